@@ -1,0 +1,44 @@
+// Component state switches and routine plumbing; the lifecycle calls themselves come from World.
+#include "platform/core/Component.h"
+
+#include <cstdio>
+
+#include "platform/core/World.h"
+
+namespace oink {
+
+Component::~Component() = default;
+
+Transform& Component::GetTransform() const { return object->GetTransform(); }
+World& Component::GetWorld() const { return object->GetWorld(); }
+const Time& Component::GetTime() const { return object->GetWorld().GetTime(); }
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled && !destroyed && object->ActiveInHierarchy();
+}
+
+void Component::SetEnabled(bool value) {
+    if (enabled == value || destroyed) return;
+    enabled = value;
+    if (!object->ActiveInHierarchy()) return;
+    if (value) {
+        object->GetWorld().RequestActivation(*this);
+    } else if (enableCalled) {
+        enableCalled = false;
+        OnDisable();
+    }
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (destroyed || !object->ActiveInHierarchy()) {
+        std::fprintf(stderr, "routine not started: object '%s' is inactive\n", object->Name().c_str());
+        return {};  // the routine's frame is destroyed with `routine`
+    }
+    return object->GetWorld().Routines().Start(this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) { object->GetWorld().Routines().Stop(handle); }
+
+void Component::StopAllRoutines() { object->GetWorld().Routines().StopAll(this); }
+
+}  // namespace oink

@@ -1,0 +1,82 @@
+// Base of every behaviour. The world calls, in this order over a component's life:
+// Awake (first time its object is active in the hierarchy), OnEnable, Start (before its first
+// FixedUpdate or Update), then FixedUpdate every physics step and Update every frame,
+// OnCollisionEnter / OnTriggerEnter after the step that began a contact, OnDisable, OnDestroy.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+
+namespace oink {
+
+class Object;
+class Transform;
+class World;
+class Time;
+class Collider;
+struct Collision;
+
+class Component : public Trackable {
+public:
+    ~Component() override;
+
+    [[nodiscard]] Object& GetObject() const { return *object; }
+    [[nodiscard]] Transform& GetTransform() const;
+    [[nodiscard]] World& GetWorld() const;
+    [[nodiscard]] const Time& GetTime() const;
+
+    [[nodiscard]] bool Enabled() const { return enabled; }
+    /// Switches the component; OnEnable/OnDisable follow if its object is active in the hierarchy.
+    void SetEnabled(bool value);
+    /// Enabled and on an object that is active in the hierarchy.
+    [[nodiscard]] bool IsActiveAndEnabled() const;
+
+    template <class T>
+    [[nodiscard]] T* GetComponent() const;
+
+    /// Runs the routine at once up to its first wait. Refused (empty handle, logged) while the
+    /// object is inactive. Deactivating or destroying the object ends the routine.
+    RoutineHandle StartRoutine(Routine routine);
+    /// Ends the routine early and frees its frame. An empty or finished handle is ignored.
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    /// Lower numbers run first in every pass of the frame; equal numbers run in creation order.
+    [[nodiscard]] virtual int ExecutionOrder() const { return 0; }
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class Object;
+    friend class World;
+    friend class Physics;
+
+    Object* object = nullptr;
+    std::uint64_t sequence = 0;
+    int order = 0;
+    bool enabled = true;
+    bool awoken = false;
+    bool started = false;
+    bool enableCalled = false;  // OnEnable delivered and OnDisable not yet
+    bool destroyed = false;
+};
+
+}  // namespace oink
+
+// Object needs Component complete; including either header gives both.
+#include "platform/core/Object.h"

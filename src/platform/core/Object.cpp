@@ -1,0 +1,77 @@
+// Activation walks the subtree: a component wakes the first time its object is active in the
+// hierarchy, and deactivation ends the routines of every component below.
+#include "platform/core/Object.h"
+
+#include "platform/core/World.h"
+
+namespace oink {
+
+Object::Object(World& w, std::string n) : world(&w), name(std::move(n)), transform(*this) {}
+
+Object::~Object() = default;
+
+bool Object::ActiveInHierarchy() const {
+    for (const Transform* t = &transform; t != nullptr; t = t->Parent())
+        if (!t->GetObject().activeSelf) return false;
+    return true;
+}
+
+void Object::SetActive(bool active) {
+    if (activeSelf == active || destroyed) return;
+    const bool wasActive = ActiveInHierarchy();
+    activeSelf = active;
+    HierarchyActiveChanged(wasActive);
+}
+
+void Object::HierarchyActiveChanged(bool wasActive) {
+    const bool now = ActiveInHierarchy();
+    if (wasActive == now) return;
+    if (now) {
+        ActivateTree();
+    } else {
+        DeactivateTree();
+    }
+}
+
+void Object::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.object = this;
+    c.order = c.ExecutionOrder();
+    components.push_back(std::move(component));
+    world->Register(c);
+    if (ActiveInHierarchy()) world->RequestActivation(c);
+}
+
+// Indices rather than iterators: a callback may add components or children while we walk.
+void Object::ActivateTree() {
+    for (std::size_t i = 0; i < components.size(); ++i) world->RequestActivation(*components[i]);
+    const auto& kids = transform.Children();
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        Object& child = kids[i]->GetObject();
+        if (child.activeSelf && !child.destroyed) child.ActivateTree();
+    }
+}
+
+void Object::DeactivateTree() {
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component& c = *components[i];
+        if (c.destroyed) continue;
+        world->Routines().StopAll(&c);
+        if (c.enableCalled) {
+            c.enableCalled = false;
+            c.OnDisable();
+        }
+    }
+    const auto& kids = transform.Children();
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        Object& child = kids[i]->GetObject();
+        if (child.activeSelf && !child.destroyed) child.DeactivateTree();
+    }
+}
+
+void Object::MarkDestroyed() {
+    destroyed = true;
+    Invalidate();
+}
+
+}  // namespace oink

@@ -1,0 +1,103 @@
+// A scene object: a name, an active flag, a Transform and components. Owned by its World;
+// anything that keeps an object past one call keeps a Ref<Object>.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+
+namespace oink {
+
+class World;
+
+class Object : public Trackable {
+public:
+    Object(World& world, std::string name);
+    ~Object() override;
+
+    [[nodiscard]] const std::string& Name() const { return name; }
+    void SetName(std::string n) { name = std::move(n); }
+    [[nodiscard]] Transform& GetTransform() { return transform; }
+    [[nodiscard]] const Transform& GetTransform() const { return transform; }
+    [[nodiscard]] World& GetWorld() const { return *world; }
+
+    [[nodiscard]] bool ActiveSelf() const { return activeSelf; }
+    /// Active itself and every ancestor active.
+    [[nodiscard]] bool ActiveInHierarchy() const;
+    /// Shows or hides the object and its subtree; components get Awake/OnEnable or OnDisable, and
+    /// deactivation ends the routines of every component in the subtree.
+    void SetActive(bool active);
+    [[nodiscard]] bool IsDestroyed() const { return destroyed; }
+
+    /// Adds a component. On an active object it gets Awake and OnEnable at once, or at the end of
+    /// the current build (World::BuildScope) so that the builder can set its fields first.
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        Attach(std::move(owned));
+        return ref;
+    }
+
+    /// The first live component of type T on this object, or nullptr.
+    template <class T>
+    [[nodiscard]] T* GetComponent() const {
+        for (const auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && c->IsAlive()) return t;
+        return nullptr;
+    }
+    /// Depth first through this object and its children; inactive children only when asked.
+    template <class T>
+    [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (const Transform* child : transform.Children())
+            if (T* t = child->GetObject().GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    /// This object first, then up the parent chain.
+    template <class T>
+    [[nodiscard]] T* GetComponentInParent() const {
+        for (const Transform* t = &transform; t != nullptr; t = t->Parent())
+            if (T* c = t->GetObject().GetComponent<T>()) return c;
+        return nullptr;
+    }
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        for (const auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && c->IsAlive()) out.push_back(t);
+    }
+    [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+private:
+    friend class World;
+    friend class Transform;
+    friend class Component;
+
+    void Attach(std::unique_ptr<Component> component);
+    void HierarchyActiveChanged(bool wasActive);
+    void ActivateTree();
+    void DeactivateTree();
+    void MarkDestroyed();
+
+    World* world;
+    std::string name;
+    Transform transform;
+    bool activeSelf = true;
+    bool destroyed = false;
+    std::vector<std::unique_ptr<Component>> components;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return object->GetComponent<T>();
+}
+
+}  // namespace oink

@@ -1,0 +1,87 @@
+// Transform composition. Rotation is about z only and scale is applied before it, so
+// non-uniform scale under a rotated parent does not shear (a 2D game never needs shear).
+#include "platform/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/core/Object.h"
+
+namespace oink {
+
+namespace {
+constexpr float DEG_TO_RAD = std::numbers::pi_v<float> / 180.0f;
+
+Vec2 Rotate(Vec2 v, float degrees) {
+    const float r = degrees * DEG_TO_RAD;
+    const float c = std::cos(r);
+    const float s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+}  // namespace
+
+Transform* Transform::Find(std::string_view childName) const {
+    for (Transform* c : children)
+        if (c->object->Name() == childName) return c;
+    return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+    for (const Transform* t = this; t != nullptr; t = t->parent)
+        if (t == &other) return true;
+    return false;
+}
+
+void Transform::DetachChild(Transform* child) { std::erase(children, child); }
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == parent) return;
+    if (newParent != nullptr && newParent->IsChildOf(*this)) return;  // would make a cycle
+    const Vec3 worldPos = Position();
+    const float worldRot = Rotation();
+    const bool wasActive = object->ActiveInHierarchy();
+    if (parent != nullptr) parent->DetachChild(this);
+    parent = newParent;
+    if (parent != nullptr) parent->children.push_back(this);
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+    }
+    object->HierarchyActiveChanged(wasActive);
+}
+
+Vec3 Transform::TransformPoint(Vec3 p) const {
+    const Vec2 scaled{p.x * localScale.x, p.y * localScale.y};
+    const Vec2 r = Rotate(scaled, localRotation);
+    const Vec3 inParent{r.x + localPosition.x, r.y + localPosition.y, p.z * localScale.z + localPosition.z};
+    return parent != nullptr ? parent->TransformPoint(inParent) : inParent;
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    const Vec3 inParent = parent != nullptr ? parent->InverseTransformPoint(world) : world;
+    const Vec2 d = Rotate(Vec2{inParent.x - localPosition.x, inParent.y - localPosition.y}, -localRotation);
+    auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+    return {div(d.x, localScale.x), div(d.y, localScale.y), div(inParent.z - localPosition.z, localScale.z)};
+}
+
+Vec3 Transform::Position() const { return parent != nullptr ? parent->TransformPoint(localPosition) : localPosition; }
+
+void Transform::SetPosition(Vec3 world) {
+    localPosition = parent != nullptr ? parent->InverseTransformPoint(world) : world;
+}
+
+float Transform::Rotation() const { return parent != nullptr ? parent->Rotation() + localRotation : localRotation; }
+
+void Transform::SetRotation(float worldDegrees) {
+    localRotation = parent != nullptr ? worldDegrees - parent->Rotation() : worldDegrees;
+}
+
+Vec3 Transform::LossyScale() const {
+    return parent != nullptr ? Vec3::Scale(parent->LossyScale(), localScale) : localScale;
+}
+
+Vec2 Transform::Up() const { return Rotate({0.0f, 1.0f}, Rotation()); }
+Vec2 Transform::Right() const { return Rotate({1.0f, 0.0f}, Rotation()); }
+
+}  // namespace oink

@@ -1,0 +1,65 @@
+// Placement of an object: local position, rotation about z (degrees, counter-clockwise) and
+// scale relative to its parent; world values are composed through the parent chain on demand.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/math/Vector.h"
+
+namespace oink {
+
+class Object;
+
+class Transform {
+public:
+    explicit Transform(Object& owner) : object(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    [[nodiscard]] Object& GetObject() const { return *object; }
+    [[nodiscard]] Transform* Parent() const { return parent; }
+    [[nodiscard]] const std::vector<Transform*>& Children() const { return children; }
+    [[nodiscard]] Transform* Find(std::string_view childName) const;
+    /// Moves this transform under parent (nullptr for the root). With worldPositionStays the world
+    /// position and rotation are kept; otherwise the local values are.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    /// True if this is other or lies below it.
+    [[nodiscard]] bool IsChildOf(const Transform& other) const;
+
+    [[nodiscard]] Vec3 LocalPosition() const { return localPosition; }
+    void SetLocalPosition(Vec3 p) { localPosition = p; }
+    [[nodiscard]] float LocalRotation() const { return localRotation; }
+    void SetLocalRotation(float degrees) { localRotation = degrees; }
+    [[nodiscard]] Vec3 LocalScale() const { return localScale; }
+    void SetLocalScale(Vec3 s) { localScale = s; }
+
+    [[nodiscard]] Vec3 Position() const;
+    void SetPosition(Vec3 world);
+    /// World rotation about z in degrees.
+    [[nodiscard]] float Rotation() const;
+    void SetRotation(float worldDegrees);
+    /// Product of the scales up the chain.
+    [[nodiscard]] Vec3 LossyScale() const;
+
+    /// Unit vectors of the local y and x axes in world space.
+    [[nodiscard]] Vec2 Up() const;
+    [[nodiscard]] Vec2 Right() const;
+
+    [[nodiscard]] Vec3 TransformPoint(Vec3 local) const;
+    [[nodiscard]] Vec3 InverseTransformPoint(Vec3 world) const;
+
+private:
+    friend class Object;
+    friend class World;
+    void DetachChild(Transform* child);
+
+    Object* object;
+    Transform* parent = nullptr;
+    std::vector<Transform*> children;
+    Vec3 localPosition{};
+    float localRotation = 0.0f;
+    Vec3 localScale{1.0f, 1.0f, 1.0f};
+};
+
+}  // namespace oink

@@ -1,0 +1,270 @@
+// The frame loop and object lifetime. Lists are never changed while walked: new components wait
+// in `added` until the next frame, destroyed ones stay allocated until step 6.
+#include "platform/core/World.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/device/AdService.h"
+#include "platform/device/Application.h"
+#include "platform/device/Haptics.h"
+#include "platform/device/LinkOpener.h"
+#include "platform/device/Network.h"
+#include "platform/input/Input.h"
+#include "platform/io/Preferences.h"
+#include "platform/math/Random.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/RenderBackend.h"
+
+namespace oink {
+
+namespace {
+World* current = nullptr;
+constexpr int MAX_STEPS_PER_FRAME = 8;
+constexpr double STEP_EPSILON = 1e-9;
+}  // namespace
+
+Services::Services() = default;
+Services::Services(Services&&) noexcept = default;
+Services& Services::operator=(Services&&) noexcept = default;
+Services::~Services() = default;
+
+World::World(WorldConfig config, Services s) : services(std::move(s)) {
+    if (!services.render) services.render = std::make_unique<NullRenderBackend>();
+    if (!services.audio) services.audio = std::make_unique<NullAudioBackend>();
+    if (!services.haptics) services.haptics = std::make_unique<RecordingHaptics>();
+    if (!services.ads) services.ads = std::make_unique<FakeAdService>();
+    if (!services.network) services.network = std::make_unique<SettingNetwork>(true);
+    if (!services.links) services.links = std::make_unique<RecordingLinkOpener>();
+    if (!services.application) services.application = std::make_unique<Application>();
+    if (!services.preferences) services.preferences = std::make_unique<MemoryPreferences>();
+    physics = std::make_unique<Physics>(config.gravity);
+    random = std::make_unique<Random>(config.seed);
+    input = std::make_unique<Input>();
+    audio = std::make_unique<AudioSystem>();
+    current = this;
+}
+
+World::~World() {
+    tearingDown = true;
+    // OnDestroy may create or destroy objects; go round until every root is gone.
+    for (int round = 0; round < 16; ++round) {
+        bool any = false;
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            Object& o = *objects[i];
+            if (!o.destroyed && o.transform.Parent() == nullptr) {
+                DestroyImmediate(o);
+                any = true;
+            }
+        }
+        if (!any) break;
+    }
+    singletons.clear();
+    pendingDestroy.clear();
+    components.clear();
+    added.clear();
+    pendingActivation.clear();
+    objects.clear();
+    if (current == this) current = nullptr;
+}
+
+World& World::Current() {
+    assert(current != nullptr && "no world is running");
+    return *current;
+}
+
+bool World::HasCurrent() { return current != nullptr; }
+
+Object& World::CreateObject(std::string name, Transform* parent) {
+    objects.push_back(std::make_unique<Object>(*this, std::move(name)));
+    Object& o = *objects.back();
+    if (parent != nullptr) o.transform.SetParent(parent, false);
+    return o;
+}
+
+Object& World::Instantiate(const Prefab& prefab, Vec3 position, float rotation, Transform* parent) {
+    BuildScope scope(*this);
+    Object& root = CreateObject(prefab.name, parent);
+    if (prefab.build) prefab.build(root);
+    root.transform.SetPosition(position);
+    root.transform.SetRotation(rotation);
+    return root;
+}
+
+void World::Destroy(Object& object) {
+    if (object.destroyed) return;
+    pendingDestroy.emplace_back(&object);
+}
+
+void World::DestroyImmediate(Object& object) {
+    if (object.destroyed) return;
+    if (object.ActiveInHierarchy()) object.DeactivateTree();
+    // Children first so a parent's OnDestroy still finds its own components intact.
+    struct Walker {
+        static void Destroy(Object& o) {
+            const auto& kids = o.transform.Children();
+            for (std::size_t i = 0; i < kids.size(); ++i) {
+                Object& child = kids[i]->GetObject();
+                if (!child.destroyed) Destroy(child);
+            }
+            for (std::size_t i = 0; i < o.components.size(); ++i) {
+                Component& c = *o.components[i];
+                if (c.destroyed) continue;
+                o.world->routines.StopAll(&c);
+                c.destroyed = true;
+                if (c.awoken) c.OnDestroy();
+                o.world->routines.StopAll(&c);  // OnDestroy may have started one
+                c.Invalidate();
+            }
+            o.MarkDestroyed();
+        }
+    };
+    Walker::Destroy(object);
+    if (Transform* p = object.transform.Parent()) {
+        p->DetachChild(&object.transform);
+        object.transform.parent = nullptr;
+    }
+    anyDestroyed = true;
+}
+
+Object* World::FindObject(std::string_view name) const {
+    for (const auto& o : objects)
+        if (!o->destroyed && o->name == name) return o.get();
+    return nullptr;
+}
+
+void World::ForEachObject(const std::function<void(Object&)>& fn) const {
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        if (!objects[i]->destroyed) fn(*objects[i]);
+}
+
+std::size_t World::ObjectCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(objects.begin(), objects.end(), [](const auto& o) { return !o->destroyed; }));
+}
+
+void World::Register(Component& c) {
+    c.sequence = nextSequence++;
+    added.push_back(&c);
+}
+
+void World::RequestActivation(Component& c) {
+    if (Building()) {
+        pendingActivation.push_back(&c);
+    } else {
+        Activate(c);
+    }
+}
+
+void World::Activate(Component& c) {
+    if (c.destroyed || !c.object->ActiveInHierarchy()) return;
+    if (!c.awoken) {
+        c.awoken = true;
+        c.Awake();
+        if (c.destroyed || !c.object->ActiveInHierarchy()) return;
+    }
+    if (c.enabled && !c.enableCalled) {
+        c.enableCalled = true;
+        c.OnEnable();
+    }
+}
+
+void World::EndBuild() {
+    assert(buildDepth > 0);
+    if (--buildDepth > 0) return;
+    // Activations requested while a batch wakes (an Awake that adds components or builds
+    // templates) join the next batch, so their builders can set fields first.
+    while (!pendingActivation.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(pendingActivation);
+        ++buildDepth;
+        for (Component* c : batch) Activate(*c);
+        --buildDepth;
+    }
+}
+
+void World::MergeAdded() {
+    if (added.empty()) return;
+    for (Component* c : added)
+        if (!c->destroyed) components.push_back(c);
+    added.clear();
+    std::stable_sort(components.begin(), components.end(),
+                     [](const Component* a, const Component* b) { return a->order < b->order; });
+}
+
+void World::StartPending() {
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i];
+        if (!c->started && c->IsActiveAndEnabled()) {
+            c->started = true;
+            c->Start();
+        }
+    }
+}
+
+void World::FreeDestroyed() {
+    if (!anyDestroyed) return;
+    anyDestroyed = false;
+    auto dead = [](const Component* c) { return c->destroyed; };
+    std::erase_if(components, dead);
+    std::erase_if(added, dead);
+    std::erase_if(pendingActivation, dead);
+    std::erase_if(objects, [](const std::unique_ptr<Object>& o) { return o->destroyed; });
+}
+
+void World::Frame(double realDt) {
+    // 1. Input.
+    input->BeginFrame();
+    if (pointerRouter) pointerRouter(*this);
+
+    // 2. Time.
+    time.BeginFrame(realDt);
+    MergeAdded();
+    StartPending();
+
+    // 3. Physics at fixed steps of scaled time.
+    accumulator += time.DeltaTimeExact();
+    int steps = 0;
+    while (accumulator + STEP_EPSILON >= Time::FIXED_STEP && steps < MAX_STEPS_PER_FRAME) {
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            Component* c = components[i];
+            if (c->started && c->IsActiveAndEnabled()) c->FixedUpdate();
+        }
+        physics->Step(static_cast<float>(Time::FIXED_STEP));
+        physics->DispatchContacts();
+        accumulator -= Time::FIXED_STEP;
+        ++steps;
+    }
+    if (accumulator >= Time::FIXED_STEP) accumulator = std::fmod(accumulator, Time::FIXED_STEP);  // fell behind
+    if (accumulator < 0.0) accumulator = 0.0;
+    interpolationAlpha = static_cast<float>(accumulator / Time::FIXED_STEP);
+
+    // 4. Start, then Update.
+    StartPending();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i];
+        if (c->started && c->IsActiveAndEnabled()) c->Update();
+    }
+
+    // 5. Routines.
+    routines.ResumeDue();
+
+    // Audio voices and the device's own clocks advance in real time.
+    audio->Advance(time.UnscaledDeltaTime());
+    services.audio->Consume(*audio);
+    services.ads->Advance(time.UnscaledDeltaTime());
+
+    // 6. Deferred destruction.
+    for (std::size_t i = 0; i < pendingDestroy.size(); ++i)
+        if (Object* o = pendingDestroy[i].Get()) DestroyImmediate(*o);
+    pendingDestroy.clear();
+    FreeDestroyed();
+
+    // 7. Render.
+    services.render->Render(*this);
+}
+
+}  // namespace oink

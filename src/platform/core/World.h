@@ -1,0 +1,182 @@
+// The world owns every object and runs the frame:
+//   1 input, 2 time, 3 fixed physics steps (FixedUpdate, Box2D step, contacts), 4 Start and Update,
+//   5 routines, 6 deferred destruction, 7 render.
+// One world is current at a time (World::Current); tests build a fresh world per case.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Ref.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/Time.h"
+#include "platform/math/Vector.h"
+
+namespace oink {
+
+class Physics;
+class Random;
+class Input;
+class AudioSystem;
+class RenderBackend;
+class AudioBackend;
+class Haptics;
+class AdService;
+class Network;
+class LinkOpener;
+class Application;
+class Preferences;
+
+/// Device and output services. Any left empty gets its null or desktop default from the world.
+struct Services {
+    Services();
+    Services(Services&&) noexcept;
+    Services& operator=(Services&&) noexcept;
+    ~Services();
+
+    std::unique_ptr<RenderBackend> render;
+    std::unique_ptr<AudioBackend> audio;
+    std::unique_ptr<Haptics> haptics;
+    std::unique_ptr<AdService> ads;
+    std::unique_ptr<Network> network;
+    std::unique_ptr<LinkOpener> links;
+    std::unique_ptr<Application> application;
+    std::unique_ptr<Preferences> preferences;
+};
+
+struct WorldConfig {
+    std::uint64_t seed = 0;
+    Vec2 gravity{0.0f, -9.81f};
+};
+
+class World {
+public:
+    explicit World(WorldConfig config = {}, Services services = {});
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    /// Destroys every object (OnDisable and OnDestroy run), then the services.
+    ~World();
+
+    /// The world being run; set by the constructor, cleared by the destructor.
+    [[nodiscard]] static World& Current();
+    [[nodiscard]] static bool HasCurrent();
+
+    /// Runs one frame of realDt seconds (capped at Time::MAX_FRAME).
+    void Frame(double realDt);
+
+    /// A new root object, active. Its components wake as they are added (or at the end of a build).
+    Object& CreateObject(std::string name, Transform* parent = nullptr);
+    /// Builds the template at a world position and rotation (degrees), under parent if given.
+    Object& Instantiate(const Prefab& prefab, Vec3 position, float rotation = 0.0f, Transform* parent = nullptr);
+    /// Destroys the object and its subtree at the end of the frame.
+    void Destroy(Object& object);
+    /// Destroys the object and its subtree now: callbacks run and Refs empty at once; memory is
+    /// freed at the end of the frame, so a pass that is walking the object stays safe.
+    void DestroyImmediate(Object& object);
+
+    /// While a BuildScope lives, Awake and OnEnable of new or activated components wait for it to end.
+    class BuildScope {
+    public:
+        explicit BuildScope(World& w) : world(w) { ++world.buildDepth; }
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+        ~BuildScope() { world.EndBuild(); }
+
+    private:
+        World& world;
+    };
+    [[nodiscard]] bool Building() const { return buildDepth > 0; }
+
+    /// The first component of type T on a live object that is active in the hierarchy.
+    template <class T>
+    [[nodiscard]] T* FindFirst() const {
+        for (const auto& o : objects)
+            if (!o->IsDestroyed() && o->ActiveInHierarchy())
+                if (T* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    /// The first live root or child object with this name, active or not.
+    [[nodiscard]] Object* FindObject(std::string_view name) const;
+
+    /// A per-world slot for a singleton's cached instance.
+    template <class T>
+    [[nodiscard]] Ref<T>& Cached() {
+        auto& slot = singletons[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_unique<Holder<T>>();
+        return static_cast<Holder<T>*>(slot.get())->ref;
+    }
+
+    [[nodiscard]] Time& GetTime() { return time; }
+    [[nodiscard]] const Time& GetTime() const { return time; }
+    [[nodiscard]] RoutineScheduler& Routines() { return routines; }
+    [[nodiscard]] Physics& GetPhysics() { return *physics; }
+    [[nodiscard]] Random& GetRandom() { return *random; }
+    [[nodiscard]] Input& GetInput() { return *input; }
+    [[nodiscard]] AudioSystem& GetAudio() { return *audio; }
+    [[nodiscard]] RenderBackend& GetRender() { return *services.render; }
+    [[nodiscard]] Haptics& GetHaptics() { return *services.haptics; }
+    [[nodiscard]] AdService& GetAds() { return *services.ads; }
+    [[nodiscard]] Network& GetNetwork() { return *services.network; }
+    [[nodiscard]] LinkOpener& GetLinks() { return *services.links; }
+    [[nodiscard]] Application& GetApplication() { return *services.application; }
+    [[nodiscard]] Preferences& GetPreferences() { return *services.preferences; }
+
+    /// Called in step 1 of every frame, after input is sampled, to deliver pointer events to the UI.
+    void SetPointerRouter(std::function<void(World&)> router) { pointerRouter = std::move(router); }
+    /// Fraction of a physics step that the accumulator holds after this frame's steps, for rendering.
+    [[nodiscard]] float InterpolationAlpha() const { return interpolationAlpha; }
+    /// Every object, in creation order, destroyed ones excluded.
+    void ForEachObject(const std::function<void(Object&)>& fn) const;
+    [[nodiscard]] std::size_t ObjectCount() const;
+
+private:
+    friend class Object;
+    friend class Component;
+
+    struct HolderBase {
+        virtual ~HolderBase() = default;
+    };
+    template <class T>
+    struct Holder : HolderBase {
+        Ref<T> ref;
+    };
+
+    void Register(Component& component);
+    void RequestActivation(Component& component);
+    void Activate(Component& component);
+    void EndBuild();
+    void MergeAdded();
+    void StartPending();
+    void FreeDestroyed();
+
+    Time time;
+    RoutineScheduler routines{time};
+    Services services;
+    std::unique_ptr<Physics> physics;
+    std::unique_ptr<Random> random;
+    std::unique_ptr<Input> input;
+    std::unique_ptr<AudioSystem> audio;
+
+    std::vector<std::unique_ptr<Object>> objects;
+    std::vector<Component*> components;  // sorted by execution order, then creation
+    std::vector<Component*> added;       // created since the last frame began
+    std::vector<Component*> pendingActivation;
+    std::vector<Ref<Object>> pendingDestroy;
+    std::unordered_map<std::type_index, std::unique_ptr<HolderBase>> singletons;
+    std::function<void(World&)> pointerRouter;
+    std::uint64_t nextSequence = 1;
+    double accumulator = 0.0;
+    float interpolationAlpha = 0.0f;
+    int buildDepth = 0;
+    bool anyDestroyed = false;
+    bool tearingDown = false;
+};
+
+}  // namespace oink

@@ -1,0 +1,64 @@
+// Touch counting with tap latching.
+#include "platform/input/Input.h"
+
+#include <algorithm>
+
+namespace oink {
+
+void Input::Press() {
+    ++held;
+    ++pressesSinceSample;
+}
+
+void Input::Release() {
+    if (held == 0) return;
+    --held;
+    // A press that arrived after the last sample and is already over would otherwise be lost.
+    if (pressesSinceSample > 0) {
+        --pressesSinceSample;
+        ++tapsSinceSample;
+    }
+}
+
+void Input::TouchDown(std::int64_t finger) {
+    if (std::find(fingers.begin(), fingers.end(), finger) != fingers.end()) return;
+    fingers.push_back(finger);
+    Press();
+}
+
+void Input::TouchUp(std::int64_t finger) {
+    auto it = std::find(fingers.begin(), fingers.end(), finger);
+    if (it == fingers.end()) return;
+    fingers.erase(it);
+    Release();
+}
+
+void Input::SetMouseHeld(bool h) {
+    if (h == mouseHeld) return;
+    mouseHeld = h;
+    h ? Press() : Release();
+}
+
+void Input::SetKeyHeld(bool h) {
+    if (h == keyHeld) return;
+    keyHeld = h;
+    h ? Press() : Release();
+}
+
+void Input::ReleaseAll() {
+    while (!fingers.empty()) TouchUp(fingers.back());
+    SetMouseHeld(false);
+    SetKeyHeld(false);
+}
+
+void Input::PushPointer(PointerEvent event) { pendingPointers.push_back(event); }
+
+void Input::BeginFrame() {
+    sampledCount = held + tapsSinceSample;
+    tapsSinceSample = 0;
+    pressesSinceSample = 0;
+    framePointers.swap(pendingPointers);
+    pendingPointers.clear();
+}
+
+}  // namespace oink

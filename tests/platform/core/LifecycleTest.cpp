@@ -1,0 +1,219 @@
+// Order of the lifecycle calls, execution order, activation and destruction.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/World.h"
+
+namespace oink {
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+
+class Probe : public Component {
+public:
+    explicit Probe(std::string n, int ord = 0) : name(std::move(n)), order(ord) {}
+    int ExecutionOrder() const override { return order; }
+    std::string name;
+    int order;
+    int updates = 0;
+    std::function<void(Probe&)> onUpdate;
+
+protected:
+    void Log(const char* what) {
+        if (journal != nullptr) journal->push_back(name + "." + what);
+    }
+    void Awake() override { Log("Awake"); }
+    void OnEnable() override { Log("OnEnable"); }
+    void Start() override { Log("Start"); }
+    void Update() override {
+        ++updates;
+        Log("Update");
+        if (onUpdate) onUpdate(*this);
+    }
+    void OnDisable() override { Log("OnDisable"); }
+    void OnDestroy() override { Log("OnDestroy"); }
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { journal = &calls; }
+    void TearDown() override { journal = nullptr; }
+    std::vector<std::string> calls;
+    World world;
+};
+
+TEST_F(LifecycleTest, CallsComeInLifecycleOrder) {
+    Object& o = world.CreateObject("o");
+    o.AddComponent<Probe>("a");
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update"}));
+    calls.clear();
+    world.Destroy(o);
+    EXPECT_TRUE(calls.empty()) << "a deferred destroy waits for the end of the frame";
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Update", "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, ExecutionOrderBeatsCreationOrder) {
+    Object& o = world.CreateObject("o");
+    o.AddComponent<Probe>("late", 10);
+    o.AddComponent<Probe>("early", -5);
+    o.AddComponent<Probe>("plain");
+    calls.clear();
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(calls, (std::vector<std::string>{"early.Start", "plain.Start", "late.Start", "early.Update",
+                                               "plain.Update", "late.Update"}));
+}
+
+TEST_F(LifecycleTest, BuildScopeDelaysAwakeUntilTheTreeIsComplete) {
+    {
+        World::BuildScope build(world);
+        Object& root = world.CreateObject("root");
+        root.AddComponent<Probe>("root");
+        Object& child = world.CreateObject("child", &root.GetTransform());
+        child.AddComponent<Probe>("child");
+        EXPECT_TRUE(calls.empty());
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {
+    Object& parent = world.CreateObject("parent");
+    parent.SetActive(false);
+    Object& child = world.CreateObject("child", &parent.GetTransform());
+    Probe& p = child.AddComponent<Probe>("c");
+    world.Frame(1.0 / 60);
+    EXPECT_TRUE(calls.empty()) << "no call while the parent is inactive";
+    parent.SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(p.updates, 1);
+    calls.clear();
+    parent.SetActive(false);
+    parent.SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c.OnDisable", "c.OnEnable"})) << "Awake runs once";
+}
+
+TEST_F(LifecycleTest, ComponentsCreatedDuringAFrameStartOnTheNext) {
+    Object& o = world.CreateObject("o");
+    Probe& spawner = o.AddComponent<Probe>("spawner");
+    Probe* spawned = nullptr;
+    spawner.onUpdate = [&](Probe& self) {
+        if (spawned == nullptr) spawned = &self.GetObject().AddComponent<Probe>("spawned");
+    };
+    world.Frame(1.0 / 60);
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_EQ(spawned->updates, 0);
+    calls.clear();
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(calls, (std::vector<std::string>{"spawned.Start", "spawner.Update", "spawned.Update"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateAndStartsWhenEnabled) {
+    Object& o = world.CreateObject("o");
+    Probe& p = o.AddComponent<Probe>("p");
+    p.SetEnabled(false);
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(p.updates, 0);
+    calls.clear();
+    p.SetEnabled(true);
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(calls, (std::vector<std::string>{"p.OnEnable", "p.Start", "p.Update"}));
+}
+
+TEST_F(LifecycleTest, RefEmptiesOnDestroyAtOnceOrAtFrameEnd) {
+    Object& a = world.CreateObject("a");
+    Object& b = world.CreateObject("b");
+    Ref<Probe> pa = &a.AddComponent<Probe>("pa");
+    Ref<Object> rb = &b;
+    world.DestroyImmediate(a);
+    EXPECT_FALSE(pa);
+    world.Destroy(b);
+    EXPECT_TRUE(rb) << "still alive until the frame ends";
+    world.Frame(1.0 / 60);
+    EXPECT_FALSE(rb);
+    EXPECT_EQ(world.ObjectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, DestroyingAParentDestroysChildrenAndDetaches) {
+    Object& keep = world.CreateObject("keep");
+    Object& mid = world.CreateObject("mid", &keep.GetTransform());
+    Object& leaf = world.CreateObject("leaf", &mid.GetTransform());
+    leaf.AddComponent<Probe>("leaf");
+    Ref<Object> leafRef = &leaf;
+    world.DestroyImmediate(mid);
+    EXPECT_FALSE(leafRef);
+    EXPECT_TRUE(keep.GetTransform().Children().empty());
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(world.ObjectCount(), 1u);
+}
+
+TEST_F(LifecycleTest, DestroyImmediateDuringUpdateIsSafeForLaterComponents) {
+    Object& a = world.CreateObject("a");
+    Object& b = world.CreateObject("b");
+    Probe& killer = a.AddComponent<Probe>("killer");
+    Probe& victim = b.AddComponent<Probe>("victim");
+    killer.onUpdate = [&](Probe&) { world.DestroyImmediate(b); };
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "victim.Update"), 0);
+    (void)victim;
+}
+
+TEST_F(LifecycleTest, FindFirstSkipsInactiveAndDestroyed) {
+    Object& hidden = world.CreateObject("hidden");
+    hidden.AddComponent<Probe>("h");
+    hidden.SetActive(false);
+    Object& gone = world.CreateObject("gone");
+    gone.AddComponent<Probe>("g");
+    world.DestroyImmediate(gone);
+    EXPECT_EQ(world.FindFirst<Probe>(), nullptr);
+    Object& live = world.CreateObject("live");
+    Probe& l = live.AddComponent<Probe>("l");
+    EXPECT_EQ(world.FindFirst<Probe>(), &l);
+}
+
+TEST_F(LifecycleTest, InstantiateBuildsTheTemplateAtAPlace) {
+    Prefab prefab{"thing", [](Object& root) {
+                      root.AddComponent<Probe>("thing");
+                      Object& child = root.GetWorld().CreateObject("part", &root.GetTransform());
+                      child.GetTransform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+                  }};
+    Object& parent = world.CreateObject("parent");
+    parent.GetTransform().SetPosition({10.0f, 0.0f, 0.0f});
+    Object& made = world.Instantiate(prefab, {2.0f, 3.0f, 0.0f}, 90.0f, &parent.GetTransform());
+    EXPECT_EQ(made.GetTransform().Parent(), &parent.GetTransform());
+    EXPECT_FLOAT_EQ(made.GetTransform().Position().x, 2.0f);
+    EXPECT_FLOAT_EQ(made.GetTransform().Position().y, 3.0f);
+    const Vec3 part = made.GetTransform().Find("part")->Position();
+    EXPECT_NEAR(part.x, 2.0f, 1e-5f) << "the child is rotated with its parent";
+    EXPECT_NEAR(part.y, 4.0f, 1e-5f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"thing.Awake", "thing.OnEnable"}));
+}
+
+TEST(TransformTest, WorldAndLocalValuesCompose) {
+    World world;
+    Object& a = world.CreateObject("a");
+    a.GetTransform().SetPosition({1.0f, 1.0f, 0.0f});
+    a.GetTransform().SetRotation(90.0f);
+    a.GetTransform().SetLocalScale({2.0f, 2.0f, 1.0f});
+    Object& b = world.CreateObject("b", &a.GetTransform());
+    b.GetTransform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(b.GetTransform().Position().x, 1.0f, 1e-5f);
+    EXPECT_NEAR(b.GetTransform().Position().y, 3.0f, 1e-5f);
+    b.GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+    const Vec3 back = a.GetTransform().InverseTransformPoint({0.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(b.GetTransform().LocalPosition().x, back.x, 1e-5f);
+    EXPECT_NEAR(b.GetTransform().LocalPosition().y, back.y, 1e-5f);
+    b.GetTransform().SetParent(nullptr);
+    EXPECT_NEAR(b.GetTransform().Position().x, 0.0f, 1e-5f) << "world position stays on reparenting";
+    EXPECT_NEAR(b.GetTransform().Rotation(), 90.0f, 1e-4f);
+    const Vec2 up = a.GetTransform().Up();
+    EXPECT_NEAR(up.x, -1.0f, 1e-5f);
+    EXPECT_NEAR(up.y, 0.0f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace oink
