@@ -1,0 +1,23 @@
+// An orthographic camera looking down -z at its object's position.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector.h"
+
+namespace oink {
+
+class Camera : public Component {
+public:
+    /// Half the height of the view in world units.
+    float orthographicSize = 10.0f;
+    Color background = Color::FromHex(0x2a9fd6);
+
+    /// The first active camera, or nullptr.
+    [[nodiscard]] static Camera* Main();
+    /// Screen pixels (top-left origin) to world, for a screen of the given size.
+    [[nodiscard]] Vec2 ScreenToWorld(Vec2 screen, int screenWidth, int screenHeight) const;
+    [[nodiscard]] Vec2 WorldToScreen(Vec2 world, int screenWidth, int screenHeight) const;
+};
+
+}  // namespace oink

@@ -1,0 +1,33 @@
+// A screen-space canvas: the root of a UI tree, drawn on a named sorting layer with an order.
+// It scales its reference resolution to fit the screen's height.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/math/Rect.h"
+#include "platform/math/Vector.h"
+
+namespace oink {
+
+class Canvas : public Component {
+public:
+    std::string sortingLayer = "UI";
+    int sortingOrder = 0;
+    Vec2 referenceResolution{1080.0f, 2340.0f};
+
+    /// Canvas units per screen pixel's inverse: screen pixels per canvas unit.
+    [[nodiscard]] float ScaleFactor(int screenWidth, int screenHeight) const;
+    /// The canvas's own rectangle in canvas units (the screen's size divided by the scale).
+    [[nodiscard]] Rect CanvasRect(int screenWidth, int screenHeight) const;
+};
+
+/// Fades a UI subtree: its opacity multiplies every graphic below; interactable gates buttons.
+class CanvasGroup : public Component {
+public:
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+};
+
+}  // namespace oink
