@@ -19,18 +19,25 @@ class Animator;
 class AnimatorController {
 public:
     virtual ~AnimatorController() = default;
-    /// Called once a frame while the animator is enabled, with the scaled frame time.
+    /// Called once a frame while the animator is enabled, with the frame time (scaled unless the
+    /// animator's unscaledTime is set) times its speed, in seconds.
     /// A controller consumes the triggers it reacts to with Animator::ConsumeTrigger.
     virtual void Tick(Animator& animator, float dt) = 0;
     /// Called when the animator is switched on again, to put the object in its entry pose.
     virtual void Reset(Animator& /*animator*/) {}
 };
 
+/// Parameters live as long as the animator. Switching the animator off (SetEnabled(false)) stops
+/// its ticks and keeps them; hiding its object puts them back to their defaults (false, 0, no trigger),
+/// so a screen opens in its entry state. Either way the controller gets Reset when it comes back.
+/// Setting a parameter that already exists allocates nothing.
 class Animator : public Component {
 public:
     void SetBool(std::string_view name, bool value);
+    /// false for a parameter never set.
     [[nodiscard]] bool GetBool(std::string_view name) const;
     void SetInteger(std::string_view name, int value);
+    /// 0 for a parameter never set.
     [[nodiscard]] int GetInteger(std::string_view name) const;
     /// Sets the trigger; it stays pending until a controller consumes it or it is reset.
     void SetTrigger(std::string_view name);
@@ -43,19 +50,29 @@ public:
 
     void SetController(std::unique_ptr<AnimatorController> c) { controller = std::move(c); }
     [[nodiscard]] AnimatorController* Controller() const { return controller.get(); }
-    /// Scaled time multiplier for the controller.
+    /// Multiplier of the frame time given to the controller.
     float speed = 1.0f;
+    /// Real frame time instead of scaled: the animation goes on while the game is paused.
+    bool unscaledTime = false;
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
+    struct Trigger {
+        bool pending = false;
+        int fired = 0;
+    };
+
+    void ResetParameters();
+
     std::map<std::string, bool, std::less<>> bools;
     std::map<std::string, int, std::less<>> integers;
-    std::map<std::string, bool, std::less<>> triggers;
-    std::map<std::string, int, std::less<>> triggerCounts;
+    std::map<std::string, Trigger, std::less<>> triggers;
     std::unique_ptr<AnimatorController> controller;
+    bool wasDisabled = false;
 };
 
 }  // namespace oink

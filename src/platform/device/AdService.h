@@ -31,6 +31,14 @@ public:
     [[nodiscard]] virtual bool IsShowing() const = 0;
     /// Called by the world once a frame with the real frame time.
     virtual void Advance(double /*realDt*/) {}
+
+    // What a full-screen panel needs while a show runs; services that draw nothing keep these.
+    /// Real seconds left in the running show; 0 when none runs.
+    [[nodiscard]] virtual double RemainingSeconds() const { return 0.0; }
+    /// Whether the running show may be skipped now.
+    [[nodiscard]] virtual bool CanSkip() const { return false; }
+    /// Ends the running show as Skipped (reported on the next Advance); false if not allowed now.
+    virtual bool Skip() { return false; }
 };
 
 /// A scriptable service for tests: every show ends on the next Advance with the scripted result.

@@ -1,4 +1,4 @@
-// Version and data folder defaults.
+// Version and data folder: the build's version, the per-user default and the override order.
 #include "platform/device/Application.h"
 
 #include <cstdlib>
@@ -20,6 +20,12 @@ std::string Application::DefaultDataFolder() {
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
         return std::string(home) + "/.local/share/oinkahoy";
     return ".";
+}
+
+std::string Application::ResolveDataFolder(const std::optional<std::string>& flag) {
+    if (flag) return *flag;
+    if (const char* env = std::getenv("OINKAHOY_DATA_DIR"); env != nullptr && *env != '\0') return env;
+    return DefaultDataFolder();
 }
 
 }  // namespace oink

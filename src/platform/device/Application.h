@@ -30,6 +30,9 @@ public:
     [[nodiscard]] static std::string BuildVersion();
     /// The per-user data folder for this game: $XDG_DATA_HOME/oinkahoy or ~/.local/share/oinkahoy.
     [[nodiscard]] static std::string DefaultDataFolder();
+    /// The data folder to use: flag (--data-dir) if given, else $OINKAHOY_DATA_DIR if set and not
+    /// empty, else DefaultDataFolder().
+    [[nodiscard]] static std::string ResolveDataFolder(const std::optional<std::string>& flag);
 
 private:
     std::string dataFolder;

@@ -24,7 +24,15 @@ private:
     std::vector<std::string> opened;
 };
 
+/// Hands web links to the desktop's browser (SDL_OpenURL); refuses anything IsWebLink rejects.
+class DesktopLinkOpener final : public LinkOpener {
+public:
+    bool Open(std::string_view url) override;
+};
+
 /// Only web links leave the game: anything else could start a program or open a local file.
+/// True for "http://" or "https://" (any case) followed by at least one character, with no spaces,
+/// control characters, quotes or backslashes anywhere.
 [[nodiscard]] bool IsWebLink(std::string_view url);
 
 }  // namespace oink

@@ -9,9 +9,11 @@ namespace oink {
 
 class FilePreferences final : public MemoryPreferences {
 public:
-    /// Loads the file if it exists; an unreadable file is logged and treated as empty.
+    /// Loads the file if it exists. An unreadable or malformed file is logged and the store starts
+    /// empty; an entry that is not a 32-bit integer is logged and skipped.
     explicit FilePreferences(std::string path);
-    /// Writes the entries atomically; false (logged) if the write failed.
+    /// Writes every entry as one compact JSON object, atomically (Files::WriteAtomic), creating
+    /// the folder if needed; false (logged) if the write failed, and the old file stays whole.
     bool Save() override;
     [[nodiscard]] const std::string& Path() const { return path; }
 

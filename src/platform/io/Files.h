@@ -7,24 +7,43 @@
 
 namespace oink {
 
+/// Failures that tests switch on to reach the error paths of callers (tests run as root here, so
+/// permission bits cannot make a folder unwritable).
+enum class FileFault {
+    None,
+    /// Every write fails as a full disk would (ENOSPC), after the file was opened.
+    FailWrite,
+    /// WriteAtomic writes and syncs its temporary file completely, leaves it behind, skips the
+    /// rename and returns false: what a crash at that moment leaves on disk.
+    CrashBeforeRename,
+};
+
 namespace Files {
+/// True when path names an existing regular file (a folder is not a file).
 [[nodiscard]] bool Exists(const std::string& path);
 /// The whole file, or nullopt if it cannot be read (error filled in when given).
 [[nodiscard]] std::optional<std::string> ReadAll(const std::string& path, std::string* error = nullptr);
-/// Writes the whole file in place. Returns false (error filled in) on failure.
+/// Writes the whole file in place, creating missing parent folders. Returns false (error filled
+/// in) on failure; a failure part way leaves a truncated file, so state that must survive goes
+/// through WriteAtomic.
 [[nodiscard]] bool WriteAll(const std::string& path, std::string_view contents, std::string* error = nullptr);
 /// Replaces the file atomically: writes a temporary file in the same folder, flushes it to disk,
 /// then renames it over path, so readers see the old file or the new one, never a torn one.
-/// Creates missing parent folders.
+/// Creates missing parent folders. On failure the temporary file is removed and the old file
+/// stays whole.
 [[nodiscard]] bool WriteAtomic(const std::string& path, std::string_view contents, std::string* error = nullptr);
-/// Deletes the file; false if it did not exist or could not be removed.
+/// Deletes the file; false if it did not exist or could not be removed. Folders are left alone.
 bool Delete(const std::string& path);
-/// Renames (moves) a file; false on failure.
+/// Renames (moves) a file, replacing the target; false on failure.
 bool Rename(const std::string& from, const std::string& to, std::string* error = nullptr);
-/// Creates the folder and its parents; true if it exists afterwards.
+/// Creates the folder and its parents; true if it exists afterwards. An empty path is the
+/// current folder.
 bool CreateFolders(const std::string& path);
-/// path joined with name by one '/'.
+/// folder joined with name by exactly one '/'; either part may be empty.
 [[nodiscard]] std::string Join(std::string_view folder, std::string_view name);
+
+/// Test hook: the fault applies to every later write until it is set back to None.
+void SetFaultForTests(FileFault fault);
 }  // namespace Files
 
 }  // namespace oink

@@ -20,12 +20,19 @@ public:
 /// Entries in memory only, for tests.
 class MemoryPreferences : public Preferences {
 public:
+    // Lookups take the string_view as is (std::less<>): reading or updating a key allocates nothing.
     [[nodiscard]] int GetInt(std::string_view key, int fallback = 0) const override {
-        auto it = entries.find(std::string(key));
+        auto it = entries.find(key);
         return it == entries.end() ? fallback : it->second;
     }
-    void SetInt(std::string_view key, int value) override { entries[std::string(key)] = value; }
-    [[nodiscard]] bool HasKey(std::string_view key) const override { return entries.count(std::string(key)) > 0; }
+    void SetInt(std::string_view key, int value) override {
+        if (auto it = entries.find(key); it != entries.end()) {
+            it->second = value;
+        } else {
+            entries.emplace(key, value);
+        }
+    }
+    [[nodiscard]] bool HasKey(std::string_view key) const override { return entries.find(key) != entries.end(); }
     bool Save() override { return true; }
 
 protected:

@@ -25,9 +25,10 @@ public:
     [[nodiscard]] static AnimationCurve Linear(float t0, float v0, float t1, float v1);
     /// Flat tangents at both ends: an ease in and out.
     [[nodiscard]] static AnimationCurve EaseInOut(float t0, float v0, float t1, float v1);
-    /// A constant value.
+    /// A constant value: one key at time 0.
     [[nodiscard]] static AnimationCurve Constant(float value);
 
+    /// The value at time (seconds); 0 for an empty curve. An infinite tangent makes a step.
     [[nodiscard]] float Evaluate(float time) const;
     /// Time of the last key; 0 for an empty curve.
     [[nodiscard]] float LastKeyTime() const;

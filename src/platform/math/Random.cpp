@@ -1,6 +1,8 @@
 // xoshiro256** seeded through splitmix64 (both public-domain algorithms by Vigna and Blackman).
 #include "platform/math/Random.h"
 
+#include <algorithm>
+
 namespace oink {
 
 namespace {
@@ -55,7 +57,13 @@ float Random::Value() {
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
-    return minInclusive + (maxInclusive - minInclusive) * Value();
+    const float v = Value();
+    // min + (max - min) * 1 can round past max (or short of it): the ends are exact by promise.
+    if (v >= 1.0f) return maxInclusive;
+    const float r = minInclusive + (maxInclusive - minInclusive) * v;
+    const float lo = std::min(minInclusive, maxInclusive);
+    const float hi = std::max(minInclusive, maxInclusive);
+    return std::clamp(r, lo, hi);
 }
 
 Vec3 Random::InsideUnitSphere() {

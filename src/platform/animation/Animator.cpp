@@ -1,0 +1,78 @@
+// Parameter storage and the controller's clock. Maps are searched with the string_view first so
+// that setting a known parameter never builds a std::string.
+#include "platform/animation/Animator.h"
+
+#include "platform/core/Time.h"
+
+namespace oink {
+
+namespace {
+template <class Map, class Value>
+void Store(Map& map, std::string_view name, Value value) {
+    if (auto it = map.find(name); it != map.end()) {
+        it->second = value;
+    } else {
+        map.emplace(name, value);
+    }
+}
+
+template <class Map>
+auto Read(const Map& map, std::string_view name) -> typename Map::mapped_type {
+    const auto it = map.find(name);
+    return it == map.end() ? typename Map::mapped_type{} : it->second;
+}
+}  // namespace
+
+void Animator::SetBool(std::string_view name, bool value) { Store(bools, name, value); }
+bool Animator::GetBool(std::string_view name) const { return Read(bools, name); }
+void Animator::SetInteger(std::string_view name, int value) { Store(integers, name, value); }
+int Animator::GetInteger(std::string_view name) const { return Read(integers, name); }
+
+void Animator::SetTrigger(std::string_view name) {
+    auto it = triggers.find(name);
+    if (it == triggers.end()) it = triggers.emplace(name, Trigger{}).first;
+    it->second.pending = true;
+    ++it->second.fired;
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+    if (auto it = triggers.find(name); it != triggers.end()) it->second.pending = false;
+}
+
+bool Animator::IsTriggerPending(std::string_view name) const { return Read(triggers, name).pending; }
+int Animator::TriggerCount(std::string_view name) const { return Read(triggers, name).fired; }
+
+bool Animator::ConsumeTrigger(std::string_view name) {
+    auto it = triggers.find(name);
+    if (it == triggers.end() || !it->second.pending) return false;
+    it->second.pending = false;
+    return true;
+}
+
+void Animator::ResetParameters() {
+    // Values go back in place; the entries stay, so the next set of the same name allocates nothing.
+    for (auto& entry : bools) entry.second = false;
+    for (auto& entry : integers) entry.second = 0;
+    for (auto& entry : triggers) entry.second.pending = false;
+}
+
+void Animator::OnEnable() {
+    if (!wasDisabled) return;
+    wasDisabled = false;
+    if (controller) controller->Reset(*this);
+}
+
+void Animator::OnDisable() {
+    wasDisabled = true;
+    // Still enabled here means the object was hidden rather than the animator switched off.
+    if (Enabled()) ResetParameters();
+}
+
+void Animator::Update() {
+    if (!controller) return;
+    const Time& time = GetTime();
+    const float dt = unscaledTime ? time.UnscaledDeltaTime() : time.DeltaTime();
+    controller->Tick(*this, dt * speed);
+}
+
+}  // namespace oink

@@ -1,0 +1,204 @@
+// Whole-file reads and writes on POSIX descriptors, so that every step's errno reaches the caller.
+#include "platform/io/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace oink {
+
+namespace {
+
+std::atomic<FileFault> fault{FileFault::None};
+std::atomic<unsigned> tempCounter{0};
+
+void Fail(std::string* error, const std::string& what, int code) {
+    if (error != nullptr) *error = what + ": " + std::strerror(code);
+}
+
+// The folder part of path; empty for a bare file name (the current folder).
+std::string ParentOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return {};
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+bool EnsureParent(const std::string& path, std::string* error) {
+    const std::string parent = ParentOf(path);
+    if (parent.empty()) return true;
+    std::error_code ec;
+    std::filesystem::create_directories(parent, ec);
+    if (!ec && std::filesystem::is_directory(parent, ec)) return true;
+    if (error != nullptr) *error = "cannot create folder " + parent + ": " + (ec ? ec.message() : "not a folder");
+    return false;
+}
+
+int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
+    int fd;
+    do {
+        fd = ::open(path, flags | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// write() may take less than asked (signals, pipes); loop until all of it is down.
+bool WriteFully(int fd, std::string_view contents, const std::string& path, std::string* error) {
+    if (fault.load() == FileFault::FailWrite) {
+        Fail(error, "cannot write " + path, ENOSPC);
+        return false;
+    }
+    const char* data = contents.data();
+    std::size_t left = contents.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Fail(error, "cannot write " + path, errno);
+            return false;
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// close() can report a deferred write error (NFS, quotas): it counts as a failed write.
+bool CloseChecked(int fd, const std::string& path, std::string* error) {
+    if (::close(fd) == 0 || errno == EINTR) return true;
+    Fail(error, "cannot close " + path, errno);
+    return false;
+}
+
+// Makes the rename itself durable. Some file systems cannot sync a folder (EINVAL): the rename
+// has happened all the same, so that is not a failure.
+bool SyncFolder(const std::string& folder, std::string* error) {
+    const std::string name = folder.empty() ? "." : folder;
+    const int fd = OpenRetrying(name.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) {
+        Fail(error, "cannot open folder " + name + " to sync it", errno);
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    const int code = errno;
+    ::close(fd);
+    if (!ok) Fail(error, "cannot sync folder " + name, code);
+    return ok;
+}
+
+}  // namespace
+
+namespace Files {
+
+void SetFaultForTests(FileFault f) { fault.store(f); }
+
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::optional<std::string> ReadAll(const std::string& path, std::string* error) {
+    const int fd = OpenRetrying(path.c_str(), O_RDONLY);
+    if (fd < 0) {
+        Fail(error, "cannot open " + path, errno);
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Fail(error, "cannot read " + path, errno);  // a folder fails here with EISDIR
+            ::close(fd);
+            return std::nullopt;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return text;
+}
+
+bool WriteAll(const std::string& path, std::string_view contents, std::string* error) {
+    if (!EnsureParent(path, error)) return false;
+    const int fd = OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0) {
+        Fail(error, "cannot open " + path + " for writing", errno);
+        return false;
+    }
+    if (!WriteFully(fd, contents, path, error)) {
+        ::close(fd);
+        return false;
+    }
+    return CloseChecked(fd, path, error);
+}
+
+bool WriteAtomic(const std::string& path, std::string_view contents, std::string* error) {
+    if (!EnsureParent(path, error)) return false;
+    // Unique per process and per call, so two writers never share a temporary file.
+    const std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(tempCounter++);
+    const int fd = OpenRetrying(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    if (fd < 0) {
+        Fail(error, "cannot create " + temp, errno);
+        return false;
+    }
+    auto abandon = [&](int openFd) {
+        if (openFd >= 0) ::close(openFd);
+        ::unlink(temp.c_str());
+        return false;
+    };
+    if (!WriteFully(fd, contents, temp, error)) return abandon(fd);
+    // The data must be on disk before the rename makes it the file, or a power cut could leave
+    // the new name pointing at an empty file.
+    if (::fsync(fd) != 0) {
+        Fail(error, "cannot sync " + temp, errno);
+        return abandon(fd);
+    }
+    if (!CloseChecked(fd, temp, error)) return abandon(-1);
+    if (fault.load() == FileFault::CrashBeforeRename) {
+        if (error != nullptr) *error = "simulated crash before renaming " + temp + " to " + path;
+        return false;
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        Fail(error, "cannot rename " + temp + " to " + path, errno);
+        return abandon(-1);
+    }
+    return SyncFolder(ParentOf(path), error);
+}
+
+bool Delete(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+bool Rename(const std::string& from, const std::string& to, std::string* error) {
+    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    Fail(error, "cannot rename " + from + " to " + to, errno);
+    return false;
+}
+
+bool CreateFolders(const std::string& path) {
+    if (path.empty()) return true;
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    return std::filesystem::is_directory(path, ec);
+}
+
+std::string Join(std::string_view folder, std::string_view name) {
+    while (folder.size() > 1 && folder.back() == '/') folder.remove_suffix(1);
+    while (!name.empty() && name.front() == '/') name.remove_prefix(1);
+    if (folder.empty()) return std::string(name);
+    if (name.empty()) return std::string(folder);
+    std::string joined(folder);
+    if (joined.back() != '/') joined += '/';
+    joined += name;
+    return joined;
+}
+
+}  // namespace Files
+
+}  // namespace oink

@@ -1,0 +1,60 @@
+// Parsing with positions a person can find in an editor, and dumps that cannot throw.
+#include "platform/io/Json.h"
+
+#include <algorithm>
+
+namespace oink {
+
+namespace {
+
+// nlohmann's text reads "[json.exception.parse_error.101] parse error at line 2, column 8:
+// syntax error ..."; the position is reported separately, so keep only the reason.
+std::string Reason(const char* what) {
+    std::string_view text(what);
+    if (text.starts_with("[json.exception.")) {
+        const std::size_t close = text.find("] ");
+        if (close != std::string_view::npos) text.remove_prefix(close + 2);
+    }
+    if (text.starts_with("parse error")) {
+        const std::size_t colon = text.find(": ");
+        if (colon != std::string_view::npos) text.remove_prefix(colon + 2);
+    }
+    return std::string(text);
+}
+
+// nlohmann reports how many bytes it had read: the offending byte is the last of them, or the
+// end of the text when input ran out.
+void Locate(std::string_view text, std::size_t bytesRead, JsonError& error) {
+    const std::size_t offset = std::min(bytesRead > 0 ? bytesRead - 1 : 0, text.size());
+    const std::string_view before = text.substr(0, offset);
+    error.line = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+    const std::size_t newline = before.find_last_of('\n');
+    const std::size_t lineStart = newline == std::string_view::npos ? 0 : newline + 1;
+    error.column = static_cast<int>(offset - lineStart) + 1;
+}
+
+}  // namespace
+
+std::optional<Json> ParseJson(std::string_view text, JsonError* error) {
+    try {
+        return Json::parse(text.begin(), text.end());
+    } catch (const Json::parse_error& e) {
+        if (error != nullptr) {
+            error->message = Reason(e.what());
+            Locate(text, e.byte, *error);
+        }
+    } catch (const Json::exception& e) {
+        if (error != nullptr) {
+            error->message = Reason(e.what());
+            error->line = 0;
+            error->column = 0;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string DumpCompact(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace oink

@@ -1,0 +1,180 @@
+// The animator's parameters, triggers, controller clock, and what switching it off or hiding
+// its object does to them.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "platform/animation/Animator.h"
+#include "platform/core/World.h"
+
+// Counts heap allocations while a test asks for it. Weak, so a stronger replacement elsewhere in
+// the test binary wins; the test then checks that counting works before trusting it.
+namespace {
+std::atomic<bool> countAllocations{false};
+std::atomic<long> allocations{0};
+void* CountedAlloc(std::size_t size) {
+    if (countAllocations.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+__attribute__((weak)) void* operator new(std::size_t size) { return CountedAlloc(size); }
+__attribute__((weak)) void* operator new[](std::size_t size) { return CountedAlloc(size); }
+__attribute__((weak)) void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return CountedAlloc(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+__attribute__((weak)) void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return operator new(size, std::nothrow);
+}
+__attribute__((weak)) void operator delete(void* p) noexcept { std::free(p); }
+__attribute__((weak)) void operator delete[](void* p) noexcept { std::free(p); }
+__attribute__((weak)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+__attribute__((weak)) void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+__attribute__((weak)) void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+__attribute__((weak)) void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace oink {
+namespace {
+
+class AllocationCount {
+public:
+    AllocationCount() {
+        allocations = 0;
+        countAllocations = true;
+    }
+    ~AllocationCount() { countAllocations = false; }
+    [[nodiscard]] long Count() const { return allocations.load(); }
+};
+
+// Records the time it is given and consumes the "Bounce" trigger like a clip would.
+class ProbeController : public AnimatorController {
+public:
+    explicit ProbeController(std::vector<std::string>* log) : journal(log) {}
+    void Tick(Animator& animator, float dt) override {
+        journal->push_back("tick " + std::to_string(dt));
+        if (animator.ConsumeTrigger("Bounce")) journal->push_back("bounce");
+    }
+    void Reset(Animator& /*animator*/) override { journal->push_back("reset"); }
+
+private:
+    std::vector<std::string>* journal;
+};
+
+TEST(Animator, ParametersAndTriggers) {
+    World world;
+    Animator& animator = world.CreateObject("pig").AddComponent<Animator>();
+    EXPECT_FALSE(animator.GetBool("Show Popup"));
+    EXPECT_EQ(animator.GetInteger("Direction"), 0);
+    EXPECT_FALSE(animator.IsTriggerPending("Bounce"));
+
+    animator.SetBool("Show Popup", true);
+    animator.SetInteger("Direction", 2);
+    animator.SetInteger("Direction", -1);
+    EXPECT_TRUE(animator.GetBool("Show Popup"));
+    EXPECT_EQ(animator.GetInteger("Direction"), -1);
+
+    animator.SetTrigger("Bounce");
+    animator.SetTrigger("Bounce");
+    EXPECT_TRUE(animator.IsTriggerPending("Bounce"));
+    EXPECT_EQ(animator.TriggerCount("Bounce"), 2);
+    animator.ResetTrigger("Bounce");
+    EXPECT_FALSE(animator.IsTriggerPending("Bounce"));
+    EXPECT_FALSE(animator.ConsumeTrigger("Bounce"));
+    animator.SetTrigger("Bounce");
+    EXPECT_TRUE(animator.ConsumeTrigger("Bounce"));
+    EXPECT_FALSE(animator.ConsumeTrigger("Bounce")) << "a trigger is consumed once";
+    EXPECT_EQ(animator.TriggerCount("Bounce"), 3);
+    EXPECT_EQ(animator.TriggerCount("Never"), 0);
+    animator.ResetTrigger("Never");  // resetting an unknown trigger is harmless
+    EXPECT_FALSE(animator.IsTriggerPending("Never"));
+}
+
+TEST(Animator, SettingAKnownParameterAllocatesNothing) {
+    World world;
+    Animator& animator = world.CreateObject("boat").AddComponent<Animator>();
+    // Names too long for a string's inline buffer, so a lookup through std::string would show.
+    animator.SetBool("Highlight Selected", true);
+    animator.SetInteger("Next Level Meter", 1);
+    animator.SetTrigger("DifficultyChange");
+    {
+        AllocationCount probe;
+        // Proves the counter is the one linked in; a direct call cannot be optimised away.
+        ::operator delete(::operator new(16));
+        if (probe.Count() == 0) GTEST_SKIP() << "another allocation hook replaced the counting one";
+    }
+    AllocationCount count;
+    for (int i = 0; i < 100; ++i) {
+        animator.SetBool("Highlight Selected", i % 2 == 0);
+        animator.SetInteger("Next Level Meter", i);
+        animator.SetTrigger("DifficultyChange");
+        animator.ResetTrigger("DifficultyChange");
+        (void)animator.ConsumeTrigger("DifficultyChange");
+    }
+    EXPECT_EQ(count.Count(), 0);
+}
+
+TEST(Animator, ControllerTicksWithScaledTimesSpeedAndConsumesTriggers) {
+    std::vector<std::string> journal;
+    World world;
+    Animator& animator = world.CreateObject("boar").AddComponent<Animator>();
+    animator.SetController(std::make_unique<ProbeController>(&journal));
+    animator.speed = 2.0f;
+    world.GetTime().SetTimeScale(0.5f);
+    animator.SetTrigger("Bounce");
+    world.Frame(0.1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"tick " + std::to_string(0.1f), "bounce"}));
+    EXPECT_EQ(animator.TriggerCount("Bounce"), 1);
+
+    // Paused: scaled animation stops, an unscaled one goes on.
+    journal.clear();
+    world.GetTime().SetTimeScale(0.0f);
+    world.Frame(0.1);
+    animator.unscaledTime = true;
+    world.Frame(0.1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"tick " + std::to_string(0.0f), "tick " + std::to_string(0.2f)}));
+}
+
+TEST(Animator, SwitchingOffPausesAndHidingTheObjectRestoresDefaults) {
+    std::vector<std::string> journal;
+    World world;
+    Object& plank = world.CreateObject("plank");
+    Animator& animator = plank.AddComponent<Animator>();
+    animator.SetController(std::make_unique<ProbeController>(&journal));
+    world.Frame(0.1);
+    journal.clear();
+
+    // The pig list switches entry animators off and on: "Even" must survive.
+    animator.SetBool("Even", true);
+    animator.SetEnabled(false);
+    world.Frame(0.1);
+    EXPECT_TRUE(journal.empty()) << "a switched-off animator does not tick";
+    animator.SetEnabled(true);
+    EXPECT_TRUE(animator.GetBool("Even"));
+    world.Frame(0.1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"reset", "tick " + std::to_string(0.1f)}));
+
+    // The piggy bank's screen is hidden and shown: the tap count starts from 0 again.
+    animator.SetInteger("Shake", 2);
+    animator.SetTrigger("Explode");
+    plank.SetActive(false);
+    animator.SetBool("Is Active", true);  // set while hidden: kept for the next show
+    plank.SetActive(true);
+    EXPECT_EQ(animator.GetInteger("Shake"), 0);
+    EXPECT_FALSE(animator.GetBool("Even"));
+    EXPECT_FALSE(animator.IsTriggerPending("Explode"));
+    EXPECT_EQ(animator.TriggerCount("Explode"), 1) << "the fire count lives as long as the animator";
+    EXPECT_TRUE(animator.GetBool("Is Active"));
+}
+
+}  // namespace
+}  // namespace oink

@@ -1,0 +1,53 @@
+// JSON: error positions a person can find, key order kept, compact UTF-8 dumps that never throw.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/io/Json.h"
+
+namespace oink {
+namespace {
+
+TEST(Json, ErrorsCarryTheLineAndColumnOfTheFault) {
+    struct Case {
+        const char* text;
+        int line;
+        int column;
+    };
+    const Case cases[] = {
+        {"", 1, 1},                            // nothing at all
+        {"{\"a\":1,\n\"b\":tru}", 2, 8},       // bad literal on the second line
+        {"[1,2,\n3,]", 2, 3},                  // trailing comma
+        {"{\"a\":1}\n\n  x", 3, 3},            // text after the value
+        {"{\n  \"a\": 1,\n  \"b\": 2\n", 4, 1},  // input ends inside the object
+        {"{\"k\":\"a\nb\"}", 1, 8},            // raw newline in a string: the fault is on line 1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        JsonError error;
+        EXPECT_FALSE(ParseJson(c.text, &error).has_value());
+        EXPECT_EQ(error.line, c.line);
+        EXPECT_EQ(error.column, c.column);
+        EXPECT_FALSE(error.message.empty());
+        EXPECT_EQ(error.message.find("[json.exception"), std::string::npos) << error.message;
+    }
+}
+
+TEST(Json, ParsedKeysKeepTheirOrderAndDumpsAreCompact) {
+    const std::string text = "{ \"zeta\": 1,\n  \"alpha\": [true, null, \"caf\xC3\xA9\"],\n  \"mid\": {\"x\": -2.5} }";
+    const auto json = ParseJson(text);
+    ASSERT_TRUE(json.has_value());
+    EXPECT_EQ(DumpCompact(*json), "{\"zeta\":1,\"alpha\":[true,null,\"caf\xC3\xA9\"],\"mid\":{\"x\":-2.5}}");
+    EXPECT_FALSE(ParseJson("{\"a\":1} // note").has_value()) << "comments are not JSON";
+}
+
+TEST(Json, InvalidUtf8IsReplacedWhenDumped) {
+    Json json = Json::object();
+    json["name"] = std::string("pig\xFF\xFE");
+    std::string dumped;
+    ASSERT_NO_THROW(dumped = DumpCompact(json));
+    EXPECT_EQ(dumped, "{\"name\":\"pig\xEF\xBF\xBD\xEF\xBF\xBD\"}");
+}
+
+}  // namespace
+}  // namespace oink
