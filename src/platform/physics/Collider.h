@@ -14,15 +14,19 @@ namespace oink {
 class RigidBody;
 class Collider;
 
-/// What a solid contact tells each side.
+/// What a solid contact tells each side. The pointers are valid during the call only.
 struct Collision {
     Collider* other = nullptr;     // the collider that hit this object
     Collider* own = nullptr;       // this side's collider
-    RigidBody* otherBody = nullptr;
+    RigidBody* otherBody = nullptr;  // nullptr for a collider without a RigidBody
     Vec2 point{};                  // a world point of the contact
     Vec2 normal{};                 // unit, from this side towards the other
 };
 
+/// The shape exists while the component is enabled and its object active. It is placed from the
+/// object's pose relative to its body's object and scaled by the object's lossy scale, both taken
+/// when the shape is built (at enable, or after a change of shape, offset or trigger flag).
+/// A shape that cannot be built (degenerate, non-convex) is logged and the collider stays empty.
 class Collider : public Component {
 public:
     ~Collider() override;
@@ -34,22 +38,36 @@ public:
     /// Offset of the shape from the object's origin, in its local space.
     void SetOffset(Vec2 o);
     [[nodiscard]] Vec2 Offset() const { return offset; }
+    /// Default 0.4.
     void SetFriction(float f);
+    /// Kilograms per square world unit, default 1; must be >= 0.
     void SetDensity(float d);
     /// Collision filtering: this collider's category bits and the categories it touches.
     void SetFilter(std::uint16_t category, std::uint16_t mask);
+    /// The RigidBody holding (or about to hold) the shape; nullptr if the collider stands alone.
     [[nodiscard]] RigidBody* AttachedBody() const;
-    /// True if the world point lies inside the shape.
+    /// True if the world point lies inside the shape (false while the collider has no shape).
     [[nodiscard]] bool OverlapPoint(Vec2 worldPoint) const;
+    /// True while the shape is in the physics world.
+    [[nodiscard]] bool HasShape() const { return fixture != nullptr; }
 
 protected:
     Collider() = default;
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
     /// Rebuilds the fixture after a change of shape.
     void Rebuild();
+
+    /// Where the shape goes in its body's frame: local points are scaled, rotated, then moved.
+    struct Placement {
+        Vec2 position{};
+        float rotation = 0.0f;  // degrees
+        Vec2 scale{1.0f, 1.0f};
+        [[nodiscard]] Vec2 Map(Vec2 local) const;
+    };
+    /// Box2D shape storage, defined where Box2D is visible.
+    struct ShapeBuffer;
 
 private:
     friend class Physics;
@@ -57,9 +75,13 @@ private:
     friend class CircleCollider;
     friend class BoxCollider;
     friend class PolygonCollider;
-    virtual void* MakeShape(Vec2 center, Vec3 scale) const = 0;  // a new b2Shape, owned by the caller
+    /// Fills out with the shape at the placement; false (with the reason logged) if it is unusable.
+    virtual bool MakeShape(const Placement& placement, ShapeBuffer& out) const = 0;
+    [[nodiscard]] RigidBody* NearestBody() const;
     void CreateFixture();
     void DestroyFixture();
+    /// Before a step: a collider standing alone follows its Transform.
+    void PushPose();
 
     void* fixture = nullptr;      // b2Fixture*
     void* ownBody = nullptr;      // b2Body* when no RigidBody holds this collider
@@ -70,6 +92,8 @@ private:
     std::uint16_t category = 0x0001;
     std::uint16_t mask = 0xFFFF;
     bool trigger = false;
+    bool live = false;      // OnEnable delivered and OnDisable not yet: the shape should exist
+    bool finished = false;  // destroyed: no shape may be built again
     Vec3 syncedPosition{};
     float syncedRotation = 0.0f;
 };
@@ -78,25 +102,27 @@ class CircleCollider final : public Collider {
 public:
     explicit CircleCollider(float radius = 0.5f) : radius(radius) {}
     [[nodiscard]] float Radius() const { return radius; }
+    /// World units before scaling; the larger of the object's x and y scales applies.
     void SetRadius(float r);
 
 private:
-    void* MakeShape(Vec2 center, Vec3 scale) const override;
+    bool MakeShape(const Placement& placement, ShapeBuffer& out) const override;
     float radius;
 };
 
 class BoxCollider final : public Collider {
 public:
     explicit BoxCollider(Vec2 size = {1.0f, 1.0f}) : size(size) {}
+    /// Full width and height before scaling.
     [[nodiscard]] Vec2 Size() const { return size; }
     void SetSize(Vec2 s);
 
 private:
-    void* MakeShape(Vec2 center, Vec3 scale) const override;
+    bool MakeShape(const Placement& placement, ShapeBuffer& out) const override;
     Vec2 size;
 };
 
-/// A convex polygon of 3 to 8 points, counter-clockwise, in local space.
+/// A convex polygon of 3 to 8 points, in local space (either winding is accepted).
 class PolygonCollider final : public Collider {
 public:
     explicit PolygonCollider(std::vector<Vec2> points = {}) : points(std::move(points)) {}
@@ -104,7 +130,7 @@ public:
     void SetPoints(std::vector<Vec2> p);
 
 private:
-    void* MakeShape(Vec2 center, Vec3 scale) const override;
+    bool MakeShape(const Placement& placement, ShapeBuffer& out) const override;
     std::vector<Vec2> points;
 };
 

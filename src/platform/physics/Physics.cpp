@@ -1,13 +1,75 @@
-// Box2D world wrapper.
+// Box2D world behind Physics: poses are synced around each step, contacts are queued by the
+// listener during the step and handed to components after it, when the world is unlocked.
 #include "platform/physics/Physics.h"
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+
 namespace oink {
 
+namespace {
+
+constexpr int VELOCITY_ITERATIONS = 8;
+constexpr int POSITION_ITERATIONS = 3;
+// Room for a busy step's contacts, so a frame in steady play does not grow the queues.
+constexpr std::size_t CONTACT_RESERVE = 256;
+
+struct PendingContact {
+    Ref<Collider> a;
+    Ref<Collider> b;
+    Vec2 point{};
+    Vec2 normal{};  // from a towards b
+    bool trigger = false;
+};
+
+Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+
+class ContactQueue final : public b2ContactListener {
+public:
+    std::vector<PendingContact> pending;
+
+    // Only queued here: the world is locked until the step returns.
+    void BeginContact(b2Contact* contact) override {
+        b2Fixture* fa = contact->GetFixtureA();
+        b2Fixture* fb = contact->GetFixtureB();
+        Collider* a = ColliderOf(fa);
+        Collider* b = ColliderOf(fb);
+        if (a == nullptr || b == nullptr) return;
+        PendingContact& c = pending.emplace_back();
+        c.a.Reset(a);
+        c.b.Reset(b);
+        c.trigger = fa->IsSensor() || fb->IsSensor();
+        if (c.trigger) return;  // sensors have no manifold
+        b2WorldManifold wm;
+        contact->GetWorldManifold(&wm);
+        const int n = contact->GetManifold()->pointCount;
+        b2Vec2 p(0.0f, 0.0f);
+        for (int i = 0; i < n; ++i) p += wm.points[i];
+        if (n > 0) p *= 1.0f / static_cast<float>(n);
+        c.point = {p.x, p.y};
+        c.normal = {wm.normal.x, wm.normal.y};
+    }
+};
+
+}  // namespace
+
 struct Physics::Impl {
-    explicit Impl(Vec2 g) : world(b2Vec2(g.x, g.y)) {}
+    explicit Impl(Vec2 g) : world(b2Vec2(g.x, g.y)) {
+        world.SetContactListener(&queue);
+        queue.pending.reserve(CONTACT_RESERVE);
+        dispatching.reserve(CONTACT_RESERVE);
+    }
+    ContactQueue queue;  // declared before the world, which keeps a pointer to it
     b2World world;
+    std::vector<PendingContact> dispatching;
+    std::vector<RigidBody*> bodies;     // every RigidBody with a b2Body, in creation order
+    std::vector<Collider*> standalone;  // colliders on a static body of their own
 };
 
 Physics::Physics(Vec2 gravity) : impl(std::make_unique<Impl>(gravity)) {}
@@ -18,8 +80,61 @@ Vec2 Physics::Gravity() const {
     return {g.x, g.y};
 }
 
-void Physics::Step(float dt) { impl->world.Step(dt, 8, 3); }
+bool Physics::IsStepping() const { return impl->world.IsLocked(); }
 
-void Physics::DispatchContacts() {}
+void* Physics::WorldHandle() { return &impl->world; }
+
+void Physics::AddBody(RigidBody& body) { impl->bodies.push_back(&body); }
+void Physics::RemoveBody(RigidBody& body) { std::erase(impl->bodies, &body); }
+void Physics::AddStaticCollider(Collider& collider) { impl->standalone.push_back(&collider); }
+void Physics::RemoveStaticCollider(Collider& collider) { std::erase(impl->standalone, &collider); }
+
+void Physics::Step(float dt) {
+    // Nothing below calls game code, so neither list can change while it is walked.
+    for (RigidBody* rb : impl->bodies) rb->PushPose();
+    for (Collider* c : impl->standalone) c->PushPose();
+    impl->world.Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    for (RigidBody* rb : impl->bodies) rb->PullPose();
+}
+
+void Physics::DispatchContacts() {
+    std::vector<PendingContact>& list = impl->dispatching;
+    list.swap(impl->queue.pending);  // both keep their capacity
+
+    for (const PendingContact& contact : list) {
+        for (int side = 0; side < 2; ++side) {
+            const Ref<Collider>& ownRef = side == 0 ? contact.a : contact.b;
+            const Ref<Collider>& otherRef = side == 0 ? contact.b : contact.a;
+            if (!ownRef || !otherRef) break;
+
+            // The collider's own object, then its body's object if that is another one.
+            Ref<Object> receivers[2];
+            receivers[0].Reset(&ownRef->GetObject());
+            if (RigidBody* rb = ownRef->body; rb != nullptr && &rb->GetObject() != receivers[0].Get())
+                receivers[1].Reset(&rb->GetObject());
+
+            for (const Ref<Object>& receiver : receivers) {
+                // Components added by a callback wait for the next contact.
+                const std::size_t count = receiver ? receiver->Components().size() : 0;
+                for (std::size_t i = 0; i < count; ++i) {
+                    // An earlier callback may have destroyed either collider or the receiver.
+                    Collider* own = ownRef.Get();
+                    Collider* other = otherRef.Get();
+                    if (own == nullptr || other == nullptr || !receiver) break;
+                    Component& component = *receiver->Components()[i];
+                    if (!component.IsActiveAndEnabled()) continue;
+                    if (contact.trigger) {
+                        component.OnTriggerEnter(*other);
+                    } else {
+                        const Collision collision{other, own, other->body, contact.point,
+                                                  side == 0 ? contact.normal : -contact.normal};
+                        component.OnCollisionEnter(collision);
+                    }
+                }
+            }
+        }
+    }
+    list.clear();
+}
 
 }  // namespace oink

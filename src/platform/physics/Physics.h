@@ -7,6 +7,9 @@
 
 namespace oink {
 
+class RigidBody;
+class Collider;
+
 class Physics {
 public:
     explicit Physics(Vec2 gravity);
@@ -15,12 +18,26 @@ public:
     ~Physics();
 
     [[nodiscard]] Vec2 Gravity() const;
-    /// One fixed step: pushes moved transforms in, steps, reads body transforms back.
+    /// One fixed step of dt seconds: teleports bodies whose Transform was moved since the last
+    /// sync, steps Box2D, then writes the poses of dynamic and kinematic bodies back into their
+    /// Transforms. No component is called during the step.
     void Step(float dt);
-    /// Delivers the contacts that began in the last step, to both sides.
+    /// Delivers the contacts that began in the last step, to both sides. Callbacks may move,
+    /// create and destroy bodies; a collider destroyed by an earlier callback is skipped.
     void DispatchContacts();
+    /// True only while Box2D is stepping; nothing may change the physics world then.
+    [[nodiscard]] bool IsStepping() const;
 
 private:
+    friend class RigidBody;
+    friend class Collider;
+    /// Box2D's world (b2World*), for the physics components only.
+    [[nodiscard]] void* WorldHandle();
+    void AddBody(RigidBody& body);
+    void RemoveBody(RigidBody& body);
+    void AddStaticCollider(Collider& collider);
+    void RemoveStaticCollider(Collider& collider);
+
     struct Impl;
     std::unique_ptr<Impl> impl;
 };

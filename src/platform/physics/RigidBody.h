@@ -8,8 +8,15 @@
 
 namespace oink {
 
+class Collider;
+class Object;
+
 enum class BodyType { Dynamic, Kinematic, Static };
 
+/// Setters may be called before the component wakes (a builder setting a start velocity): the
+/// body is then created at once, and joins the simulation when the component is enabled.
+/// Nothing here may be called from inside a physics step (contact callbacks run after it).
+/// Non-finite inputs are refused with a log line: one NaN would spread through every touching body.
 class RigidBody : public Component {
 public:
     RigidBody() = default;
@@ -25,36 +32,43 @@ public:
     /// Degrees per second, counter-clockwise.
     [[nodiscard]] float AngularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);
+    /// Default 1.
     [[nodiscard]] float GravityScale() const;
     /// Wakes the body: a sleeping body would otherwise ignore the new gravity.
     void SetGravityScale(float scale);
     /// Mass in kilograms; by default it follows the colliders' density and area.
     [[nodiscard]] float Mass() const;
+    /// Fixes the mass (kept when colliders change; inertia scales with it). Must be > 0.
     void SetMass(float kilograms);
     void SetLinearDamping(float damping);
     void SetAngularDamping(float damping);
     void SetFreezeRotation(bool freeze);
     /// Continuous collision against other moving bodies: fast bodies then do not tunnel.
     void SetBullet(bool bullet);
+    /// Default true. Forbidding sleep wakes the body.
     void SetSleepingAllowed(bool allowed);
 
     /// A force for the next step, in newtons, at the centre of mass.
     void AddForce(Vec2 force);
-    /// An instantaneous change of momentum, at the centre of mass.
+    /// An instantaneous change of momentum (N·s), at the centre of mass.
     void AddImpulse(Vec2 impulse);
+    /// A torque for the next step, in N·m, counter-clockwise.
     void AddTorque(float torque);
-    /// Puts the body at a world position / rotation (degrees) now; velocity is kept.
+    /// Puts the body (and its Transform) at a world position / rotation (degrees) now; velocity is
+    /// kept and the body is woken.
     void MovePosition(Vec2 position);
     void MoveRotation(float degrees);
+    /// The body's world pose after the last step or move (the Transform's before the body exists).
     [[nodiscard]] Vec2 Position() const;
     [[nodiscard]] float Rotation() const;
     void WakeUp();
+    [[nodiscard]] bool IsAwake() const;
 
     /// Pose between the last two steps, for drawing: alpha 0 is the previous step, 1 the last.
     [[nodiscard]] Vec2 InterpolatedPosition(float alpha) const;
     [[nodiscard]] float InterpolatedRotation(float alpha) const;
 
-    /// Box2D's body, for platform code only (opaque here).
+    /// Box2D's body, for platform code only (opaque here). Creates the body if needed.
     [[nodiscard]] void* Handle();
 
 protected:
@@ -67,10 +81,21 @@ private:
     friend class Physics;
     friend class Collider;
     void EnsureBody();
+    void DestroyBody();
+    /// Takes over the colliders below it that are held by another body (or by none).
+    void ClaimColliders(Object& object);
+    /// Recomputes the mass after a collider or type change, keeping a mass set by SetMass.
+    void ApplyMass();
+    /// Before a step: teleports the body if its Transform moved, remembers the previous pose.
+    void PushPose();
+    /// After a step: writes the new pose into the Transform.
+    void PullPose();
 
     void* body = nullptr;  // b2Body*
     BodyType bodyType = BodyType::Dynamic;
     float pendingMass = -1.0f;
+    bool inWorld = false;   // OnEnable delivered and OnDisable not yet: the body simulates
+    bool finished = false;  // destroyed: no body may be created again
     Vec2 previousPosition{};
     float previousRotation = 0.0f;
     Vec3 syncedPosition{};  // pose last written to or read from the Transform
