@@ -1,0 +1,120 @@
+// The save manager: owns the one live SaveFile, loads "save.json" from the persistent data folder
+// on its first frame, and rewrites the whole file, atomically, whenever progress changes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <variant>
+
+#include "platform/core/Component.h"
+#include "save/SaveFile.h"
+
+namespace oink {
+
+class SaveManager final : public Component {
+public:
+    static constexpr const char* FILE_NAME = "save.json";
+
+    /// The scene's save manager: the cached one, else the first live one, else a new object.
+    static SaveManager& Instance();
+
+    /// Its first frame loads the file, before the game controller's (order 0) first frame.
+    [[nodiscard]] int ExecutionOrder() const override { return -100; }
+
+    /// The persistent data folder followed by "/save.json"; empty until the first frame.
+    [[nodiscard]] const std::string& SavePath() const { return savePath; }
+    [[nodiscard]] const SaveFile& CurrentSaveFile() const { return saveFile; }
+    /// For changing fields in place; call SaveGame afterwards to store them.
+    [[nodiscard]] SaveFile& MutableSaveFile() { return saveFile; }
+    [[nodiscard]] const std::string& CurrentPig() const { return saveFile.CurrentPig; }
+
+    /// Writes the whole record over SavePath atomically. False (one log line with the reason) if
+    /// the write failed or the file has not been loaded yet; the record stays in memory and the
+    /// next call simply tries again.
+    bool SaveGame();
+    /// Loads SavePath into the record: missing or empty file gives a new record, an unreadable one
+    /// is renamed to "save.json.bad-<UTC time>" and replaced by a new record. Called by Start.
+    void LoadFile();
+    /// Takes over the earlier release's "Coinks" and "HighScore" preferences (when above 0) and
+    /// sets them to 0. Does not write the save file.
+    void FirstTimeCheck();
+    /// Stores the running application's version in the record and writes the file.
+    void UpdateVersion();
+
+    /// Sets one field (see SaveFields for the value type each takes), then writes if asked.
+    /// A field outside 0-8 or a value of the wrong type changes nothing and is logged.
+    void SetSaveField(SaveFields fieldToSave, int data, bool saveGameOnComplete);
+    void SetSaveField(SaveFields fieldToSave, bool data, bool saveGameOnComplete);
+    void SetSaveField(SaveFields fieldToSave, const std::string& data, bool saveGameOnComplete);
+    void SetSaveField(SaveFields fieldToSave, const char* data, bool saveGameOnComplete);
+    void SetSaveField(SaveFields fieldToSave, const PigSaveData& data, bool saveGameOnComplete);
+
+    /// One more coin in memory; no write (the run's end writes).
+    void IncrementCoinks();
+    /// Takes value coins and writes. No lower bound: callers check the balance first.
+    void DecrementCoinks(int value);
+
+    /// Appends a new default record for the pig and writes; false (no change, no write) if owned.
+    bool UnlockPig(const std::string& PigIDUnlocked);
+    /// True when some record has exactly this id (case-sensitive).
+    [[nodiscard]] bool IsPigUnlocked(const std::string& PigID) const;
+    /// The first record with this id. For a pig not owned: a detached default record (PigID "pig"),
+    /// reset at every call; changes to it are lost and never reach the list. The reference stays
+    /// valid until the list changes.
+    [[nodiscard]] PigSaveData& GetPigData(const std::string& PigID);
+    /// The pig's PigLevel if owned, else 1.
+    [[nodiscard]] int GetPigRank(const std::string& PigID) const;
+    /// Adds 1 to PigLevel of every record with this id, then writes (also when none matched).
+    void UpgradePig(const std::string& PigID);
+    [[nodiscard]] int GetUnlockedPigsCount() const;
+    /// Adds one finished run to the totals and to the current pig's record, then writes.
+    void UpdatePlayerProgress(int Score, int MelonsSmashed, int CratesSmashed);
+
+    // Debug operations for debug controls in a scene; no game flow calls them.
+    /// A new record (the four starting pigs), written.
+    void ResetSaveData();
+    /// coinksValue = debugNumberOfCoinks, written.
+    void DebugSetCoinks();
+    /// New record with 5000 coins and the old HighScore, written; reloads scene 0.
+    void GachaTest();
+    /// New record with debugNumberOfCoinks coins and HighScore 0, written; reloads scene 0.
+    void NewSaveZeroCoinks();
+    /// HighScore = 0, written; reloads scene 0.
+    void NewSaveNukeScore();
+    /// Switches to scene 1, the haptics test scene.
+    void LoadVibrationScene();
+    /// Deletes the file (the record in memory stays); false and logged if there is none.
+    bool ResetData();
+    /// Removes the pig's first record (no write); false if not owned. When it was the current pig,
+    /// "pig" becomes current through onCurrentPigLocked if set, else SetSaveField(CURRENT_PIG, ...).
+    bool LockPig(const std::string& PigIDLocked);
+
+    /// Coins the debug operations set.
+    int debugNumberOfCoinks = 0;
+    /// Makes the given pig current (and writes) when LockPig removed the current pig; the
+    /// pig-select menu connects its own selection here.
+    std::function<void(const std::string&)> onCurrentPigLocked;
+
+protected:
+    void Start() override;
+
+private:
+    using FieldValue = std::variant<int, bool, std::string, PigSaveData>;
+    void ApplyField(SaveFields field, FieldValue data, bool saveGameOnComplete);
+    [[nodiscard]] const PigSaveData* FindPig(const std::string& PigID) const;
+    void ResolveSavePath();
+    /// Renames the unreadable file at savePath to a free "save.json.bad-<UTC time>[-n]" name.
+    [[nodiscard]] bool KeepAside(std::string& keptAs, std::string& error);
+    void AfterWrite();
+
+    std::string savePath;
+    SaveFile saveFile;
+    PigSaveData detachedPig;
+    std::string unreadableReason;  // why the file at savePath was not loaded
+    bool loaded = false;
+    bool keepAsidePending = false;     // the unreadable file is still at savePath: never write over it
+    bool preferencesSavePending = false;  // legacy entries zeroed in memory, stored after our next write
+};
+
+}  // namespace oink
