@@ -1,5 +1,7 @@
 // Plays clips: one main voice (Play, loop) plus any number of one-shots. Pitch changes speed by
-// resampling, so a clip at pitch 2 ends in half its length.
+// resampling, so a clip at pitch 2 ends in half its length. Voices run on real frame time and
+// keep sounding while the game's time scale is 0. Volume, pitch and mute act on every voice of
+// the source at once, also on voices already playing.
 #pragma once
 
 #include "platform/audio/AudioClip.h"
@@ -16,9 +18,11 @@ public:
     bool playOnAwake = false;
     bool mute = false;
 
-    /// Starts the clip from its beginning on the main voice (restarts it if playing).
+    /// Starts the clip from its beginning on the main voice (restarts it if playing). No clip: nothing.
     void Play();
+    /// Ends the main voice and every one-shot.
     void Stop();
+    /// Holds every voice where it is; IsPlaying reads false until UnPause.
     void Pause();
     void UnPause();
     /// Plays a clip once on a voice of its own, at this source's pitch, volume x volumeScale.
@@ -31,6 +35,7 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    /// A source switched off falls silent (its voices end).
     void OnDisable() override;
 };
 

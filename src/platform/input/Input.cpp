@@ -49,9 +49,20 @@ void Input::ReleaseAll() {
     while (!fingers.empty()) TouchUp(fingers.back());
     SetMouseHeld(false);
     SetKeyHeld(false);
+    constexpr float FAR_AWAY = -1.0e9f;
+    while (!pointersDown.empty())
+        PushPointer({PointerEvent::Type::Up, {FAR_AWAY, FAR_AWAY}, pointersDown.back()});
 }
 
-void Input::PushPointer(PointerEvent event) { pendingPointers.push_back(event); }
+void Input::PushPointer(PointerEvent event) {
+    auto it = std::find(pointersDown.begin(), pointersDown.end(), event.pointer);
+    if (event.type == PointerEvent::Type::Down) {
+        if (it == pointersDown.end()) pointersDown.push_back(event.pointer);
+    } else if (it != pointersDown.end()) {
+        pointersDown.erase(it);
+    }
+    pendingPointers.push_back(event);
+}
 
 void Input::BeginFrame() {
     sampledCount = held + tapsSinceSample;

@@ -7,14 +7,27 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/math/Vector.h"
 
 namespace oink {
 
+class Component;
+
 struct PointerEvent {
     enum class Type { Down, Up };
     Type type;
-    Vec2 screen;  // pixels from the top-left of the window's drawable area
+    Vec2 screen;  // pixels from the top-left of the play area
+    /// Which pointer: a finger's id, or MOUSE for the mouse. A down and its up share it.
+    std::int64_t pointer = 0;
+
+    static constexpr std::int64_t MOUSE = -1;
+};
+
+/// A control that took a pointer's down and waits for that pointer's up (kept by the UI router).
+struct PointerCapture {
+    std::int64_t pointer = 0;
+    Ref<Component> target;
 };
 
 class Input {
@@ -24,7 +37,8 @@ public:
     void TouchUp(std::int64_t finger);
     void SetMouseHeld(bool held);
     void SetKeyHeld(bool held);
-    /// Releases everything (window lost focus).
+    /// Releases everything (window lost focus). Every pointer still down gets an up far outside
+    /// the screen, so a held control lets go without acting.
     void ReleaseAll();
     void PushPointer(PointerEvent event);
 
@@ -32,6 +46,8 @@ public:
     [[nodiscard]] int TouchCount() const { return sampledCount; }
     /// Pointer events that arrived before this frame's sample.
     [[nodiscard]] const std::vector<PointerEvent>& PointerEvents() const { return framePointers; }
+    /// The UI router's pointer captures; they live with the world's input.
+    [[nodiscard]] std::vector<PointerCapture>& Captures() { return captures; }
 
     /// Called by the world at the start of each frame.
     void BeginFrame();
@@ -41,8 +57,10 @@ private:
     void Release();
 
     std::vector<std::int64_t> fingers;
+    std::vector<std::int64_t> pointersDown;  // pointers with a down event and no up yet
     std::vector<PointerEvent> pendingPointers;
     std::vector<PointerEvent> framePointers;
+    std::vector<PointerCapture> captures;
     int held = 0;
     int tapsSinceSample = 0;  // presses that began and ended since the last sample
     int pressesSinceSample = 0;

@@ -1,6 +1,8 @@
 // A particle effect: emits over its duration (looping or once), each particle living its start
 // lifetime. "Playing" lasts from Play until Stop, or until a one-shot effect's duration is over
 // and its last particle has died. Particles live in a fixed-capacity array: no allocation in play.
+// Particles move in world space from where they were born; the object's scale (the mean of its
+// x and y) scales their size, speed and the emission disc.
 #pragma once
 
 #include <cstdint>
@@ -43,11 +45,13 @@ public:
     Vec2 direction{0.0f, 1.0f};
     float shapeRadius = 0.0f;      // emission from a disc of this radius
     bool useUnscaledTime = false;
-    int maxParticles = 128;
+    int maxParticles = 128;        // capacity, fixed when the component wakes (or first plays)
     SpriteRef sprite;              // drawn per particle; a soft dot when empty
+    Material material = Material::Normal;
     std::string sortingLayer = "Default";
     int sortingOrder = 0;
 
+    /// Starts a cycle: the burst, then emission by rate. While already emitting it only counts the call.
     void Play();
     /// Stops emitting; live particles play out. With clear, they vanish too.
     void Stop(bool clear = false);
@@ -57,8 +61,10 @@ public:
     [[nodiscard]] bool IsEmitting() const { return emitting; }
     [[nodiscard]] int ParticleCount() const { return count; }
     [[nodiscard]] const Particle* Particles() const { return particles.data(); }
+    /// Colour of a live particle: startColor to endColor over its life.
+    [[nodiscard]] Color ParticleColor(const Particle& p) const;
     /// Seconds into the current cycle.
-    [[nodiscard]] float CycleTime() const { return cycleTime; }
+    [[nodiscard]] float CycleTime() const { return static_cast<float>(cycleTime); }
     /// How many times Play has been called (for tests).
     [[nodiscard]] int PlayCount() const { return playCount; }
 
@@ -68,10 +74,12 @@ protected:
 
 private:
     void Emit(int n);
+    void Reserve();
+    void StartCycle();
     std::vector<Particle> particles;  // sized to maxParticles once
     int count = 0;
-    float cycleTime = 0.0f;
-    float emitDebt = 0.0f;
+    double cycleTime = 0.0;  // doubles: sums of frame times must land on the cycle's end
+    double emitDebt = 0.0;
     int playCount = 0;
     bool playing = false;
     bool emitting = false;

@@ -1,4 +1,5 @@
-// An orthographic camera looking down -z at its object's position.
+// An orthographic camera looking down -z at its object's world position (its rotation is not
+// used: the game's camera only moves).
 #pragma once
 
 #include "platform/core/Component.h"
@@ -18,6 +19,8 @@ public:
     /// Screen pixels (top-left origin) to world, for a screen of the given size.
     [[nodiscard]] Vec2 ScreenToWorld(Vec2 screen, int screenWidth, int screenHeight) const;
     [[nodiscard]] Vec2 WorldToScreen(Vec2 world, int screenWidth, int screenHeight) const;
+    /// Screen pixels per world unit: the screen's height spans 2 * orthographicSize units.
+    [[nodiscard]] float PixelsPerUnit(int screenHeight) const;
 };
 
 }  // namespace oink

@@ -16,8 +16,13 @@ struct SpriteImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
-    std::uint64_t id = 0;  // unique per image, for backends' texture caches
+    std::uint64_t id = 0;  // unique and non-zero per image, for backends' texture caches
 };
+
+/// A fresh image id (never 0, never repeated in this process).
+[[nodiscard]] std::uint64_t NewSpriteImageId();
+/// An image of width x height pixels of one colour (0xRRGGBBAA), with a fresh id.
+[[nodiscard]] std::shared_ptr<SpriteImage> MakeSolidImage(int width, int height, std::uint32_t rgba);
 
 struct Sprite {
     std::string name;

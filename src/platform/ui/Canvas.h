@@ -1,5 +1,7 @@
 // A screen-space canvas: the root of a UI tree, drawn on a named sorting layer with an order.
-// It scales its reference resolution to fit the screen's height.
+// It scales so that its reference resolution fits the screen ("expand"): the canvas is at least
+// the reference size in both dimensions and longer in the screen's longer one. A canvas below
+// another canvas is drawn and hit-tested as a canvas of its own.
 #pragma once
 
 #include <string>
@@ -16,13 +18,14 @@ public:
     int sortingOrder = 0;
     Vec2 referenceResolution{1080.0f, 2340.0f};
 
-    /// Canvas units per screen pixel's inverse: screen pixels per canvas unit.
+    /// Screen pixels per canvas unit: min(screenWidth / refWidth, screenHeight / refHeight).
     [[nodiscard]] float ScaleFactor(int screenWidth, int screenHeight) const;
     /// The canvas's own rectangle in canvas units (the screen's size divided by the scale).
     [[nodiscard]] Rect CanvasRect(int screenWidth, int screenHeight) const;
 };
 
-/// Fades a UI subtree: its opacity multiplies every graphic below; interactable gates buttons.
+/// Fades a UI subtree: its opacity multiplies every graphic below; interactable gates buttons;
+/// with blocksRaycasts off the pointer passes through the subtree. A disabled group does nothing.
 class CanvasGroup : public Component {
 public:
     float alpha = 1.0f;

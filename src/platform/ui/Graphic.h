@@ -19,8 +19,10 @@ public:
     [[nodiscard]] float InheritedAlpha() const;
 };
 
+/// Draws its sprite stretched over its rectangle, or a plain rectangle of its colour without one.
 class Image : public Graphic {
 public:
+    /// Horizontal fills from the left, Vertical from the bottom, Radial clockwise from twelve o'clock.
     enum class FillMethod { None, Horizontal, Vertical, Radial };
     SpriteRef sprite;
     Material material = Material::Normal;
@@ -33,14 +35,15 @@ public:
 
 enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
-/// A text label. With richText on, <size=N%> / <size=N> and <voffset=N> tags shape runs of it.
+/// A text label. With richText on, <size=N%> / <size=N> and <voffset=N> tags shape runs of it
+/// (N in canvas units, or N% of fontSize); lines wrap at spaces to the rectangle's width.
 class Text : public Graphic {
 public:
     std::string text;
     float fontSize = 64.0f;  // canvas units
     TextAlign alignment = TextAlign::Center;
     bool richText = true;
-    bool bold = true;
+    bool bold = true;  // the game has one font, a bold one: false draws it the same
     /// Colour of an outline drawn around the glyphs; clear for none.
     Color outline = Color::Clear();
 };

@@ -1,6 +1,8 @@
 // Layout of a UI element inside its parent's rectangle, in canvas units (the canvas's reference
 // resolution, 1080 x 2340 by default, scaled to the screen). Anchors are fractions of the
-// parent's rectangle; the pivot is a fraction of the element's own rectangle.
+// parent's rectangle; the pivot is a fraction of the element's own rectangle. The object's
+// Transform adds its local scale and rotation about the pivot (its local position is not used:
+// anchoredPosition places the element).
 #pragma once
 
 #include "platform/core/Component.h"
@@ -10,6 +12,25 @@
 namespace oink {
 
 class Canvas;
+class Transform;
+
+/// Where an element sits on its canvas: an affine map from the element's own space (canvas
+/// units, origin at its pivot) to canvas space (origin at the canvas's bottom-left), and the
+/// element's rectangle in its own space.
+struct UiPlacement {
+    // canvas = [m00 m01; m10 m11] * own + (tx, ty)
+    float m00 = 1.0f, m01 = 0.0f, m10 = 0.0f, m11 = 1.0f;
+    float tx = 0.0f, ty = 0.0f;
+    Rect local;
+
+    [[nodiscard]] Vec2 Apply(Vec2 own) const { return {m00 * own.x + m01 * own.y + tx, m10 * own.x + m11 * own.y + ty}; }
+    /// The point in the element's own space; false when the map is degenerate (a zero scale).
+    [[nodiscard]] bool Invert(Vec2 canvasPoint, Vec2& own) const;
+    /// True if the canvas point lies on the element's rectangle.
+    [[nodiscard]] bool Contains(Vec2 canvasPoint) const;
+    /// The axis-aligned bounds of the element's rectangle in canvas space.
+    [[nodiscard]] Rect Bounds() const;
+};
 
 class RectTransform : public Component {
 public:
@@ -23,12 +44,22 @@ public:
 
     /// Sets anchors, pivot, position and size in one go.
     void Set(Vec2 anchorMinV, Vec2 anchorMaxV, Vec2 pivotV, Vec2 position, Vec2 size);
-    /// The element's rectangle in canvas units, origin at the canvas's bottom-left.
+    /// The element's rectangle in canvas units, origin at the canvas's bottom-left, for the
+    /// world's current screen (its render backend's size).
     [[nodiscard]] Rect CanvasRect() const;
     /// The canvas this element is drawn on (the nearest one above it), or nullptr.
     [[nodiscard]] Canvas* GetCanvas() const;
     /// The rectangle in screen pixels, origin top-left.
     [[nodiscard]] Rect ScreenRect(int screenWidth, int screenHeight) const;
+
+    /// Placement of any object below (or on) a canvas for a screen of the given size. An object
+    /// without a RectTransform fills its parent's rectangle. Outside any canvas, the parent of
+    /// the top element is the whole screen at one unit per pixel.
+    [[nodiscard]] static UiPlacement PlacementOf(const Transform& transform, int screenWidth, int screenHeight);
+    /// The placement of a canvas's root: its whole rectangle, origin bottom-left.
+    [[nodiscard]] static UiPlacement RootPlacement(const Canvas& canvas, int screenWidth, int screenHeight);
+    /// The placement of child given its parent's (the walk of a UI tree goes down with this).
+    [[nodiscard]] static UiPlacement PlaceChild(const UiPlacement& parent, const Transform& child);
 };
 
 }  // namespace oink

@@ -1,0 +1,64 @@
+// One frame's drawing as textured, coloured triangles in screen pixels, grouped in batches that
+// share an image and a blend. Built by SceneDrawer without any graphics library; a backend
+// uploads the images and draws the batches in order. Cleared each frame; capacity is kept.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/math/Color.h"
+#include "platform/math/Vector.h"
+#include "platform/render/Sprite.h"
+
+namespace oink {
+
+/// Laid out like SDL's vertex (position, RGBA bytes, texture coordinates) so a backend can hand
+/// the array over as it is.
+struct DrawVertex {
+    float x, y;
+    std::uint8_t r, g, b, a;
+    float u, v;
+};
+
+enum class DrawBlend : std::uint8_t { Alpha, Additive };
+
+struct DrawBatch {
+    const SpriteImage* image = nullptr;  // nullptr: untextured (solid colour)
+    bool desaturate = false;             // draw a grey copy of the image
+    DrawBlend blend = DrawBlend::Alpha;
+    int firstVertex = 0;
+    int vertexCount = 0;
+    int firstIndex = 0;
+    int indexCount = 0;  // indices count from the batch's first vertex
+};
+
+class DrawList {
+public:
+    void Clear();
+
+    /// Colour of the play area behind everything.
+    Color background = Color::Black();
+
+    /// Starts (or continues, when it matches the last batch) a batch.
+    void Use(const SpriteImage* image, bool desaturate, DrawBlend blend);
+    /// Appends a vertex to the current batch; returns its index within the batch.
+    int Vertex(Vec2 position, Color color, Vec2 uv);
+    void Triangle(int a, int b, int c);
+    /// Corners in order around the quad (top-left, top-right, bottom-right, bottom-left or any
+    /// consistent winding), with their texture coordinates.
+    void Quad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color);
+
+    [[nodiscard]] const std::vector<DrawVertex>& Vertices() const { return vertices; }
+    [[nodiscard]] const std::vector<int>& Indices() const { return indices; }
+    [[nodiscard]] const std::vector<DrawBatch>& Batches() const { return batches; }
+
+private:
+    std::vector<DrawVertex> vertices;
+    std::vector<int> indices;
+    std::vector<DrawBatch> batches;
+};
+
+/// A colour channel in [0, 1] to a byte.
+[[nodiscard]] std::uint8_t ColorByte(float channel);
+
+}  // namespace oink

@@ -1,0 +1,54 @@
+// Turns a world into one frame's DrawList: every SpriteRenderer, ParticleSystem and Canvas,
+// sorted by (sorting layer, sorting order, creation), through the main camera. Bodies (and the
+// children of bodies) are drawn at the pose interpolated between the last two physics steps.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/render/DrawList.h"
+#include "platform/ui/UiDrawer.h"
+
+namespace oink {
+
+class World;
+class Component;
+class Camera;
+class SpriteRenderer;
+class ParticleSystem;
+
+class SceneDrawer {
+public:
+    SceneDrawer();
+    /// Clears list and fills it for a play area of width x height pixels. Text needs a rasterizer.
+    void Build(World& world, int width, int height, DrawList& list, TextRasterizer* text);
+
+private:
+    enum class Kind : std::uint8_t { Sprite, Particles, Canvas };
+    struct Item {
+        int layer;
+        int order;
+        std::uint32_t sequence;
+        Kind kind;
+        const Component* component;
+    };
+    void Collect(Object& object);
+    void DrawSprite(const SpriteRenderer& sprite);
+    void DrawParticles(const ParticleSystem& particles);
+    [[nodiscard]] Vec2 ToScreen(Vec2 world) const;
+
+    std::vector<Item> items;
+    std::shared_ptr<SpriteImage> softDot;
+    UiDrawer ui;
+    DrawList* list = nullptr;
+    World* world = nullptr;
+    std::uint32_t sequence = 0;
+    Vec2 eye{};
+    float pixelsPerUnit = 1.0f;
+    float halfWidth = 0.0f;
+    float halfHeight = 0.0f;
+    float alpha = 0.0f;
+};
+
+}  // namespace oink

@@ -1,0 +1,433 @@
+// SDL2 window, renderer and events. The scene is turned into triangles by SceneDrawer; this file
+// only uploads images (cached by image id, with a grey copy made on demand for the desaturated
+// material) and hands the batches to SDL_RenderGeometryRaw.
+#include "platform/render/SdlDisplay.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <filesystem>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio/SdlAudioBackend.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/io/Log.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/FontRasterizer.h"
+#include "platform/render/SceneDrawer.h"
+#include "platform/render/SvgRasterizer.h"
+
+namespace oink {
+
+static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+namespace {
+
+// Textures not drawn for this many frames are dropped (text that changed, screens long closed);
+// the sweep runs every SWEEP_EVERY frames.
+constexpr std::uint64_t TEXTURE_IDLE_FRAMES = 600;
+constexpr std::uint64_t SWEEP_EVERY = 60;
+
+void SetError(std::string* error, std::string text) {
+    if (error != nullptr) *error = std::move(text);
+}
+
+struct CachedTexture {
+    SDL_Texture* normal = nullptr;
+    SDL_Texture* grey = nullptr;
+    std::uint64_t lastUsed = 0;
+};
+
+SDL_BlendMode ToSdl(DrawBlend blend) { return blend == DrawBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+bool HasPixels(const SpriteImage& image) {
+    return image.width > 0 && image.height > 0 &&
+           image.rgba.size() == static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
+}
+
+}  // namespace
+
+struct SdlDisplay::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;  // offscreen target
+    bool videoStarted = false;
+    std::unique_ptr<FontRasterizer> font;
+    SceneDrawer drawer;
+    DrawList list;
+    std::unordered_map<std::uint64_t, CachedTexture> textures;
+    std::vector<SDL_Texture*> frameTextures;  // for images without an id: freed after the frame
+    std::vector<std::uint8_t> greyPixels;
+    std::uint64_t frame = 0;
+    bool drawn = false;
+    bool screenshotPending = false;
+    int screenshotNumber = 0;
+    std::string screenshotFolder = ".";
+    std::function<void()> onEscape;
+
+    ~Impl() {
+        for (auto& [id, t] : textures) {
+            if (t.normal != nullptr) SDL_DestroyTexture(t.normal);
+            if (t.grey != nullptr) SDL_DestroyTexture(t.grey);
+        }
+        textures.clear();
+        font.reset();
+        if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+        if (surface != nullptr) SDL_FreeSurface(surface);
+        if (window != nullptr) SDL_DestroyWindow(window);
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void Output(int& w, int& h) const {
+        w = h = 0;
+        if (renderer != nullptr) SDL_GetRendererOutputSize(renderer, &w, &h);
+    }
+
+    PlayArea Area() const {
+        int w = 0, h = 0;
+        Output(w, h);
+        return FitPlayArea(w, h);
+    }
+
+    SDL_Texture* Upload(const SpriteImage& image, bool grey) {
+        const std::uint8_t* pixels = image.rgba.data();
+        if (grey) {
+            greyPixels.resize(image.rgba.size());
+            for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+                const float y = 0.299f * image.rgba[i] + 0.587f * image.rgba[i + 1] + 0.114f * image.rgba[i + 2];
+                const auto v = static_cast<std::uint8_t>(std::min(255.0f, y + 0.5f));
+                greyPixels[i] = greyPixels[i + 1] = greyPixels[i + 2] = v;
+                greyPixels[i + 3] = image.rgba[i + 3];
+            }
+            pixels = greyPixels.data();
+        }
+        SDL_Texture* t =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+        if (t == nullptr) return nullptr;
+        SDL_UpdateTexture(t, nullptr, pixels, image.width * 4);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        return t;
+    }
+
+    SDL_Texture* TextureFor(const SpriteImage* image, bool grey) {
+        if (image == nullptr || !HasPixels(*image)) return nullptr;
+        if (image->id == 0) {
+            // Without an id the pixels cannot be recognised next frame; draw from a throwaway texture.
+            SDL_Texture* t = Upload(*image, grey);
+            if (t != nullptr) frameTextures.push_back(t);
+            return t;
+        }
+        CachedTexture& entry = textures[image->id];
+        entry.lastUsed = frame;
+        SDL_Texture*& slot = grey ? entry.grey : entry.normal;
+        if (slot == nullptr) slot = Upload(*image, grey);
+        return slot;
+    }
+
+    void Sweep() {
+        if (frame % SWEEP_EVERY != 0) return;
+        std::erase_if(textures, [&](auto& kv) {
+            if (kv.second.lastUsed + TEXTURE_IDLE_FRAMES >= frame) return false;
+            if (kv.second.normal != nullptr) SDL_DestroyTexture(kv.second.normal);
+            if (kv.second.grey != nullptr) SDL_DestroyTexture(kv.second.grey);
+            return true;
+        });
+    }
+
+    void Execute(const PlayArea& area) {
+        SDL_RenderSetViewport(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        const SDL_Rect viewport{area.x, area.y, area.width, area.height};
+        const SDL_Rect clip{0, 0, area.width, area.height};
+        SDL_RenderSetViewport(renderer, &viewport);
+        SDL_RenderSetClipRect(renderer, &clip);
+        const Color bg = list.background;
+        SDL_SetRenderDrawColor(renderer, ColorByte(bg.r), ColorByte(bg.g), ColorByte(bg.b), 255);
+        SDL_RenderFillRect(renderer, nullptr);
+
+        const std::vector<DrawVertex>& vertices = list.Vertices();
+        const std::vector<int>& indices = list.Indices();
+        for (const DrawBatch& batch : list.Batches()) {
+            if (batch.indexCount == 0) continue;
+            SDL_Texture* texture = TextureFor(batch.image, batch.desaturate);
+            // An image that cannot be uploaded (no pixels, too large) is left out rather than
+            // drawn as a solid block of its tint.
+            if (batch.image != nullptr && texture == nullptr) continue;
+            if (texture != nullptr) {
+                SDL_SetTextureBlendMode(texture, ToSdl(batch.blend));
+            } else {
+                SDL_SetRenderDrawBlendMode(renderer, ToSdl(batch.blend));
+            }
+            const DrawVertex& first = vertices[static_cast<std::size_t>(batch.firstVertex)];
+            SDL_RenderGeometryRaw(renderer, texture, &first.x, sizeof(DrawVertex), reinterpret_cast<const SDL_Color*>(&first.r),
+                                  sizeof(DrawVertex), texture != nullptr ? &first.u : nullptr, sizeof(DrawVertex),
+                                  batch.vertexCount, &indices[static_cast<std::size_t>(batch.firstIndex)],
+                                  batch.indexCount, sizeof(int));
+        }
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderSetViewport(renderer, nullptr);
+    }
+
+    std::shared_ptr<SpriteImage> Read(const SDL_Rect* rect, std::string* error) {
+        if (!drawn) {
+            SetError(error, "nothing has been drawn yet");
+            return nullptr;
+        }
+        int w = 0, h = 0;
+        Output(w, h);
+        const int width = rect != nullptr ? rect->w : w;
+        const int height = rect != nullptr ? rect->h : h;
+        if (width <= 0 || height <= 0) {
+            SetError(error, "the screen has no area");
+            return nullptr;
+        }
+        auto image = std::make_shared<SpriteImage>();
+        image->width = width;
+        image->height = height;
+        image->id = NewSpriteImageId();
+        image->rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+        if (SDL_RenderReadPixels(renderer, rect, SDL_PIXELFORMAT_RGBA32, image->rgba.data(), width * 4) != 0) {
+            SetError(error, std::string("cannot read the frame: ") + SDL_GetError());
+            return nullptr;
+        }
+        // The frame is opaque; some renderers leave the alpha of the read-back undefined.
+        for (std::size_t i = 3; i < image->rgba.size(); i += 4) image->rgba[i] = 255;
+        return image;
+    }
+
+    std::string NextScreenshotPath() {
+        std::error_code ec;
+        std::filesystem::create_directories(screenshotFolder, ec);
+        for (;;) {
+            char name[32];
+            std::snprintf(name, sizeof name, "oinkahoy-%03d.png", ++screenshotNumber);
+            const std::filesystem::path path = std::filesystem::path(screenshotFolder) / name;
+            if (!std::filesystem::exists(path, ec)) return path.string();
+        }
+    }
+};
+
+namespace {
+
+class SdlRenderBackend final : public RenderBackend {
+public:
+    explicit SdlRenderBackend(SdlDisplay& d) : display(&d) {}
+    void Render(World& world) override { display->Render(world); }
+    // A minimised window has no area; the game still gets a screen to divide by.
+    [[nodiscard]] int ScreenWidth() const override { return std::max(1, display->Area().width); }
+    [[nodiscard]] int ScreenHeight() const override { return std::max(1, display->Area().height); }
+
+private:
+    SdlDisplay* display;
+};
+
+std::unique_ptr<FontRasterizer> OpenFont(const std::string& fontPath, std::string* error) {
+    const std::string path = FontRasterizer::FindFontFile(fontPath, error);
+    if (path.empty()) return nullptr;
+    return FontRasterizer::Open(path, error);
+}
+
+}  // namespace
+
+SdlDisplay::SdlDisplay(std::unique_ptr<Impl> i) : impl(std::move(i)) {}
+SdlDisplay::~SdlDisplay() = default;
+
+std::unique_ptr<SdlDisplay> SdlDisplay::CreateWindow(const DisplayOptions& options, std::string* error) {
+    auto impl = std::make_unique<Impl>();
+    impl->font = OpenFont(options.fontPath, error);
+    if (impl->font == nullptr) return nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        SetError(error, std::string("cannot open a window: ") + SDL_GetError());
+        return nullptr;
+    }
+    impl->videoStarted = true;
+    int width = options.width, height = options.height;
+    if (width <= 0 || height <= 0) {
+        SDL_Rect usable{0, 0, 0, 0};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) usable = {0, 0, 1280, 800};
+        DefaultWindowSize(usable.w, usable.h, width, height);
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                    height, flags);
+    if (impl->window == nullptr) {
+        SetError(error, std::string("cannot open a window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(impl->window, 180, 320);
+    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (impl->renderer == nullptr) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (impl->renderer == nullptr) {
+        SetError(error, std::string("cannot draw in the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<SdlDisplay>(new SdlDisplay(std::move(impl)));
+}
+
+std::unique_ptr<SdlDisplay> SdlDisplay::CreateOffscreen(int width, int height, std::string* error,
+                                                        const std::string& fontPath) {
+    if (width <= 0 || height <= 0) {
+        SetError(error, "offscreen size must be positive, got " + std::to_string(width) + " x " + std::to_string(height));
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->font = OpenFont(fontPath, error);
+    if (impl->font == nullptr) return nullptr;
+    // A software renderer on a plain surface needs no video driver at all.
+    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (impl->surface == nullptr) {
+        SetError(error, std::string("cannot make an offscreen surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
+    if (impl->renderer == nullptr) {
+        SetError(error, std::string("cannot draw offscreen: ") + SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<SdlDisplay>(new SdlDisplay(std::move(impl)));
+}
+
+std::unique_ptr<RenderBackend> SdlDisplay::MakeRenderBackend() { return std::make_unique<SdlRenderBackend>(*this); }
+
+std::unique_ptr<AudioBackend> SdlDisplay::MakeAudioBackend() {
+    if (impl->window == nullptr) return std::make_unique<NullAudioBackend>();
+    return SdlAudioBackend::Open();
+}
+
+void SdlDisplay::Render(World& world) {
+    ++impl->frame;
+    const PlayArea area = impl->Area();
+    if (area.width <= 0 || area.height <= 0) return;
+    impl->drawer.Build(world, area.width, area.height, impl->list, impl->font.get());
+    impl->Execute(area);
+    impl->font->EndFrame();
+    for (SDL_Texture* t : impl->frameTextures) SDL_DestroyTexture(t);
+    impl->frameTextures.clear();
+    impl->Sweep();
+    impl->drawn = true;
+    // The software renderer batches commands; the surface holds the frame only after a flush.
+    if (impl->surface != nullptr) SDL_RenderFlush(impl->renderer);
+    if (impl->screenshotPending) {
+        impl->screenshotPending = false;
+        const std::string path = impl->NextScreenshotPath();
+        std::string error;
+        if (SaveScreenshot(path, &error)) {
+            Log::Line("screenshot saved to " + path);
+        } else {
+            Log::Line("screenshot failed: " + error);
+        }
+    }
+}
+
+void SdlDisplay::Present() {
+    if (impl->window != nullptr) SDL_RenderPresent(impl->renderer);
+}
+
+bool SdlDisplay::PumpEvents(Input& input) {
+    if (impl->window == nullptr) return true;
+    int outW = 0, outH = 0, winW = 0, winH = 0;
+    impl->Output(outW, outH);
+    SDL_GetWindowSize(impl->window, &winW, &winH);
+    const PlayArea area = FitPlayArea(outW, outH);
+    // Mouse positions come in window points, touches as fractions of the window; the play area
+    // is in drawable pixels, which differ on high-DPI screens.
+    const float pointScaleX = winW > 0 ? static_cast<float>(outW) / static_cast<float>(winW) : 1.0f;
+    const float pointScaleY = winH > 0 ? static_cast<float>(outH) / static_cast<float>(winH) : 1.0f;
+    bool running = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        switch (e.type) {
+            case SDL_QUIT:
+                running = false;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll();
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP: {
+                const Vec2 at = area.FromOutput({e.tfinger.x * static_cast<float>(outW), e.tfinger.y * static_cast<float>(outH)});
+                const bool down = e.type == SDL_FINGERDOWN;
+                down ? input.TouchDown(e.tfinger.fingerId) : input.TouchUp(e.tfinger.fingerId);
+                input.PushPointer({down ? PointerEvent::Type::Down : PointerEvent::Type::Up, at, e.tfinger.fingerId});
+                break;
+            }
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+                const Vec2 at = area.FromOutput({static_cast<float>(e.button.x) * pointScaleX,
+                                                 static_cast<float>(e.button.y) * pointScaleY});
+                input.SetMouseHeld(down);
+                input.PushPointer({down ? PointerEvent::Type::Down : PointerEvent::Type::Up, at, PointerEvent::MOUSE});
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (e.key.repeat != 0) break;
+                if (e.key.keysym.sym == SDLK_SPACE) input.SetKeyHeld(true);
+                if (e.key.keysym.sym == SDLK_F11) {
+                    const bool full = (SDL_GetWindowFlags(impl->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+                    SDL_SetWindowFullscreen(impl->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                }
+                if (e.key.keysym.sym == SDLK_F12) impl->screenshotPending = true;
+                if (e.key.keysym.sym == SDLK_ESCAPE && impl->onEscape) impl->onEscape();
+                break;
+            case SDL_KEYUP:
+                if (e.key.keysym.sym == SDLK_SPACE) input.SetKeyHeld(false);
+                break;
+            default:
+                break;
+        }
+    }
+    return running;
+}
+
+bool SdlDisplay::SaveScreenshot(const std::string& path, std::string* error) {
+    std::shared_ptr<SpriteImage> image = Capture(error);
+    return image != nullptr && SavePng(*image, path, error);
+}
+
+std::shared_ptr<SpriteImage> SdlDisplay::Capture(std::string* error) {
+    const PlayArea area = impl->Area();
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    return impl->Read(&rect, error);
+}
+
+std::shared_ptr<SpriteImage> SdlDisplay::CaptureOutput(std::string* error) { return impl->Read(nullptr, error); }
+
+void SdlDisplay::SetScreenshotFolder(std::string folder) {
+    impl->screenshotFolder = folder.empty() ? "." : std::move(folder);
+}
+
+void SdlDisplay::SetEscapeHandler(std::function<void()> handler) { impl->onEscape = std::move(handler); }
+
+PlayArea SdlDisplay::Area() const { return impl->Area(); }
+
+int SdlDisplay::OutputWidth() const {
+    int w = 0, h = 0;
+    impl->Output(w, h);
+    return w;
+}
+
+int SdlDisplay::OutputHeight() const {
+    int w = 0, h = 0;
+    impl->Output(w, h);
+    return h;
+}
+
+bool SdlDisplay::IsOffscreen() const { return impl->window == nullptr; }
+
+std::size_t SdlDisplay::CachedTextures() const { return impl->textures.size(); }
+
+}  // namespace oink

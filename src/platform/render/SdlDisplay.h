@@ -1,0 +1,93 @@
+// The game on screen: an SDL2 window (or an offscreen surface for screenshots and tests), its
+// renderer, input events and screenshots. The app owns one and builds the world's render and
+// audio backends from it; the display must outlive the world that uses those backends.
+//
+//   auto display = SdlDisplay::CreateWindow(options, &error);
+//   Services services;  services.render = display->MakeRenderBackend();
+//   services.audio = display->MakeAudioBackend();
+//   World world(config, std::move(services));
+//   while (display->PumpEvents(world.GetInput())) { world.Frame(dt); display->Present(); }
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/audio/AudioBackend.h"
+#include "platform/render/PlayArea.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/Sprite.h"
+
+namespace oink {
+
+class Input;
+class World;
+
+struct DisplayOptions {
+    std::string title = "Oink Ahoy";
+    /// Window size in screen points; 0 for the default (9:19.5 at 85% of the usable desktop height).
+    int width = 0;
+    int height = 0;
+    bool fullscreen = false;  // desktop fullscreen
+    bool vsync = true;
+    /// A .ttf file; empty looks it up ($OINKAHOY_FONT, fontconfig, Debian's DejaVu paths).
+    std::string fontPath;
+};
+
+class SdlDisplay {
+public:
+    /// A resizable, high-DPI-aware window. nullptr with error filled in when there is no display
+    /// or no font (the game cannot show text without one).
+    [[nodiscard]] static std::unique_ptr<SdlDisplay> CreateWindow(const DisplayOptions& options, std::string* error);
+    /// An offscreen surface of width x height pixels drawn by the same code, without any display.
+    [[nodiscard]] static std::unique_ptr<SdlDisplay> CreateOffscreen(int width, int height, std::string* error,
+                                                                     const std::string& fontPath = {});
+    ~SdlDisplay();
+    SdlDisplay(const SdlDisplay&) = delete;
+    SdlDisplay& operator=(const SdlDisplay&) = delete;
+
+    /// A render backend that draws the world through this display. Its screen is the play area.
+    [[nodiscard]] std::unique_ptr<RenderBackend> MakeRenderBackend();
+    /// The sound card for a window (the null device, logged, when there is none); the null
+    /// device offscreen.
+    [[nodiscard]] std::unique_ptr<AudioBackend> MakeAudioBackend();
+
+    /// Handles pending window events: touches, the left mouse button (a touch that SDL also
+    /// reports as a mouse event counts once), Space, pointer events for the UI, focus loss
+    /// (releases everything), F11 (fullscreen), F12 (screenshot at the next frame), Esc (the
+    /// escape handler). False once the window is closed.
+    bool PumpEvents(Input& input);
+    /// Shows the frame drawn by the last render (waits for the vertical blank with vsync).
+    void Present();
+
+    /// Draws the world now (what the render backend does each frame).
+    void Render(World& world);
+    /// Writes the play area of the last drawn frame as a PNG. In a window, call it between the
+    /// frame (which draws) and Present; F12 does this by itself.
+    [[nodiscard]] bool SaveScreenshot(const std::string& path, std::string* error);
+    /// The play area of the last drawn frame, or nullptr with error filled in.
+    [[nodiscard]] std::shared_ptr<SpriteImage> Capture(std::string* error);
+    /// The whole output, letterbox bars included (offscreen and tests).
+    [[nodiscard]] std::shared_ptr<SpriteImage> CaptureOutput(std::string* error);
+
+    /// Where F12 writes its screenshots (created on first use): oinkahoy-<n>.png.
+    void SetScreenshotFolder(std::string folder);
+    /// Called on Esc (pause, in the app).
+    void SetEscapeHandler(std::function<void()> handler);
+
+    /// The play area in output pixels and the output's size.
+    [[nodiscard]] PlayArea Area() const;
+    [[nodiscard]] int OutputWidth() const;
+    [[nodiscard]] int OutputHeight() const;
+    [[nodiscard]] bool IsOffscreen() const;
+
+    /// Images uploaded to the GPU and kept (for tests and tools).
+    [[nodiscard]] std::size_t CachedTextures() const;
+
+private:
+    struct Impl;
+    explicit SdlDisplay(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl;
+};
+
+}  // namespace oink

@@ -1,0 +1,30 @@
+// Image ids and a solid image, for content and tests.
+#include "platform/render/Sprite.h"
+
+#include <atomic>
+
+namespace oink {
+
+std::uint64_t NewSpriteImageId() {
+    // Atomic only because images may be made by loaders before the game's thread is the only one.
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::shared_ptr<SpriteImage> MakeSolidImage(int width, int height, std::uint32_t rgba) {
+    auto image = std::make_shared<SpriteImage>();
+    if (width <= 0 || height <= 0) return image;
+    image->width = width;
+    image->height = height;
+    image->id = NewSpriteImageId();
+    image->rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    for (std::size_t i = 0; i < image->rgba.size(); i += 4) {
+        image->rgba[i + 0] = static_cast<std::uint8_t>(rgba >> 24);
+        image->rgba[i + 1] = static_cast<std::uint8_t>(rgba >> 16);
+        image->rgba[i + 2] = static_cast<std::uint8_t>(rgba >> 8);
+        image->rgba[i + 3] = static_cast<std::uint8_t>(rgba);
+    }
+    return image;
+}
+
+}  // namespace oink

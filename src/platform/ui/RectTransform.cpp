@@ -1,0 +1,123 @@
+// Anchor layout composed down from the canvas. Each level maps the child's own space (origin at
+// its pivot) into the parent's own space, so scale and rotation of a parent carry its children.
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/core/World.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/ui/Canvas.h"
+
+namespace oink {
+
+namespace {
+constexpr float DEG_TO_RAD = std::numbers::pi_v<float> / 180.0f;
+}
+
+bool UiPlacement::Invert(Vec2 canvasPoint, Vec2& own) const {
+    const float det = m00 * m11 - m01 * m10;
+    if (std::fabs(det) < 1e-12f) return false;
+    const float x = canvasPoint.x - tx;
+    const float y = canvasPoint.y - ty;
+    own = {(m11 * x - m01 * y) / det, (-m10 * x + m00 * y) / det};
+    return true;
+}
+
+bool UiPlacement::Contains(Vec2 canvasPoint) const {
+    Vec2 own;
+    return Invert(canvasPoint, own) && local.Contains(own);
+}
+
+Rect UiPlacement::Bounds() const {
+    const Vec2 corners[4] = {Apply({local.x, local.y}), Apply({local.x + local.width, local.y}),
+                             Apply({local.x, local.y + local.height}),
+                             Apply({local.x + local.width, local.y + local.height})};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vec2& c : corners) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+void RectTransform::Set(Vec2 anchorMinV, Vec2 anchorMaxV, Vec2 pivotV, Vec2 position, Vec2 size) {
+    anchorMin = anchorMinV;
+    anchorMax = anchorMaxV;
+    pivot = pivotV;
+    anchoredPosition = position;
+    sizeDelta = size;
+}
+
+UiPlacement RectTransform::RootPlacement(const Canvas& canvas, int screenWidth, int screenHeight) {
+    UiPlacement p;
+    p.local = canvas.CanvasRect(screenWidth, screenHeight);
+    return p;
+}
+
+UiPlacement RectTransform::PlaceChild(const UiPlacement& parent, const Transform& child) {
+    const RectTransform* rt = child.GetObject().GetComponent<RectTransform>();
+    // A plain object in a UI tree is a container that fills its parent.
+    const Vec2 aMin = rt != nullptr ? rt->anchorMin : Vec2{0.0f, 0.0f};
+    const Vec2 aMax = rt != nullptr ? rt->anchorMax : Vec2{1.0f, 1.0f};
+    const Vec2 piv = rt != nullptr ? rt->pivot : Vec2{0.5f, 0.5f};
+    const Vec2 offset = rt != nullptr ? rt->anchoredPosition : Vec2{};
+    const Vec2 delta = rt != nullptr ? rt->sizeDelta : Vec2{};
+
+    const Rect& pr = parent.local;
+    const Vec2 size{(aMax.x - aMin.x) * pr.width + delta.x, (aMax.y - aMin.y) * pr.height + delta.y};
+    // The anchors' reference point is where the pivot would sit between them.
+    const Vec2 reference{pr.x + (aMin.x + (aMax.x - aMin.x) * piv.x) * pr.width,
+                         pr.y + (aMin.y + (aMax.y - aMin.y) * piv.y) * pr.height};
+    const Vec2 pivotInParent = reference + offset;
+
+    const Vec3 scale = child.LocalScale();
+    const float r = child.LocalRotation() * DEG_TO_RAD;
+    const float c = std::cos(r);
+    const float s = std::sin(r);
+    // Local map: rotate(scale(own)) + pivotInParent; then the parent's map.
+    const float l00 = c * scale.x, l01 = -s * scale.y, l10 = s * scale.x, l11 = c * scale.y;
+    UiPlacement p;
+    p.m00 = parent.m00 * l00 + parent.m01 * l10;
+    p.m01 = parent.m00 * l01 + parent.m01 * l11;
+    p.m10 = parent.m10 * l00 + parent.m11 * l10;
+    p.m11 = parent.m10 * l01 + parent.m11 * l11;
+    const Vec2 t = parent.Apply(pivotInParent);
+    p.tx = t.x;
+    p.ty = t.y;
+    p.local = {-piv.x * size.x, -piv.y * size.y, size.x, size.y};
+    return p;
+}
+
+UiPlacement RectTransform::PlacementOf(const Transform& transform, int screenWidth, int screenHeight) {
+    if (const Canvas* canvas = transform.GetObject().GetComponent<Canvas>())
+        return RootPlacement(*canvas, screenWidth, screenHeight);
+    const Transform* parent = transform.Parent();
+    UiPlacement above;
+    if (parent != nullptr) {
+        above = PlacementOf(*parent, screenWidth, screenHeight);
+    } else {
+        above.local = {0.0f, 0.0f, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
+    }
+    return PlaceChild(above, transform);
+}
+
+Rect RectTransform::CanvasRect() const {
+    const RenderBackend& screen = GetWorld().GetRender();
+    return PlacementOf(GetTransform(), screen.ScreenWidth(), screen.ScreenHeight()).Bounds();
+}
+
+Canvas* RectTransform::GetCanvas() const { return GetObject().GetComponentInParent<Canvas>(); }
+
+Rect RectTransform::ScreenRect(int screenWidth, int screenHeight) const {
+    const Rect r = PlacementOf(GetTransform(), screenWidth, screenHeight).Bounds();
+    const Canvas* canvas = GetCanvas();
+    const float scale = canvas != nullptr ? canvas->ScaleFactor(screenWidth, screenHeight) : 1.0f;
+    return {r.x * scale, static_cast<float>(screenHeight) - (r.y + r.height) * scale, r.width * scale,
+            r.height * scale};
+}
+
+}  // namespace oink

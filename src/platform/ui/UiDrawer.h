@@ -1,0 +1,37 @@
+// Draws a canvas and its UI tree into a DrawList: images (sprite or solid, colour, material, UV
+// rectangle, preserved aspect, horizontal / vertical / radial fill) and text labels (rich-text
+// runs, alignment, outline), with CanvasGroup opacity multiplied down the tree.
+#pragma once
+
+#include "platform/render/DrawList.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/RectTransform.h"
+
+namespace oink {
+
+class Canvas;
+class Image;
+class Text;
+class Object;
+
+class UiDrawer {
+public:
+    /// Appends the canvas's tree for a screen of width x height pixels. Without a rasterizer,
+    /// text is skipped. Canvases below this one are not drawn here: they are drawables of their own.
+    void DrawCanvas(const Canvas& canvas, int width, int height, DrawList& list, TextRasterizer* text);
+
+private:
+    void DrawObject(const Object& object, const UiPlacement& placement, float alpha);
+    void Walk(const Object& object, const UiPlacement& placement, float alpha);
+    void DrawImage(const Image& image, const UiPlacement& placement, float alpha);
+    void DrawText(const Text& text, const UiPlacement& placement, float alpha);
+    [[nodiscard]] Vec2 ToScreen(const UiPlacement& placement, Vec2 own) const;
+
+    TextLayout layout;
+    DrawList* list = nullptr;
+    TextRasterizer* rasterizer = nullptr;
+    float scale = 1.0f;  // screen pixels per canvas unit
+    float screenHeight = 0.0f;
+};
+
+}  // namespace oink

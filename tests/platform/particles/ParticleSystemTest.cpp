@@ -1,0 +1,135 @@
+// Particle effects: when they count as playing, emission, capacity and which clock they run on.
+#include <gtest/gtest.h>
+
+#include "platform/core/World.h"
+#include "platform/particles/ParticleSystem.h"
+
+namespace oink {
+namespace {
+
+constexpr double FRAME = 0.05;
+
+class ParticleSystemTest : public ::testing::Test {
+protected:
+    ParticleSystem& MakeEffect(float duration, float lifetime, bool loop) {
+        World::BuildScope build(world);
+        Object& o = world.CreateObject("fx");
+        auto& ps = o.AddComponent<ParticleSystem>();
+        ps.duration = duration;
+        ps.startLifetime = lifetime;
+        ps.loop = loop;
+        ps.rateOverTime = 20.0f;
+        return ps;
+    }
+    void Run(double seconds) {
+        for (int i = 0, n = static_cast<int>(seconds / FRAME + 0.5); i < n; ++i) world.Frame(FRAME);
+    }
+    World world;
+};
+
+TEST_F(ParticleSystemTest, AOneShotPlaysUntilItsDurationAndLastLifetimeAreOver) {
+    ParticleSystem& ps = MakeEffect(1.0f, 0.5f, false);
+    EXPECT_FALSE(ps.IsPlaying());
+    ps.Play();
+    EXPECT_TRUE(ps.IsPlaying());
+    Run(1.0);
+    EXPECT_FALSE(ps.IsEmitting()) << "emission ends with the duration";
+    EXPECT_GT(ps.ParticleCount(), 0);
+    Run(0.45);
+    EXPECT_TRUE(ps.IsPlaying()) << "particles born at the end still live";
+    Run(0.05);
+    EXPECT_FALSE(ps.IsPlaying());
+    EXPECT_EQ(ps.ParticleCount(), 0);
+
+    ps.Play();
+    EXPECT_TRUE(ps.IsPlaying()) << "a finished effect plays again";
+    EXPECT_EQ(ps.PlayCount(), 2);
+}
+
+TEST_F(ParticleSystemTest, ALoopingEffectPlaysUntilStopThenItsParticlesPlayOut) {
+    ParticleSystem& ps = MakeEffect(0.5f, 0.4f, true);
+    ps.Play();
+    Run(5.0);
+    EXPECT_TRUE(ps.IsPlaying());
+    EXPECT_TRUE(ps.IsEmitting());
+    EXPECT_NEAR(ps.ParticleCount(), 8, 1) << "20 a second living 0.4 s";
+
+    ps.Stop();
+    EXPECT_FALSE(ps.IsPlaying());
+    EXPECT_GT(ps.ParticleCount(), 0) << "a plain stop lets live particles finish";
+    Run(0.4);
+    EXPECT_EQ(ps.ParticleCount(), 0);
+
+    ps.Play();
+    Run(1.0);
+    ps.Stop(true);
+    EXPECT_EQ(ps.ParticleCount(), 0);
+    EXPECT_FALSE(ps.IsPlaying());
+}
+
+TEST_F(ParticleSystemTest, ClearEndsAOneShotWhoseEmissionIsOver) {
+    ParticleSystem& ps = MakeEffect(0.2f, 5.0f, false);
+    ps.Play();
+    Run(0.5);
+    ASSERT_TRUE(ps.IsPlaying());
+    ps.Clear();
+    EXPECT_EQ(ps.ParticleCount(), 0);
+    EXPECT_FALSE(ps.IsPlaying());
+}
+
+TEST_F(ParticleSystemTest, BurstsFillAFixedCapacityAndNeverGrowIt) {
+    ParticleSystem* ps = nullptr;
+    {
+        World::BuildScope build(world);
+        ps = &world.CreateObject("fx").AddComponent<ParticleSystem>();
+        ps->maxParticles = 16;
+        ps->burstCount = 50;
+        ps->rateOverTime = 0.0f;
+    }
+    const Particle* storage = ps->Particles();
+    ps->Play();
+    EXPECT_EQ(ps->ParticleCount(), 16);
+    ps->Stop(true);
+    ps->Play();
+    EXPECT_EQ(ps->Particles(), storage) << "the array is sized once";
+}
+
+TEST_F(ParticleSystemTest, ScaledEffectsFreezeAtTimeScaleZeroAndUnscaledOnesGoOn) {
+    ParticleSystem& scaled = MakeEffect(0.2f, 0.3f, false);
+    ParticleSystem& unscaled = MakeEffect(0.2f, 0.3f, false);
+    unscaled.useUnscaledTime = true;
+    scaled.Play();
+    unscaled.Play();
+    world.GetTime().SetTimeScale(0.0f);
+    Run(1.0);
+    EXPECT_TRUE(scaled.IsPlaying());
+    EXPECT_FLOAT_EQ(scaled.CycleTime(), 0.0f);
+    EXPECT_FALSE(unscaled.IsPlaying());
+}
+
+TEST_F(ParticleSystemTest, ParticlesAreBornAtTheObjectAndFallWithGravity) {
+    ParticleSystem* ps = nullptr;
+    {
+        World::BuildScope build(world);
+        Object& o = world.CreateObject("fx");
+        o.GetTransform().SetPosition({3, 4, 0});
+        ps = &o.AddComponent<ParticleSystem>();
+        ps->burstCount = 1;
+        ps->rateOverTime = 0.0f;
+        ps->startSpeedMin = ps->startSpeedMax = 0.0f;
+        ps->gravity = 10.0f;
+        ps->startLifetime = 2.0f;
+    }
+    ps->Play();
+    ASSERT_EQ(ps->ParticleCount(), 1);
+    EXPECT_EQ(ps->Particles()[0].position, (Vec3{3, 4, 0}));
+    ps->GetTransform().SetPosition({0, 0, 0});
+    Run(0.5);
+    const Particle& p = ps->Particles()[0];
+    EXPECT_FLOAT_EQ(p.position.x, 3.0f) << "particles live in the world, not on the object";
+    EXPECT_LT(p.position.y, 4.0f - 1.0f) << "about half g t^2 = 1.25 below";
+    EXPECT_GT(p.position.y, 4.0f - 1.5f);
+}
+
+}  // namespace
+}  // namespace oink

@@ -1,0 +1,118 @@
+// Anchor layout, nesting under scaled parents, and canvas scaling on the supported screen shapes.
+#include <gtest/gtest.h>
+
+#include "platform/core/World.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace oink {
+namespace {
+
+void ExpectRect(const Rect& got, const Rect& want, const char* what) {
+    EXPECT_NEAR(got.x, want.x, 1e-3f) << what;
+    EXPECT_NEAR(got.y, want.y, 1e-3f) << what;
+    EXPECT_NEAR(got.width, want.width, 1e-3f) << what;
+    EXPECT_NEAR(got.height, want.height, 1e-3f) << what;
+}
+
+World MakeWorld(int w, int h) {
+    Services s;
+    s.render = std::make_unique<NullRenderBackend>(w, h);
+    return World({}, std::move(s));
+}
+
+TEST(RectTransformTest, AnchorsPivotAndOffsetPlaceTheElementInItsCanvas) {
+    struct Case {
+        const char* name;
+        Vec2 anchorMin, anchorMax, pivot, position, size;
+        Rect expected;
+    };
+    // The canvas is 1080 x 2340 units on the default 1080 x 2340 screen.
+    const Case cases[] = {
+        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {490, 1120, 100, 100}},
+        {"bottom-left corner", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {10, 20, 100, 50}},
+        {"top-right corner", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50}, {970, 2270, 100, 50}},
+        {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -60}, {20, 30, 1040, 2280}},
+        {"bottom strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 100}, {0, 200}, {0, 100, 1080, 200}},
+        {"pivot at its right foot", {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 0}, {0, 0}, {200, 100}, {340, 1170, 200, 100}},
+        {"stretched, pivot off centre, offset", {0.25f, 0.5f}, {0.75f, 0.5f}, {0, 1}, {5, -5}, {10, 40},
+         {275, 1125, 550, 40}},
+    };
+    for (const Case& c : cases) {
+        World world;
+        Object& canvasObject = world.CreateObject("canvas");
+        canvasObject.AddComponent<Canvas>();
+        Object& element = world.CreateObject("element", &canvasObject.GetTransform());
+        auto& rt = element.AddComponent<RectTransform>();
+        rt.Set(c.anchorMin, c.anchorMax, c.pivot, c.position, c.size);
+        ExpectRect(rt.CanvasRect(), c.expected, c.name);
+    }
+}
+
+TEST(RectTransformTest, ChildrenFollowTheirParentsRectScaleAndPlainContainers) {
+    World world;
+    Object& canvasObject = world.CreateObject("canvas");
+    canvasObject.AddComponent<Canvas>();
+    Object& panel = world.CreateObject("panel", &canvasObject.GetTransform());
+    panel.AddComponent<RectTransform>().Set({0, 0}, {0, 0}, {0, 0}, {100, 200}, {400, 300});
+    // A plain object between two elements fills its parent.
+    Object& group = world.CreateObject("group", &panel.GetTransform());
+    Object& child = world.CreateObject("child", &group.GetTransform());
+    auto& rt = child.AddComponent<RectTransform>();
+    rt.Set({1, 1}, {1, 1}, {1, 1}, {0, 0}, {50, 50});
+    ExpectRect(rt.CanvasRect(), {450, 450, 50, 50}, "top-right of the panel");
+
+    // Scaling the panel about its pivot (its bottom-left corner) carries the child along.
+    panel.GetTransform().SetLocalScale({2, 2, 1});
+    ExpectRect(rt.CanvasRect(), {800, 700, 100, 100}, "under a parent scaled twice");
+}
+
+TEST(RectTransformTest, ScreenRectIsInPixelsFromTheTopLeft) {
+    World world = MakeWorld(540, 1170);  // half the reference: half a pixel per unit
+    Object& canvasObject = world.CreateObject("canvas");
+    canvasObject.AddComponent<Canvas>();
+    Object& element = world.CreateObject("element", &canvasObject.GetTransform());
+    auto& rt = element.AddComponent<RectTransform>();
+    rt.Set({0, 1}, {0, 1}, {0, 1}, {100, -40}, {200, 80});
+    ExpectRect(rt.ScreenRect(540, 1170), {50, 20, 100, 40}, "top-left element");
+}
+
+TEST(CanvasTest, ExpandScalingKeepsTheWholeReferenceOnEveryScreenShape) {
+    struct Case {
+        const char* name;
+        int width, height;
+        float scale;
+        float canvasWidth, canvasHeight;
+    };
+    const Case cases[] = {
+        {"9:19.5 at the reference", 1080, 2340, 1.0f, 1080.0f, 2340.0f},
+        {"9:19.5 at half size", 540, 1170, 0.5f, 1080.0f, 2340.0f},
+        {"9:16", 1080, 1920, 1920.0f / 2340.0f, 1080.0f * 2340.0f / 1920.0f, 2340.0f},
+        {"3:4", 1536, 2048, 2048.0f / 2340.0f, 1536.0f * 2340.0f / 2048.0f, 2340.0f},
+    };
+    for (const Case& c : cases) {
+        World world = MakeWorld(c.width, c.height);
+        Object& o = world.CreateObject("canvas");
+        const Canvas& canvas = o.AddComponent<Canvas>();
+        EXPECT_NEAR(canvas.ScaleFactor(c.width, c.height), c.scale, 1e-5f) << c.name;
+        const Rect r = canvas.CanvasRect(c.width, c.height);
+        EXPECT_NEAR(r.width, c.canvasWidth, 1e-2f) << c.name;
+        EXPECT_NEAR(r.height, c.canvasHeight, 1e-2f) << c.name;
+        EXPECT_GE(r.width + 1e-3f, canvas.referenceResolution.x) << c.name;
+        EXPECT_GE(r.height + 1e-3f, canvas.referenceResolution.y) << c.name;
+    }
+}
+
+TEST(CanvasTest, AStretchedElementCoversTheScreenOnA916Screen) {
+    World world = MakeWorld(1080, 1920);
+    Object& canvasObject = world.CreateObject("canvas");
+    canvasObject.AddComponent<Canvas>();
+    Object& element = world.CreateObject("full", &canvasObject.GetTransform());
+    auto& rt = element.AddComponent<RectTransform>();
+    rt.Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    ExpectRect(rt.ScreenRect(1080, 1920), {0, 0, 1080, 1920}, "full screen");
+}
+
+}  // namespace
+}  // namespace oink
