@@ -154,6 +154,14 @@ void RigidBody::PushPose() {
         syncedRotation = r;
     }
     const b2Vec2 now = b->GetPosition();
+    if (freezeX || freezeY) {
+        // A teleport by the game is where the body is held from now on.
+        heldPosition = {now.x, now.y};
+        b2Vec2 v = b->GetLinearVelocity();
+        if (freezeX) v.x = 0.0f;
+        if (freezeY) v.y = 0.0f;
+        b->SetLinearVelocity(v);
+    }
     previousPosition = {now.x, now.y};
     previousRotation = b->GetAngle() * RAD_TO_DEG;
 }
@@ -161,7 +169,17 @@ void RigidBody::PushPose() {
 void RigidBody::PullPose() {
     b2Body* b = B(body);
     if (!b->IsEnabled() || b->GetType() == b2_staticBody) return;
-    const b2Vec2 p = b->GetPosition();
+    b2Vec2 p = b->GetPosition();
+    if ((freezeX && p.x != heldPosition.x) || (freezeY && p.y != heldPosition.y)) {
+        // Contacts pushed it along a held axis: put it back and drop that part of its motion.
+        if (freezeX) p.x = heldPosition.x;
+        if (freezeY) p.y = heldPosition.y;
+        b->SetTransform(p, b->GetAngle());
+        b2Vec2 v = b->GetLinearVelocity();
+        if (freezeX) v.x = 0.0f;
+        if (freezeY) v.y = 0.0f;
+        b->SetLinearVelocity(v);
+    }
     const float r = b->GetAngle() * RAD_TO_DEG;
     if (p.x == previousPosition.x && p.y == previousPosition.y && r == previousRotation) return;  // at rest
     Transform& t = GetTransform();
@@ -249,6 +267,13 @@ void RigidBody::SetAngularDamping(float damping) {
     if (body == nullptr) return;
     B(body)->SetAngularDamping(damping);
     B(body)->SetAwake(true);
+}
+
+void RigidBody::SetFreezePosition(bool x, bool y) {
+    freezeX = x;
+    freezeY = y;
+    const Vec2 p = Position();
+    heldPosition = p;
 }
 
 void RigidBody::SetFreezeRotation(bool freeze) {

@@ -43,6 +43,9 @@ public:
     void SetLinearDamping(float damping);
     void SetAngularDamping(float damping);
     void SetFreezeRotation(bool freeze);
+    /// Holds the body on its current x or y: contacts and forces no longer move it along that
+    /// axis (a move by the game still does, and sets the held value).
+    void SetFreezePosition(bool freezeX, bool freezeY);
     /// Continuous collision against other moving bodies: fast bodies then do not tunnel.
     void SetBullet(bool bullet);
     /// Default true. Forbidding sleep wakes the body.
@@ -100,6 +103,9 @@ private:
     float previousRotation = 0.0f;
     Vec3 syncedPosition{};  // pose last written to or read from the Transform
     float syncedRotation = 0.0f;
+    bool freezeX = false;
+    bool freezeY = false;
+    Vec2 heldPosition{};  // the held coordinates of a frozen axis
 };
 
 }  // namespace oink
