@@ -50,6 +50,11 @@ World::World(WorldConfig config, Services s) : services(std::move(s)) {
 
 World::~World() {
     tearingDown = true;
+    DestroyAll();
+    if (current == this) current = nullptr;
+}
+
+void World::DestroyAll() {
     // OnDestroy may create or destroy objects; go round until every root is gone.
     for (int round = 0; round < 16; ++round) {
         bool any = false;
@@ -64,11 +69,8 @@ World::~World() {
     }
     singletons.clear();
     pendingDestroy.clear();
-    components.clear();
-    added.clear();
-    pendingActivation.clear();
-    objects.clear();
-    if (current == this) current = nullptr;
+    anyDestroyed = true;
+    FreeDestroyed();
 }
 
 World& World::Current() {

@@ -81,6 +81,10 @@ public:
     /// freed at the end of the frame, so a pass that is walking the object stays safe.
     void DestroyImmediate(Object& object);
 
+    /// Destroys every object now and forgets the singletons: the world is empty, its services and
+    /// clocks stay. Used to load a scene afresh.
+    void DestroyAll();
+
     /// While a BuildScope lives, Awake and OnEnable of new or activated components wait for it to end.
     class BuildScope {
     public:

@@ -1,0 +1,57 @@
+// The headless loop: pilot, frame, run lines, until the runs or the seconds are done.
+#include "app/HeadlessRunner.h"
+
+#include <chrono>
+#include <ostream>
+
+#include "app/Autopilot.h"
+#include "app/Options.h"
+#include "app/RunTracker.h"
+#include "app/Session.h"
+#include "app/SessionSetup.h"
+
+namespace oink {
+
+namespace {
+constexpr double FRAME = 1.0 / 60.0;
+}
+
+int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
+    if (!options.autoplay && !options.seconds) {
+        err << "oinkahoy: --headless without --autoplay never finishes a run; give --seconds S\n";
+        return 2;
+    }
+    std::string error;
+    SessionOptions sessionOptions = MakeSessionOptions(options, false);
+    std::unique_ptr<Session> session = Session::Create(std::move(sessionOptions), error);
+    if (!session) {
+        err << "oinkahoy: " << error << "\n";
+        return 1;
+    }
+    const int runs = options.runs.value_or(1);
+    Autopilot pilot(options.seed.value_or(0) + 1, options.pilotSkill);
+    RunTracker tracker;
+    // Wall-clock time only measures how fast the run went; the game never sees it.
+    const auto started = std::chrono::steady_clock::now();
+    double gameSeconds = 0.0;
+    while (true) {
+        if (options.autoplay) {
+            pilot.SetPlayAgain(tracker.FinishedRuns() < runs);
+            pilot.Step(*session);
+        }
+        session->Frame(FRAME);
+        gameSeconds += FRAME;
+        if (auto run = tracker.Observe(*session)) {
+            out << run->Line() << std::endl;
+            if (options.autoplay && !options.seconds && tracker.FinishedRuns() >= runs) break;
+            if (options.runs && tracker.FinishedRuns() >= runs) break;
+        }
+        if (options.seconds && gameSeconds + 1e-9 >= *options.seconds) break;
+    }
+    const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    err << "headless: " << gameSeconds << " s of game time in " << real << " s ("
+        << (real > 0.0 ? gameSeconds / real : 0.0) << "x real time)\n";
+    return 0;
+}
+
+}  // namespace oink

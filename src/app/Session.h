@@ -1,0 +1,49 @@
+// One running game: content, the world with its services, and the scene built from them. The
+// app's runners and the test harness both drive a Session.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/World.h"
+#include "scene/ArtLibrary.h"
+#include "scene/Content.h"
+#include "scene/GameScene.h"
+
+namespace oink {
+
+struct SessionOptions {
+    std::string contentFolder;    // empty: Content::DefaultFolder()
+    std::string dataFolder;       // where save.json and prefs.json live
+    std::uint64_t seed = 0;
+    bool rasterizeArt = false;    // only when something draws
+    bool synthesizeSounds = false;
+    bool offline = false;
+    Services services;            // backends and device services; empty ones get defaults
+};
+
+class Session {
+public:
+    /// Loads the content and builds the scene; nullptr with a message on bad content.
+    [[nodiscard]] static std::unique_ptr<Session> Create(SessionOptions options, std::string& error);
+
+    [[nodiscard]] World& GetWorld() { return *world; }
+    [[nodiscard]] const Content& GetContent() const { return content; }
+    [[nodiscard]] const GameScene& Scene() const { return scene; }
+    /// One frame of dt seconds; a scene load asked for during it is carried out afterwards.
+    void Frame(double dt);
+    /// Builds the scene afresh in the same world (the game's "reload scene 0").
+    void ReloadScene();
+
+private:
+    Session() = default;
+
+    Content content;
+    std::unique_ptr<ArtLibrary> art;
+    std::unique_ptr<World> world;
+    GameScene scene;
+};
+
+}  // namespace oink

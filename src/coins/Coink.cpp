@@ -1,0 +1,101 @@
+// A coin's drop, drift and flight to the counter. The balance rises when the coin is touched;
+// the counter shows it when the coin arrives.
+#include "coins/Coink.h"
+
+#include "entities/EntityManager.h"
+#include "flow/Manager.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/World.h"
+#include "platform/math/MathHelpers.h"
+#include "platform/physics/Collider.h"
+#include "save/SaveManager.h"
+
+namespace oink {
+
+void Coink::Awake() {
+    if (EntityManager* em = EntityManager::Instance(); em != nullptr && !Contains(em->Coinks(), this))
+        em->Coinks().emplace_back(this);
+    if (Collider* t = pigTrigger.Get()) t->SetEnabled(false);
+}
+
+void Coink::Activate(Vec3 position) {
+    if (Object* trail = trailObject.Get()) trail->SetActive(true);
+    if (Animator* a = animator.Get()) a->ResetTrigger("Reset");
+    GetTransform().SetPosition(position);
+    initialSpawnPos = position;
+    isInUse = true;
+    StopRoutine(currentAnimationRoutine);
+    currentAnimationRoutine = StartRoutine(InitialRise());
+}
+
+Routine Coink::InitialRise() {
+    const float end = flyUpCurve.LastKeyTime();
+    float f = 0.0f;
+    while (f < end) {
+        GetTransform().SetPosition(initialSpawnPos + Vec3{0.0f, flyUpCurve.Evaluate(f), 0.0f});
+        co_await WaitForFrame();
+        f += GetTime().DeltaTime();
+    }
+    falling = true;
+    if (Animator* a = animator.Get()) a->SetTrigger("Release");
+    // Real time: a paused game still lets the coin become collectable.
+    co_await WaitForSecondsRealtime(0.3);
+    if (Collider* t = pigTrigger.Get()) t->SetEnabled(true);
+    if (Animator* a = animator.Get()) a->ResetTrigger("Release");
+    currentAnimationRoutine.Clear();
+}
+
+void Coink::AddCoinkAndDeactivate() {
+    StopRoutine(currentAnimationRoutine);
+    currentAnimationRoutine = StartRoutine(AnimateToCoinkCounter());
+}
+
+Routine Coink::AnimateToCoinkCounter() {
+    SaveManager::Instance().IncrementCoinks();
+    if (Collider* t = pigTrigger.Get()) t->SetEnabled(false);
+    if (EntityManager* em = EntityManager::Instance())
+        em->PlayVFX(FXType::CoinkCollect, GetTransform().Position(), false, PhysicsBodyType::Crate);
+    if (Animator* a = animator.Get()) a->SetTrigger("Collected");
+    collectedPosition = GetTransform().Position();
+    float f = 0.0f;
+    while (f <= 1.0f) {
+        const Object* icon = Manager::Instance().CoinkIcon();
+        const Vec3 target = icon != nullptr ? icon->GetTransform().Position() : collectedPosition;
+        GetTransform().SetPosition({SmoothStep(collectedPosition.x, target.x, f),
+                                    SmoothStep(collectedPosition.y, target.y + LERPY_OFFSET, f), 0.0f});
+        co_await WaitForFrame();
+        f += GetTime().DeltaTime() * coinkCollectedSpeedMultiplier;
+    }
+    Manager& manager = Manager::Instance();
+    manager.AnimateCoinkCounter();
+    manager.RefreshCoinkCounter();
+    currentAnimationRoutine.Clear();
+    Deactivate();
+}
+
+void Coink::Deactivate() {
+    StopRoutine(currentAnimationRoutine);
+    currentAnimationRoutine.Clear();
+    if (Object* trail = trailObject.Get()) trail->SetActive(false);
+    if (Animator* a = animator.Get()) {
+        a->SetTrigger("Reset");
+        a->ResetTrigger("Collected");
+    }
+    if (Collider* t = pigTrigger.Get()) t->SetEnabled(false);
+    const Object* marker = Manager::Instance().Offscreen();
+    const Vec3 park = (marker != nullptr ? marker->GetTransform().Position() : Vec3{}) + Vec3{0.0f, 3.0f, 0.0f};
+    GetTransform().SetPosition(park);
+    GetTransform().SetRotation(0.0f);
+    falling = false;
+    isInUse = false;
+}
+
+void Coink::Update() {
+    if (falling) {
+        const Vec3 p = GetTransform().Position();
+        GetTransform().SetPosition({p.x, p.y - fallSpeed * GetTime().DeltaTime(), p.z});
+    }
+    if (isInUse && GetTransform().Position().y < -9.0f) Deactivate();
+}
+
+}  // namespace oink

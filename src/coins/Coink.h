@@ -1,0 +1,50 @@
+// A dropped coin: pops up where an object broke, drifts down, and when the pig or the boat touches
+// it, counts into the balance at once and flies to the coin counter.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/math/AnimationCurve.h"
+#include "platform/math/Vector.h"
+
+namespace oink {
+
+class Collider;
+class Animator;
+
+class Coink : public Component {
+public:
+    static constexpr float LERPY_OFFSET = 1.15f;
+
+    // Set with the template.
+    Ref<Collider> pigTrigger;
+    Ref<Animator> animator;
+    AnimationCurve flyUpCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 0.5f, 1.5f);
+    Ref<Object> trailObject;
+    float fallSpeed = 2.0f;
+    float coinkCollectedSpeedMultiplier = 2.0f;
+
+    [[nodiscard]] bool IsInUse() const { return isInUse; }
+    [[nodiscard]] bool IsFalling() const { return falling; }
+    /// The running pop-up or flight, if any.
+    RoutineHandle currentAnimationRoutine;
+
+    void Activate(Vec3 position);
+    /// Collects the coin: starts the flight to the counter.
+    void AddCoinkAndDeactivate();
+    void Deactivate();
+    Routine InitialRise();
+    Routine AnimateToCoinkCounter();
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    Vec3 collectedPosition{};
+    Vec3 initialSpawnPos{};
+    bool isInUse = false;
+    bool falling = false;
+};
+
+}  // namespace oink

@@ -1,0 +1,35 @@
+// Camera jitter around the rest position, in scaled time.
+#include "environment/CameraShake.h"
+
+#include "platform/core/World.h"
+#include "platform/math/Random.h"
+#include "save/SaveManager.h"
+
+namespace oink {
+
+void CameraShake::OnEnable() {
+    if (Object* cam = camTransform.Get()) originalPos = cam->GetTransform().LocalPosition();
+}
+
+void CameraShake::Shake(float duration, bool allowOverride) {
+    if (!SaveManager::Instance().CurrentSaveFile().ScreenShakeOn || busy) return;
+    StopRoutine(shakeRoutine);
+    shakeRoutine = StartRoutine(ShakeRoutine(duration));
+    if (!allowOverride) busy = true;
+}
+
+Routine CameraShake::ShakeRoutine(float duration) {
+    Object* cam = camTransform.Get();
+    float f = 0.0f;
+    while (f <= duration && cam != nullptr) {
+        cam->GetTransform().SetLocalPosition(originalPos + GetWorld().GetRandom().InsideUnitSphere() * shakeAmount);
+        co_await WaitForFrame();
+        f += GetTime().DeltaTime();
+        cam = camTransform.Get();
+    }
+    if (cam != nullptr) cam->GetTransform().SetLocalPosition(originalPos);
+    busy = false;
+    shakeRoutine.Clear();
+}
+
+}  // namespace oink

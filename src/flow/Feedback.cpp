@@ -1,0 +1,18 @@
+// Haptics and one-shot sounds behind the options.
+#include "flow/Feedback.h"
+
+#include "entities/EntityManager.h"
+#include "platform/core/World.h"
+#include "save/SaveManager.h"
+
+namespace oink {
+
+void FireHaptic(HapticKind kind) {
+    if (SaveManager::Instance().CurrentSaveFile().VibrationOn) World::Current().GetHaptics().Fire(kind);
+}
+
+void PlaySound(const AudioClipRef& sound) {
+    if (EntityManager* em = EntityManager::Instance()) em->PlaySFX(sound, false, 0.8f, 1.2f);
+}
+
+}  // namespace oink

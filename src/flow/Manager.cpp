@@ -1,0 +1,352 @@
+// The run's fixed sequences. Each step list keeps the order the game's flow depends on.
+#include "flow/Manager.h"
+
+#include "ads/AdManager.h"
+#include "collection/PigIDList.h"
+#include "collection/Showcase.h"
+#include "enemy/EnemyBoat.h"
+#include "entities/EntityManager.h"
+#include "flow/CameraMovement.h"
+#include "flow/Feedback.h"
+#include "flow/Score.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Singleton.h"
+#include "platform/core/World.h"
+#include "platform/math/MathHelpers.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/ui/Graphic.h"
+#include "play/Boat.h"
+#include "play/DeadPig.h"
+#include "play/Pig.h"
+#include "save/SaveManager.h"
+#include "ui/UIScript.h"
+
+namespace oink {
+
+namespace {
+// The record exists once the save manager's first frame has loaded it.
+bool SaveLoaded() { return !SaveManager::Instance().SavePath().empty(); }
+
+void SetShown(const Ref<Object>& o, bool shown) {
+    if (Object* obj = o.Get()) obj->SetActive(shown);
+}
+}  // namespace
+
+Manager& Manager::Instance() { return FindOrCreateSingleton<Manager>("Manager"); }
+
+// ---- Start-up ----
+
+void Manager::Awake() {
+    SetShown(gameOverCanvas, false);
+    SetShown(gameOverCoinkCanvas, false);
+    SetShown(offscreenPointer, false);
+}
+
+void Manager::Start() {
+    StartRoutine(DelayedStart());
+    if (AudioSource* music = bgm.Get()) musicVolumeCache = music->volume;
+    if (oink::UIScript* ui = uiScript.Get()) ui->GetObject().SetActive(true);
+    GetWorld().GetTime().SetTargetFrameRate(60);
+    if (Text* label = highScore.Get()) label->text = showHighScore();
+    if (Score* score = scoreUI.Get()) score->GetObject().SetActive(false);
+    if (Text* label = highScore.Get()) label->GetObject().SetActive(false);
+    SetShown(pauseButtonCanvas, false);
+}
+
+Routine Manager::DelayedStart() {
+    co_await WaitForFrame();
+    if (SaveLoaded())
+        if (Text* t = coinkText.Get()) t->text = std::to_string(SaveManager::Instance().CurrentSaveFile().coinksValue);
+    ScreenResolutionAdjustment();
+}
+
+void Manager::ScreenResolutionAdjustment() {
+    RenderBackend& screen = GetWorld().GetRender();
+    const float ratio = static_cast<float>(screen.ScreenWidth()) / static_cast<float>(screen.ScreenHeight());
+    Camera* camera = mainCamera ? mainCamera.Get() : Camera::Main();
+    if (camera != nullptr) camera->orthographicSize = MathHelpers::Map(ratio, TALL_ASPECT, SHORT_ASPECT, 10.0f, 8.1f);
+    if (ratio <= HIDE_SIDES_RATIO) {
+        SetShown(leftBorder, false);
+        SetShown(rightBorder, false);
+        SetShown(leftBorderGold, false);
+        SetShown(rightBorderGold, false);
+    } else {
+        SetShown(leftBorder, true);
+        SetShown(rightBorder, true);
+    }
+}
+
+void Manager::ToggleCapitalistPigBorders(bool turnOn) {
+    SetShown(leftBorderGold, turnOn);
+    SetShown(rightBorderGold, turnOn);
+    SetShown(leftBorder, !turnOn);
+    SetShown(rightBorder, !turnOn);
+}
+
+bool Manager::AreAllPigsUnlocked() const {
+    const oink::UIScript* ui = uiScript.Get();
+    const std::size_t catalogue = ui != nullptr && ui->Pigs() ? ui->Pigs()->PigList.size() : 0;
+    return static_cast<std::size_t>(SaveManager::Instance().GetUnlockedPigsCount()) == catalogue;
+}
+
+// ---- The start gesture and the logo ----
+
+void Manager::SetBoatHitScreenRightMenu(bool b) {
+    boatHitScreenRightOnMenu = b;
+    if (!b) return;
+    if (oink::UIScript* ui = uiScript.Get()) {
+        ui->HideTabs();
+        if (oink::Showcase* showcase = ui->Showcase()) showcase->SetShowcaseEnabled(false);
+        const UIScript::AnimState state = ui->GetAnimState();
+        ui->Hide(state == UIScript::AnimState::PigSelect || state == UIScript::AnimState::Options, false);
+    }
+}
+
+void Manager::HideLogo() {
+    if (Animator* logo = logoAnimator.Get()) logo->SetBool("Move Up", true);
+}
+
+void Manager::ShowLogo() { StartRoutine(LogoRoutine()); }
+
+Routine Manager::LogoRoutine() {
+    if (Animator* logo = logoAnimator.Get()) logo->SetBool("Show", true);
+    co_await WaitForSecondsRealtime(0.75);
+    if (EntityManager* em = EntityManager::Instance())
+        PlaySound(em->GetOinkByPigID(SaveManager::Instance().CurrentPig()));
+}
+
+// ---- A run ----
+
+void Manager::StartGame() {
+    MelonsSmashed = 0;
+    CratesSmashed = 0;
+    if (CameraMovement* camera = cameraMovement.Get()) camera->MainMenuToGame();
+    CreatePig();
+    if (oink::Boat* b = boatScript.Get()) b->DisableBoatPigSprites();
+    if (Score* score = scoreUI.Get()) score->GetObject().SetActive(true);
+    if (SaveManager::Instance().CurrentSaveFile().MusicOn)
+        if (AudioSource* music = bgm.Get()) music->Play();
+    gameState = GameState::WarmingUp;
+    if (oink::EnemyBoat* enemy = enemyBoat.Get()) {
+        enemy->ResetBoat(false);
+        enemy->StartBoat();
+    }
+    if (oink::UIScript* ui = uiScript.Get()) {
+        ui->Hide(false, false);
+        ui->HideTabs();
+        if (oink::Showcase* showcase = ui->Showcase()) showcase->SetShowcaseEnabled(false);
+    }
+    if (Text* label = highScore.Get()) {
+        label->text.clear();
+        label->GetObject().SetActive(false);
+    }
+    SetShown(pauseButtonCanvas, true);
+}
+
+void Manager::CreatePig() {
+    const oink::UIScript* ui = uiScript.Get();
+    if (ui == nullptr || !ui->Pigs()) return;
+    const Pig* definition = ui->Pigs()->Find(SaveManager::Instance().CurrentPig());
+    if (definition == nullptr || !definition->prefab) return;
+    const oink::Boat* b = boatScript.Get();
+    const Transform* spot = b != nullptr ? b->GetBoatPigSpriteTransform() : nullptr;
+    const Vec3 position = spot != nullptr ? spot->Position() : Vec3{};
+    Object& copy = GetWorld().Instantiate(definition->prefab, position, 0.0f);
+    if (Pig* pig = copy.GetComponent<Pig>()) inGamePigs.emplace_back(pig);
+}
+
+void Manager::Update() {
+    PruneDead(inGamePigs);
+    if (inGamePigs.empty() && gameState == GameState::GameStarted) EndGame();
+    Object* pointer = offscreenPointer.Get();
+    if (inGamePigs.empty()) {
+        if (pointer != nullptr) pointer->SetActive(false);
+        return;
+    }
+    const Vec3 pig = inGamePigs.front()->GetTransform().Position();
+    const Object* marker = offscreen.Get();
+    if (pointer == nullptr || marker == nullptr) return;
+    if (pig.y > marker->GetTransform().Position().y) {
+        if (!pointer->ActiveSelf()) pointer->SetActive(true);
+        const Vec3 p = pointer->GetTransform().Position();
+        pointer->GetTransform().SetPosition({pig.x, p.y, 0.0f});
+    } else if (pointer->ActiveSelf()) {
+        pointer->SetActive(false);
+    }
+}
+
+void Manager::EndGame() {
+    FireHaptic(HapticKind::Failure);
+    oink::EnemyBoat* enemy = enemyBoat.Get();
+    if (enemy != nullptr) enemy->StartRoutine(enemy->DelayResetPos());
+    const int score = scoreUI ? scoreUI->GetScore() : 0;
+    if (oink::AdManager* ads = adManager.Get()) ads->PlaceBubblesAndRunBubbleLogic(score);
+    if (CameraMovement* camera = cameraMovement.Get()) camera->GameToGameOver();
+    for (const Ref<ParticleSystem>* fx : {&bubbleFX, &bubbleFXL, &bubbleFXR})
+        if (ParticleSystem* ps = fx->Get()) ps->Play();
+    if (EntityManager* em = EntityManager::Instance()) {
+        em->ClearBackgroundObjectsInUse();
+        em->ClearPhysicsBodiesInUse();
+        em->ClearCoinks();
+    }
+    if (Score* s = scoreUI.Get()) s->SetGameOverScore();
+    if (Text* label = highScore.Get()) label->GetObject().SetActive(true);
+    SetShown(pauseButtonCanvas, false);
+    if (AudioSource* music = bgm.Get()) music->Stop();
+    SaveManager& save = SaveManager::Instance();
+    if (score > save.CurrentSaveFile().HighScore) {
+        save.SetSaveField(SaveFields::HIGH_SCORE, score, false);
+        StartRoutine(DelayHighScoreAnim());
+    }
+    save.UpdatePlayerProgress(score, MelonsSmashed, CratesSmashed);
+    if (Text* label = highScore.Get()) label->text = showHighScore();
+    gameState = GameState::GameOver;
+    if (enemy != nullptr) enemy->ResetBoat(false);
+    StartRoutine(GameOverScreenRoutine());
+    save.SaveGame();
+    RefreshCoinkCounter();
+}
+
+Routine Manager::GameOverScreenRoutine() {
+    co_await WaitForSecondsRealtime(gameOverScreenDelay);
+    SetShown(gameOverCanvas, true);
+    SetShown(gameOverCoinkCanvas, true);
+    if (oink::UIScript* ui = uiScript.Get()) ui->UpdateCoinks();
+}
+
+void Manager::StopBubbles() {
+    for (const Ref<ParticleSystem>* fx : {&bubbleFX, &bubbleFXL, &bubbleFXR})
+        if (ParticleSystem* ps = fx->Get()) ps->Stop();
+    for (const Ref<ParticleSystem>* fx : {&bubbleFX, &bubbleFXL, &bubbleFXR})
+        if (ParticleSystem* ps = fx->Get()) ps->Clear();
+}
+
+void Manager::RemoveAllPigs() {
+    for (auto it = inGamePigs.rbegin(); it != inGamePigs.rend(); ++it)
+        if (Pig* pig = it->Get()) GetWorld().DestroyImmediate(pig->GetObject());
+    inGamePigs.clear();
+}
+
+void Manager::ResetGame() {
+    FireHaptic(HapticKind::Selection);
+    if (oink::UIScript* ui = uiScript.Get()) ui->CheckEnableMenuTabUpgradePrompt();
+    if (oink::AdManager* ads = adManager.Get()) ads->CheckToResetAdShowing();
+    PlaySound(closeMenu);
+    if (oink::DeadPig* dead = deadPig.Get()) dead->Uninitialize("Fall");
+    if (oink::DeadPig* ghost = risingGhostPig.Get()) ghost->Uninitialize("Rise");
+    StopBubbles();
+    if (CameraMovement* camera = cameraMovement.Get()) camera->GameOverToMainMenu();
+    if (Score* score = scoreUI.Get()) score->GetObject().SetActive(false);
+    SetShown(pauseButtonCanvas, false);
+    if (oink::EnemyBoat* enemy = enemyBoat.Get()) enemy->ResetBoat(true);
+    boatHitScreenRightOnMenu = false;
+    if (Animator* logo = logoAnimator.Get()) logo->SetBool("Move Up", false);
+    if (oink::Boat* b = boatScript.Get()) b->EnableBoatPigSprites();
+    if (Score* score = scoreUI.Get()) score->Reset();
+    SetShown(gameOverCanvas, false);
+    SetShown(gameOverCoinkCanvas, false);
+    RemoveAllPigs();
+    gameState = GameState::Menu;
+    if (oink::Boat* b = boatScript.Get()) b->ResetInstructionText();
+    if (oink::UIScript* ui = uiScript.Get()) ui->ShowTabs();
+    if (Text* label = highScore.Get()) {
+        label->text.clear();
+        label->GetObject().SetActive(false);
+    }
+}
+
+void Manager::RestartGame() {
+    FireHaptic(HapticKind::Selection);
+    if (oink::AdManager* ads = adManager.Get()) ads->CheckToResetAdShowing();
+    MelonsSmashed = 0;
+    CratesSmashed = 0;
+    PlaySound(gameStart);
+    StartRoutine(RestartAsync());
+}
+
+Routine Manager::RestartAsync() {
+    StopBubbles();
+    CameraMovement* camera = cameraMovement.Get();
+    if (camera != nullptr) camera->GameOverToGame();
+    if (Score* score = scoreUI.Get()) score->Reset();
+    SetShown(gameOverCanvas, false);
+    SetShown(gameOverCoinkCanvas, false);
+    co_await WaitForSeconds(camera != nullptr ? camera->GameOverToGameTime() : 0.0f);
+    RemoveAllPigs();
+    co_await WaitForFrame();
+    if (SaveManager::Instance().CurrentSaveFile().MusicOn)
+        if (AudioSource* music = bgm.Get()) music->Play();
+    CreatePig();
+    SetShown(pauseButtonCanvas, true);
+    if (oink::Boat* b = boatScript.Get()) b->DisableBoatPigSprites();
+    gameState = GameState::WarmingUp;
+    if (oink::EnemyBoat* enemy = enemyBoat.Get()) {
+        enemy->ResetBoat(false);
+        enemy->StartBoat();
+    }
+    if (Text* label = highScore.Get()) {
+        label->text.clear();
+        label->GetObject().SetActive(false);
+    }
+    if (oink::DeadPig* dead = deadPig.Get()) dead->Uninitialize("Fall");
+    if (oink::DeadPig* ghost = risingGhostPig.Get()) ghost->Uninitialize("Rise");
+    if (oink::UIScript* ui = uiScript.Get()) ui->DisablePrompt();
+}
+
+// ---- Score and high score ----
+
+int Manager::GetHighScore() const {
+    return SaveLoaded() ? SaveManager::Instance().CurrentSaveFile().HighScore : 0;
+}
+
+std::string Manager::showHighScore() const {
+    std::string text = HIGH_SCORE_PREFIX;
+    text += std::to_string(GetHighScore());
+    return text;
+}
+
+void Manager::AddPoint(float delay) {
+    if (addPointBufferedRoutine.IsRunning()) return;
+    addPointBufferedRoutine = StartRoutine(AddPointBuffered(delay));
+}
+
+Routine Manager::AddPointBuffered(float delay) {
+    if (Score* score = scoreUI.Get()) score->AddPoint();
+    co_await WaitForSeconds(delay);
+    addPointBufferedRoutine.Clear();
+}
+
+Routine Manager::DelayHighScoreAnim() {
+    co_await WaitForSeconds(stingerDelay);
+    if (Animator* stinger = highScoreStinger.Get()) stinger->SetBool("New Best", true);
+    co_await WaitForSeconds(0.1);
+    PlaySound(newHighScoreSound);
+    if (ParticleSystem* ps = newHighScoreSparkle.Get()) ps->Play();
+    if (ParticleSystem* ps = newHighScoreDustCloud.Get()) ps->Play();
+    co_await WaitForSeconds(0.3);
+    PlaySound(newHighScoreApplause);
+}
+
+// ---- Coin counter ----
+
+void Manager::RefreshCoinkCounter() {
+    if (Text* t = coinkText.Get()) t->text = std::to_string(SaveManager::Instance().CurrentSaveFile().coinksValue);
+}
+
+void Manager::FakeCoinkCounter(int coink) {
+    if (Text* t = coinkText.Get()) t->text = std::to_string(coink);
+}
+
+void Manager::AnimateCoinkCounter() {
+    if (Animator* a = coinkAnimator.Get()) a->SetTrigger("Increase");
+}
+
+void Manager::AddCoink() {
+    SaveManager::Instance().IncrementCoinks();
+    RefreshCoinkCounter();
+}
+
+}  // namespace oink

@@ -1,0 +1,170 @@
+// The game controller: the game state, the pig in play, and the fixed sequences that start a run,
+// end it, return to the menu or start the next run. Other parts find the shared scene objects and
+// the common interface sounds here, through Instance().
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/RefList.h"
+
+namespace oink {
+
+class AdManager;
+class EnemyBoat;
+class Boat;
+class CameraShake;
+class AudioSource;
+class Score;
+class Text;
+class UIScript;
+class Animator;
+class ParticleSystem;
+class DeadPig;
+class CameraMovement;
+class TutorialWindow;
+class Pig;
+class Camera;
+
+class Manager : public Component {
+public:
+    enum class GameState { Menu = 0, WarmingUp = 1, GameStarted = 2, GameOver = 3, SplashScreen = 4 };
+
+    static constexpr float TALL_ASPECT = 0.4618f;
+    static constexpr float SHORT_ASPECT = 0.5625f;
+    static constexpr float HIDE_SIDES_RATIO = 0.5634f;
+    static constexpr int PURCHASE_AMOUNT = 100;
+    static constexpr int UPGRADE_AMOUNT = 50;
+    static constexpr const char* HIGH_SCORE_PREFIX =
+        "<size=75%><voffset=5><voffset=3>B</voffset>e<voffset=3>s</voffset>t</voffset></size>  ";
+
+    // Tuning values set with the scene.
+    float gameOverScreenDelay = 0.5f;
+    float ghostPigDelay = 0.75f;
+    float stingerDelay = 1.0f;
+    float belowScreen = -7.0f;
+
+    // Scene references set with the scene.
+    Ref<oink::AdManager> adManager;
+    Ref<oink::EnemyBoat> enemyBoat;
+    Ref<Object> boat;
+    Ref<oink::Boat> boatScript;
+    Ref<oink::CameraShake> cameraShake;
+    Ref<AudioSource> bgm;
+    Ref<Object> gameOverCanvas;
+    Ref<Object> gameOverCoinkCanvas;
+    Ref<Score> scoreUI;
+    Ref<Text> highScore;
+    Ref<oink::UIScript> uiScript;
+    Ref<Object> offscreenPointer;
+    Ref<Object> offscreen;
+    Ref<Text> coinkText;
+    Ref<Object> coinkIcon;
+    Ref<Animator> coinkAnimator;
+    Ref<Object> pauseButtonCanvas;
+    Ref<Object> leftBorder, rightBorder, leftBorderGold, rightBorderGold;
+    Ref<ParticleSystem> bubbleFX, bubbleFXL, bubbleFXR;
+    Ref<oink::DeadPig> deadPig;
+    Ref<oink::DeadPig> risingGhostPig;
+    Ref<Animator> logoAnimator;
+    Ref<oink::CameraMovement> cameraMovement;
+    Ref<oink::TutorialWindow> tutorialWindow;
+    Ref<Animator> highScoreStinger;
+    Ref<ParticleSystem> newHighScoreSparkle, newHighScoreDustCloud;
+    AudioClipRef newHighScoreSound, newHighScoreApplause;
+    AudioClipRef gameStart, closeMenu, openMenu, select, optionBlip, launchSound;
+    Ref<Camera> mainCamera;
+
+    /// The one controller: the cached one, else the first live one, else a new bare one.
+    [[nodiscard]] static Manager& Instance();
+
+    // Read-only accessors; types are qualified because several accessors share a type's name.
+    [[nodiscard]] GameState GS() const { return gameState; }
+    [[nodiscard]] bool GameIsRunning() const {
+        return gameState == GameState::WarmingUp || gameState == GameState::GameStarted;
+    }
+    [[nodiscard]] oink::AdManager* GetAdManager() const { return adManager.Get(); }
+    [[nodiscard]] RefList<Pig>& InGamePigs() { return inGamePigs; }
+    [[nodiscard]] oink::EnemyBoat* EnemyBoat() const { return enemyBoat.Get(); }
+    [[nodiscard]] Object* Boat() const { return boat.Get(); }
+    [[nodiscard]] oink::Boat* BoatScript() const { return boatScript.Get(); }
+    [[nodiscard]] oink::CameraShake* CameraShake() const { return cameraShake.Get(); }
+    [[nodiscard]] Score* ScoreUI() const { return scoreUI.Get(); }
+    [[nodiscard]] oink::UIScript* UIScript() const { return uiScript.Get(); }
+    [[nodiscard]] Object* Offscreen() const { return offscreen.Get(); }
+    [[nodiscard]] float BelowScreen() const { return belowScreen; }
+    [[nodiscard]] Object* CoinkIcon() const { return coinkIcon.Get(); }
+    [[nodiscard]] oink::DeadPig* DeadPig() const { return deadPig.Get(); }
+    [[nodiscard]] oink::DeadPig* RisingGhostPig() const { return risingGhostPig.Get(); }
+    [[nodiscard]] float GhostPigDelay() const { return ghostPigDelay; }
+    [[nodiscard]] bool BoatHitScreenRightOnMenu() const { return boatHitScreenRightOnMenu; }
+    [[nodiscard]] bool Paused() const { return paused; }
+    [[nodiscard]] const AudioClipRef& GameStart() const { return gameStart; }
+    [[nodiscard]] const AudioClipRef& OptionBlip() const { return optionBlip; }
+    [[nodiscard]] const AudioClipRef& CloseMenu() const { return closeMenu; }
+    [[nodiscard]] const AudioClipRef& OpenMenu() const { return openMenu; }
+    [[nodiscard]] const AudioClipRef& Select() const { return select; }
+    [[nodiscard]] const AudioClipRef& LaunchSound() const { return launchSound; }
+    [[nodiscard]] oink::TutorialWindow* GetTutorialWindow() const { return tutorialWindow.Get(); }
+    [[nodiscard]] int PurchaseAmount() const { return PURCHASE_AMOUNT; }
+    [[nodiscard]] int UpgradeAmount() const { return UPGRADE_AMOUNT; }
+
+    /// Objects smashed in the current run.
+    int MelonsSmashed = 0;
+    int CratesSmashed = 0;
+
+    void StartGame();
+    void EndGame();
+    void ResetGame();
+    void RestartGame();
+    void SetBoatHitScreenRightMenu(bool b);
+    void HideLogo();
+    void ShowLogo();
+    void SetGameState(GameState state) { gameState = state; }
+    void ScreenResolutionAdjustment();
+    void ToggleCapitalistPigBorders(bool turnOn);
+    [[nodiscard]] bool AreAllPigsUnlocked() const;
+
+    // Score and high score.
+    [[nodiscard]] int GetHighScore() const;
+    [[nodiscard]] std::string showHighScore() const;
+    /// One point now, then nothing for `delay` seconds of scaled time.
+    void AddPoint(float delay);
+
+    // Coin counter.
+    void RefreshCoinkCounter();
+    void FakeCoinkCounter(int coink);
+    void AnimateCoinkCounter();
+    void AddCoink();
+
+    /// Runs the logo routine: "Show", then the equipped pig's oink 0.75 s of real time later.
+    Routine LogoRoutine();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void CreatePig();
+    void RemoveAllPigs();
+    void StopBubbles();
+    Routine DelayedStart();
+    Routine GameOverScreenRoutine();
+    Routine RestartAsync();
+    Routine DelayHighScoreAnim();
+    Routine AddPointBuffered(float delay);
+
+    GameState gameState = GameState::SplashScreen;
+    RefList<Pig> inGamePigs;
+    bool boatHitScreenRightOnMenu = false;
+    bool paused = false;
+    RoutineHandle unpauseRoutine;
+    float musicVolumeCache = 1.0f;
+    RoutineHandle addPointBufferedRoutine;
+};
+
+}  // namespace oink

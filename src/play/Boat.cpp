@@ -1,0 +1,144 @@
+// Steering, the start gesture, bobbing and coin pickup of the player's boat.
+#include "play/Boat.h"
+
+#include "coins/Coink.h"
+#include "entities/EntityManager.h"
+#include "flow/Feedback.h"
+#include "flow/Manager.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/math/MathHelpers.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/SpriteRenderer.h"
+#include "ui/FakeLeaderboard.h"
+#include "ui/UIScript.h"
+
+namespace oink {
+
+void Boat::Awake() {
+    if (Object* t = moveLeftText.Get()) t->SetActive(false);
+    // Detached so that the wake keeps its own orientation when the boat tilts.
+    if (Object* p = boatParticles.Get()) p->GetTransform().SetParent(nullptr);
+}
+
+void Boat::Start() {
+    rb = GetComponent<RigidBody>();
+    startPos = GetTransform().Position();
+}
+
+Vec2 Boat::Velocity() const { return rb ? rb->Velocity() : Vec2{}; }
+
+void Boat::ResetInstructionText() {
+    if (Object* t = moveRightText.Get()) t->SetActive(true);
+}
+
+void Boat::SetBoatPigSprite(const SpriteRenderer& source) {
+    if (SpriteRenderer* s = pigSprite.Get()) {
+        s->sprite = source.sprite;
+        s->material = source.material;
+    }
+}
+
+void Boat::EnableBoatPigSprites() {
+    if (SpriteRenderer* s = pigSprite.Get()) s->GetObject().SetActive(true);
+}
+
+void Boat::DisableBoatPigSprites() {
+    if (SpriteRenderer* s = pigSprite.Get()) s->GetObject().SetActive(false);
+}
+
+Transform* Boat::GetBoatPigSpriteTransform() const {
+    SpriteRenderer* s = pigSprite.Get();
+    return s != nullptr ? &s->GetTransform() : nullptr;
+}
+
+void Boat::Update() {
+    Manager& manager = Manager::Instance();
+    if (Object* p = boatParticles.Get()) p->GetTransform().SetPosition(GetTransform().Position() + particleOffset);
+
+    const Manager::GameState state = manager.GS();
+    if (state == Manager::GameState::Menu || state == Manager::GameState::SplashScreen) {
+        const float x = GetTransform().Position().x;
+        if (!manager.BoatHitScreenRightOnMenu() && x > START_GESTURE_RIGHT) {
+            manager.SetBoatHitScreenRightMenu(true);
+            if (Object* t = moveLeftText.Get()) t->SetActive(true);
+            if (Object* t = moveRightText.Get()) t->SetActive(false);
+            PlaySound(manager.GameStart());
+            manager.HideLogo();
+            FireHaptic(HapticKind::MediumImpact);
+        } else if (manager.BoatHitScreenRightOnMenu() && x < START_GESTURE_LEFT) {
+            manager.StartGame();
+            if (Object* t = moveLeftText.Get()) t->SetActive(false);
+            PlaySound(manager.GameStart());
+        }
+    }
+
+    if (Object* s = spriteTransform.Get()) s->GetTransform().SetLocalPosition({0.0f, bobAnimation.Evaluate(bobTick), 0.0f});
+    bobTick += GetTime().DeltaTime();
+    if (bobTick >= bobAnimation.LastKeyTime()) bobTick = 0.0f;
+}
+
+void Boat::FixedUpdate() {
+    if (!rb) return;
+    const float step = GetTime().FixedDeltaTime();
+    const Manager& manager = Manager::Instance();
+    const oink::UIScript* ui = manager.UIScript();
+    const FakeLeaderboard* board = ui != nullptr ? ui->Leaderboard() : nullptr;
+    const bool leaderboardShowing = board != nullptr && board->IsShowing();
+    if (manager.GS() != Manager::GameState::GameOver && !leaderboardShowing) {
+        Steer(step);
+    } else {
+        GlideHome(step);
+    }
+}
+
+void Boat::GlideHome(float step) {
+    const Vec2 p = rb->Position();
+    rb->MovePosition({Lerp(p.x, startPos.x, rotationSpeed * step), 0.0f});
+    rb->MoveRotation(LerpAngle(rb->Rotation(), 0.0f, rotationSpeed * step));
+    rb->SetVelocity({0.0f, 0.0f});
+}
+
+void Boat::Steer(float step) {
+    const Manager& manager = Manager::Instance();
+    const oink::UIScript* ui = manager.UIScript();
+    const bool panelHidden = ui != nullptr && ui->GetAnimState() == UIScript::AnimState::Hiding;
+    const bool touching = GetWorld().GetInput().TouchCount() > 0;
+    const float keep = (100.0f - brakeForcePercentageReduction) * 0.01f;
+    Animator* anim = boatAnimator.Get();
+
+    if (touching && panelHidden && manager.GS() != Manager::GameState::SplashScreen) {
+        if (anim != nullptr) anim->SetInteger("Direction", 2);
+        if (rb->Velocity().x < 0.0f) rb->SetVelocity(rb->Velocity() * keep);
+        rb->AddForce({boatSpeed * step, 0.0f});
+        rb->MoveRotation(LerpAngle(rb->Rotation(), rotationMax, rotationSpeed * step));
+    } else if (manager.BoatHitScreenRightOnMenu()) {
+        if (rb->Velocity().x > 0.0f) rb->SetVelocity(rb->Velocity() * keep);
+        rb->AddForce({-boatSpeed * step, 0.0f});
+        rb->MoveRotation(LerpAngle(rb->Rotation(), -rotationMax, rotationSpeed * step));
+        if (anim != nullptr) anim->SetInteger("Direction", 1);
+    } else {
+        rb->SetVelocity({0.0f, 0.0f});
+        const Vec2 p = rb->Position();
+        rb->MovePosition({Lerp(p.x, startPos.x, rotationSpeed * step), 0.0f});
+        rb->MoveRotation(LerpAngle(rb->Rotation(), 0.0f, rotationSpeed * step));
+        if (anim != nullptr) anim->SetInteger("Direction", 0);
+    }
+}
+
+void Boat::OnTriggerEnter(Collider& other) {
+    EntityManager* em = EntityManager::Instance();
+    if (em == nullptr) return;
+    const Transform* parent = other.GetTransform().Parent();
+    for (const Ref<Coink>& coin : em->Coinks()) {
+        if (parent == nullptr) return;
+        if (coin && &coin->GetObject() == &parent->GetObject() && coin->IsInUse()) {
+            coin->AddCoinkAndDeactivate();
+            return;
+        }
+    }
+}
+
+}  // namespace oink

@@ -1,0 +1,71 @@
+// The player's boat: pushed right while a finger touches the screen, left while none does, with
+// automatic braking and a tilt that aims the pig's bounces. On the menu the same input makes the
+// start gesture (right past x = 1.5, then left past x = -1.5).
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/math/AnimationCurve.h"
+#include "platform/math/Vector.h"
+
+namespace oink {
+
+class RigidBody;
+class Collider;
+class SpriteRenderer;
+class Animator;
+
+class Boat : public Component {
+public:
+    static constexpr float START_GESTURE_RIGHT = 1.5f;
+    static constexpr float START_GESTURE_LEFT = -1.5f;
+
+    // Tuning values set with the scene.
+    float boatSpeed = 4000.0f;
+    float brakeForcePercentageReduction = 20.0f;
+    float rotationMax = 12.0f;
+    float rotationSpeed = 8.0f;
+    Vec3 particleOffset{0.0f, -0.6f, 0.0f};
+    AnimationCurve bobAnimation = AnimationCurve::Constant(0.0f);
+
+    // Scene references set with the scene.
+    Ref<Object> spriteTransform;
+    Ref<Object> moveRightText;
+    Ref<Object> moveLeftText;
+    Ref<Collider> bottomCollider;
+    std::vector<Ref<Collider>> colliders;
+    Ref<SpriteRenderer> pigSprite;
+    Ref<Object> boatParticles;
+    Ref<Animator> boatAnimator;
+
+    [[nodiscard]] Collider* BottomCollider() const { return bottomCollider.Get(); }
+    [[nodiscard]] const std::vector<Ref<Collider>>& Colliders() const { return colliders; }
+    [[nodiscard]] Vec2 Velocity() const;
+    [[nodiscard]] Vec3 StartPos() const { return startPos; }
+
+    void ResetInstructionText();
+    /// Copies the picture and the shared material of a catalogue pig's sprite onto the boat's pig.
+    void SetBoatPigSprite(const SpriteRenderer& sprite);
+    void EnableBoatPigSprites();
+    void DisableBoatPigSprites();
+    [[nodiscard]] Transform* GetBoatPigSpriteTransform() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnTriggerEnter(Collider& other) override;
+
+private:
+    void Steer(float step);
+    void GlideHome(float step);
+
+    Ref<RigidBody> rb;
+    Vec3 startPos{};
+    float bobTick = 0.0f;
+};
+
+}  // namespace oink

@@ -1,0 +1,90 @@
+// The pig in play: bounces score and oink, the earned trail hangs on the upright gimbal, and
+// sinking to -5 hands over to the dead-pig figures.
+#include "play/Pig.h"
+
+#include "coins/Coink.h"
+#include "entities/EntityManager.h"
+#include "environment/CameraShake.h"
+#include "flow/Feedback.h"
+#include "flow/Manager.h"
+#include "flow/Score.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/SpriteRenderer.h"
+#include "play/DeadPig.h"
+#include "play/PhysicsBody.h"
+#include "play/TrailModFX.h"
+#include "save/SaveManager.h"
+
+namespace oink {
+
+bool Pig::ShouldShowTrail() const {
+    if (!trail) return false;
+    SaveManager& save = SaveManager::Instance();
+    if (save.GetPigData(pigID).trailOn && save.GetPigRank(pigID) == 3) return true;
+    return rarity == oink::Rarity::PurchaseOnly || rarity == oink::Rarity::Base;
+}
+
+void Pig::OnEnable() {
+    if (oink::PhysicsBody* body = physicsBody.Get()) {
+        otherBodyToken = body->CollidedWithOtherPhysicsBody.Subscribe([this] { OnBounce(false); });
+        boatToken = body->CollidedWithBoat.Subscribe([this] { OnBounce(true); });
+    }
+    if (trail && !trailCopy && trail->inGameTrail && ShouldShowTrail()) {
+        oink::PhysicsBody* body = physicsBody.Get();
+        Object* gimbal = body != nullptr ? body->Gimbal() : nullptr;
+        Transform* parent = gimbal != nullptr ? &gimbal->GetTransform() : &GetTransform();
+        Object& copy = GetWorld().Instantiate(trail->inGameTrail, parent->Position(), 0.0f, parent);
+        trailCopy = &copy;
+        if (TrailModFX* mod = copy.GetComponent<TrailModFX>()) mod->SetPig(&GetObject());
+    }
+}
+
+void Pig::OnDisable() {
+    if (oink::PhysicsBody* body = physicsBody.Get()) {
+        body->CollidedWithOtherPhysicsBody.Unsubscribe(otherBodyToken);
+        body->CollidedWithBoat.Unsubscribe(boatToken);
+    }
+}
+
+void Pig::OnBounce(bool offBoat) {
+    Manager& manager = Manager::Instance();
+    if (oinkSet) oinkSet->MakeOink();
+    if (Score* score = manager.ScoreUI()) score->AddPoint();
+    if (oink::CameraShake* shake = manager.CameraShake()) shake->Shake(cameraShakeLength, true);
+    FireHaptic(offBoat ? HapticKind::MediumImpact : HapticKind::HeavyImpact);
+}
+
+void Pig::Update() {
+    if (GetTransform().Position().y <= LOSS_HEIGHT) Lose();
+}
+
+void Pig::Lose() {
+    Manager& manager = Manager::Instance();
+    if (EntityManager* em = EntityManager::Instance()) {
+        RemoveFirst(em->PhysicsBodies(), physicsBody.Get());
+        RemoveFirst(em->PhysicsBodiesInUse(), physicsBody.Get());
+    }
+    RemoveFirst(manager.InGamePigs(), this);
+    const Vec3 position = GetTransform().Position();
+    const SpriteRef picture = sprite ? sprite->sprite : nullptr;
+    if (oink::DeadPig* dead = manager.DeadPig()) dead->Initialize(position, picture, "Fall");
+    if (oink::DeadPig* ghost = manager.RisingGhostPig()) ghost->Initialize({-2.0f, -16.0f, 0.0f}, picture, "Rise");
+    GetWorld().Destroy(GetObject());
+}
+
+void Pig::OnTriggerEnter(Collider& other) {
+    if (Manager::Instance().GS() == Manager::GameState::GameOver) return;
+    const Transform* parent = other.GetTransform().Parent();
+    if (parent == nullptr) return;
+    EntityManager* em = EntityManager::Instance();
+    if (em == nullptr) return;
+    for (const Ref<Coink>& coin : em->Coinks()) {
+        if (coin && &coin->GetObject() == &parent->GetObject() && coin->IsInUse()) {
+            coin->AddCoinkAndDeactivate();
+            return;
+        }
+    }
+}
+
+}  // namespace oink

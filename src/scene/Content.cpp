@@ -1,0 +1,75 @@
+// Loading and cross-checking the content files.
+#include "scene/Content.h"
+
+#include <cstdlib>
+#include <set>
+
+#include "scene/ContentReader.h"
+
+#ifndef OINK_CONTENT_DIR
+#define OINK_CONTENT_DIR "data"
+#endif
+
+namespace oink {
+
+namespace {
+std::vector<AudioClipRef> ReadClips(const ContentNode& list, const SoundLibrary& sounds) {
+    std::vector<AudioClipRef> clips;
+    for (std::size_t i = 0; i < list.Size(); ++i) clips.push_back(sounds.Get(list.At(i).String(), list.At(i)));
+    return clips;
+}
+
+std::shared_ptr<OinkList> ReadOinks(const ContentNode& root, const SoundLibrary& sounds,
+                                    const std::vector<PigEntry>& pigs) {
+    std::set<std::string, std::less<>> ids;
+    for (const PigEntry& p : pigs) ids.insert(p.id);
+    auto list = std::make_shared<OinkList>();
+    const ContentNode sets = root["sets"];
+    if (sets.Size() == 0) sets.Fail("needs at least the default set");
+    for (std::size_t i = 0; i < sets.Size(); ++i) {
+        const ContentNode n = sets.At(i);
+        auto set = std::make_shared<Oink>();
+        const ContentNode pigIds = n["pigIDs"];
+        for (std::size_t j = 0; j < pigIds.Size(); ++j) {
+            std::string id = pigIds.At(j).String();
+            if (!ids.contains(id)) pigIds.At(j).Fail("unknown pig \"" + id + "\" (not in pigs.json)");
+            set->pigIDs.push_back(std::move(id));
+        }
+        set->oinks = ReadClips(n["oinks"], sounds);
+        if (set->oinks.empty()) n["oinks"].Fail("needs at least one sound");
+        set->oinkWeight = n["oinkWeight"].Integer();
+        if (set->oinkWeight < 0) n["oinkWeight"].Fail("must not be negative");
+        set->commonOinks = ReadClips(n["commonOinks"], sounds);
+        set->rareOinks = ReadClips(n["rareOinks"], sounds);
+        if (set->oinkWeight > 0 && (set->commonOinks.empty() || set->rareOinks.empty()))
+            n.Fail("a weighted set needs common and rare oinks");
+        set->minCustomPitchRange = n["minCustomPitchRange"].Number(0.05f, 10.0f);
+        set->maxCustomPitchRange = n["maxCustomPitchRange"].Number(0.05f, 10.0f);
+        if (set->maxCustomPitchRange < set->minCustomPitchRange) n["maxCustomPitchRange"].Fail("is below the minimum");
+        list->oinks.push_back(std::move(set));
+    }
+    return list;
+}
+}  // namespace
+
+std::string Content::DefaultFolder() {
+    if (const char* env = std::getenv("OINKAHOY_CONTENT"); env != nullptr && *env != '\0') return env;
+    return OINK_CONTENT_DIR;
+}
+
+std::optional<Content> Content::Load(const ContentOptions& options, std::string& error) {
+    try {
+        Content c;
+        c.folder = options.folder;
+        c.tuning = Tuning::Read(ContentNode::LoadFile(options.folder, "tuning.json"));
+        c.pigs = ReadPigCatalogue(ContentNode::LoadFile(options.folder, "pigs.json"));
+        c.sounds = SoundLibrary::Read(ContentNode::LoadFile(options.folder, "sounds.json"), options.synthesizeSounds);
+        c.oinks = ReadOinks(ContentNode::LoadFile(options.folder, "oinks.json"), c.sounds, c.pigs);
+        return c;
+    } catch (const ContentError& e) {
+        error = e.what();
+        return std::nullopt;
+    }
+}
+
+}  // namespace oink

@@ -1,0 +1,36 @@
+// All of the game's content, read and checked before anything is built: tuning.json, pigs.json,
+// oinks.json and sounds.json from the content folder. A bad file stops start-up with one message.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "entities/Oink.h"
+#include "scene/PigCatalogueFile.h"
+#include "scene/SoundLibrary.h"
+#include "scene/Tuning.h"
+
+namespace oink {
+
+struct ContentOptions {
+    std::string folder;         // holds tuning.json, pigs.json, ... and art/
+    bool synthesizeSounds = false;
+};
+
+struct Content {
+    std::string folder;
+    Tuning tuning;
+    std::vector<PigEntry> pigs;
+    SoundLibrary sounds;
+    std::shared_ptr<OinkList> oinks;
+
+    /// Reads every file; on failure returns nullopt with a message naming the file, the key or
+    /// line, and the reason.
+    [[nodiscard]] static std::optional<Content> Load(const ContentOptions& options, std::string& error);
+    /// The folder the game was built with (the repository's data/), or $OINKAHOY_CONTENT if set.
+    [[nodiscard]] static std::string DefaultFolder();
+};
+
+}  // namespace oink

@@ -1,0 +1,78 @@
+// pigs.json to PigEntry records.
+#include "scene/PigCatalogueFile.h"
+
+#include <algorithm>
+#include <set>
+
+#include "scene/ContentReader.h"
+
+namespace oink {
+
+namespace {
+const std::set<std::string, std::less<>> PATTERNS{"none",    "spots",  "stripes",  "patches", "flag",  "chevron",
+                                                  "eyepatch", "cracks", "stars",    "bolts",   "coinslot", "beard",
+                                                  "mask"};
+const std::set<std::string, std::less<>> ACCESSORIES{"none",      "tophat", "bow",    "sailorhat", "flower",
+                                                     "piratehat", "sunglasses", "headphones", "horns", "beanie",
+                                                     "crown",     "antenna", "halo",  "vikinghelmet", "bandana",
+                                                     "chefhat"};
+
+std::vector<Color> ReadColours(const ContentNode& n) {
+    std::vector<Color> colours;
+    for (std::size_t i = 0; i < n.Size(); ++i) colours.push_back(n.At(i).Colour());
+    return colours;
+}
+
+PigLook ReadLook(const ContentNode& n) {
+    PigLook look;
+    look.body = n["body"].Colour();
+    look.snout = n["snout"].Colour();
+    if (n.Has("gold")) look.gold = n["gold"].Bool();
+    const ContentNode pattern = n["pattern"];
+    look.pattern = pattern["kind"].String();
+    if (!PATTERNS.contains(look.pattern)) pattern["kind"].Fail("unknown pattern \"" + look.pattern + "\"");
+    if (pattern.Has("colours")) look.patternColours = ReadColours(pattern["colours"]);
+    if (pattern.Has("colour")) look.patternColours.push_back(pattern["colour"].Colour());
+    if (look.pattern != "none" && look.patternColours.empty()) pattern.Fail("a pattern needs a colour");
+    const ContentNode accessory = n["accessory"];
+    look.accessory = accessory["kind"].String();
+    if (!ACCESSORIES.contains(look.accessory)) accessory["kind"].Fail("unknown accessory \"" + look.accessory + "\"");
+    if (look.accessory != "none") look.accessoryColour = accessory["colour"].Colour();
+    return look;
+}
+}  // namespace
+
+std::vector<PigEntry> ReadPigCatalogue(const ContentNode& root) {
+    const ContentNode list = root["pigs"];
+    std::vector<PigEntry> pigs;
+    std::set<std::string, std::less<>> seen;
+    for (std::size_t i = 0; i < list.Size(); ++i) {
+        const ContentNode n = list.At(i);
+        PigEntry p;
+        p.id = n["id"].String();
+        if (p.id.empty()) n["id"].Fail("must not be empty");
+        if (!seen.insert(p.id).second) n["id"].Fail("duplicate pig id \"" + p.id + "\"");
+        p.name = n["name"].String();
+        p.description = n["description"].String();
+        const std::string rarity = n["rarity"].String();
+        const auto r = RarityFromName(rarity);
+        if (!r) n["rarity"].Fail("unknown rarity \"" + rarity + "\"");
+        p.rarity = *r;
+        const std::string shape = n["shape"].String();
+        if (shape != "regular" && shape != "round") n["shape"].Fail("expected \"regular\" or \"round\"");
+        p.round = shape == "round";
+        p.shakeLength = n["shakeLength"].Number(0.0f, 10.0f);
+        const ContentNode trail = n["trail"];
+        if (!trail.IsNull()) {
+            p.trailColours = ReadColours(trail["colours"]);
+            if (p.trailColours->empty()) trail["colours"].Fail("a trail needs at least one colour");
+        }
+        p.look = ReadLook(n["look"]);
+        pigs.push_back(std::move(p));
+    }
+    for (const std::string& id : NamedPigIds())
+        if (!seen.contains(id)) list.Fail("the pig \"" + id + "\" is missing");
+    return pigs;
+}
+
+}  // namespace oink

@@ -1,0 +1,146 @@
+// The pig catalogue: for every pig of pigs.json an inactive definition object and the template
+// that builds its copy in play (body, gimbal, sprite, coin trigger, trail).
+#include <memory>
+
+#include "platform/animation/Animator.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/SpriteRenderer.h"
+#include "play/PhysicsBody.h"
+#include "play/Pig.h"
+#include "play/TrailModFX.h"
+#include "scene/Animations.h"
+#include "scene/ArtLibrary.h"
+#include "scene/Builders.h"
+#include "scene/Content.h"
+
+namespace oink {
+
+namespace {
+
+// A trail of soft dots in the pig's colours, one emitter per colour, left behind in the world.
+Prefab TrailPrefab(const std::vector<Color>& colours, SpriteRef dot) {
+    return Prefab{"Trail", [colours, dot](Object& root) {
+                      World& w = root.GetWorld();
+                      TrailModFX& mod = root.AddComponent<TrailModFX>();
+                      Object& main = MakeChild(w, &root, "MainTrail");
+                      mod.mainTrail = &main;
+                      const float rate = 36.0f / static_cast<float>(colours.size());
+                      for (const Color& c : colours) {
+                          ParticleSystem& ps = MakeChild(w, &main, "Emitter").AddComponent<ParticleSystem>();
+                          ps.loop = true;
+                          ps.playOnAwake = true;
+                          ps.duration = 1.0f;
+                          ps.rateOverTime = rate;
+                          ps.startLifetime = 0.6f;
+                          ps.startSpeedMin = 0.0f;
+                          ps.startSpeedMax = 0.3f;
+                          ps.startSizeMin = 0.25f;
+                          ps.startSizeMax = 0.45f;
+                          ps.shapeRadius = 0.25f;
+                          ps.startColor = c;
+                          ps.endColor = c.WithAlpha(0.0f);
+                          ps.sprite = dot;
+                          ps.sortingLayer = Layers::PIG;
+                          ps.sortingOrder = -1;
+                      }
+                  }};
+}
+
+struct PigParts {
+    PigEntry entry;
+    SpriteRef picture;
+    TrailRef trail;
+    BodyTuning body;
+};
+
+// Builds one pig under root: used for the definition and for every copy in play.
+void BuildPigTree(Object& root, const PigParts& parts) {
+    World& w = root.GetWorld();
+    const BodyTuning& t = parts.body;
+    RigidBody& rb = root.AddComponent<RigidBody>();
+    rb.SetGravityScale(t.gravityScale);
+    rb.SetBullet(true);  // fast enough to tunnel through melons otherwise
+    rb.SetSleepingAllowed(false);
+    CircleCollider& collider = root.AddComponent<CircleCollider>(t.radius);
+    collider.SetDensity(t.density);
+    collider.SetFriction(0.0f);
+
+    PhysicsBody& body = root.AddComponent<PhysicsBody>();
+    body.physicsBodyType = PhysicsBodyType::Pig;
+    body.physicsBodyEffectType = PhysicsBodyEffectType::Normal;
+    body.rb = &rb;
+    body.c = &collider;
+    body.bounceForce = t.bounceForce;
+    body.maxVelocityFromBoat = t.maxVelocityFromBoat;
+    body.maxVelocityFromPhysicsBody = t.maxVelocityFromPhysicsBody;
+    body.maxVelocityFromSmallMelonMultiplier = t.maxVelocityFromSmallMelonMultiplier;
+    body.maxVelocity = t.maxVelocity;
+
+    Object& gimbal = MakeChild(w, &root, "Gimbal");
+    Object& spriteObject = MakeChild(w, &gimbal, "Sprite");
+    SpriteRenderer& sprite = AddSprite(spriteObject, parts.picture, Layers::PIG, 0);
+    body.gimbal = &gimbal;
+    body.sprite = &sprite;
+    Animator& animator = root.AddComponent<Animator>();
+    animator.SetController(MakePulse(&spriteObject, PhysicsBody::ANIM_TRIGGER, 0.22f, 0.22f, true));
+    body.animator = &animator;
+
+    // Coins are picked up by a trigger a little larger than the pig.
+    Object& pickup = MakeChild(w, &root, "CoinPickup");
+    CircleCollider& trigger = pickup.AddComponent<CircleCollider>(t.radius * 1.15f);
+    trigger.SetIsTrigger(true);
+    trigger.SetDensity(0.0f);  // a sensor still adds mass in Box2D: keep the bounce the tuned one
+
+    Pig& pig = root.AddComponent<Pig>();
+    pig.pigID = parts.entry.id;
+    pig.pigName = parts.entry.name;
+    pig.description = parts.entry.description;
+    pig.rarity = parts.entry.rarity;
+    pig.sprite = &sprite;
+    pig.spriteTransform = &spriteObject;
+    pig.physicsBody = &body;
+    pig.trail = parts.trail;
+    pig.cameraShakeLength = parts.entry.shakeLength;
+    pig.isRound = parts.entry.round;
+}
+
+}  // namespace
+
+PigIDListRef BuildCatalogue(SceneContext& ctx) {
+    World& w = ctx.world;
+    auto catalogue = std::make_shared<PigIDList>();
+    // Definitions live under an inactive root: they never wake, they are only read and copied.
+    Object& root = MakeChild(w, nullptr, "Catalogue");
+    root.SetActive(false);
+    const SpriteRef dot = ctx.art.Sprite("particle_dot", {0.25f, 0.25f});
+    const float size = ctx.content.tuning.pig.radius * 2.0f * ctx.content.tuning.pig.spriteScale;
+    for (const PigEntry& entry : ctx.content.pigs) {
+        auto parts = std::make_shared<PigParts>();
+        parts->entry = entry;
+        parts->picture = ctx.art.Pig(entry.id, entry.look, entry.round, size);
+        parts->body = ctx.content.tuning.pig;
+        if (entry.trailColours) {
+            auto trail = std::make_shared<Trail>();
+            trail->inGameTrail = TrailPrefab(*entry.trailColours, dot);
+            trail->showcaseTrail = trail->inGameTrail;
+            trail->upgradeTrail = trail->inGameTrail;
+            parts->trail = trail;
+        }
+        Object& definitionObject = MakeChild(w, &root, entry.id);
+        BuildPigTree(definitionObject, *parts);
+        Pig* definition = definitionObject.GetComponent<Pig>();
+        Ref<Pig> definitionRef = definition;
+        definition->prefab = Prefab{entry.id, [parts, definitionRef](Object& copy) {
+                                        BuildPigTree(copy, *parts);
+                                        // The copy oinks with the set its definition uses now.
+                                        if (const Pig* def = definitionRef.Get())
+                                            copy.GetComponent<Pig>()->SetOink(def->Oink());
+                                    }};
+        catalogue->PigList.emplace_back(definition);
+    }
+    return catalogue;
+}
+
+}  // namespace oink

@@ -1,0 +1,189 @@
+// Templates of the pooled objects: falling bodies, their background shots, coins, effects and
+// audio sources; and the pools' own tuning.
+#include "coins/Coink.h"
+#include "entities/BackgroundObject.h"
+#include "entities/EntityManager.h"
+#include "entities/FXObject.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/SpriteRenderer.h"
+#include "play/PhysicsBody.h"
+#include "scene/Animations.h"
+#include "scene/ArtLibrary.h"
+#include "scene/Builders.h"
+#include "scene/Content.h"
+
+namespace oink {
+
+namespace {
+
+struct BodyKind {
+    PhysicsBodyType type;
+    const char* sprite;
+    const BodyTuning* tuning;
+};
+
+Prefab BodyPrefab(const BodyKind& kind, SpriteRef picture) {
+    const BodyTuning t = *kind.tuning;
+    const PhysicsBodyType type = kind.type;
+    return Prefab{kind.sprite, [t, type, picture](Object& root) {
+                      World& w = root.GetWorld();
+                      RigidBody& rb = root.AddComponent<RigidBody>();
+                      // Parked bodies float and let everything through until they enter play.
+                      rb.SetGravityScale(0.0f);
+                      Collider* collider = nullptr;
+                      if (t.box) {
+                          collider = &root.AddComponent<BoxCollider>(t.size);
+                      } else {
+                          collider = &root.AddComponent<CircleCollider>(t.radius);
+                      }
+                      collider->SetDensity(t.density);
+                      collider->SetIsTrigger(true);
+                      PhysicsBody& body = root.AddComponent<PhysicsBody>();
+                      body.physicsBodyType = type;
+                      body.physicsBodyEffectType = t.melonEffect ? PhysicsBodyEffectType::Melon : PhysicsBodyEffectType::Normal;
+                      body.rb = &rb;
+                      body.c = collider;
+                      body.bounceForce = t.bounceForce;
+                      body.maxVelocityFromBoat = t.maxVelocityFromBoat;
+                      body.maxVelocityFromPhysicsBody = t.maxVelocityFromPhysicsBody;
+                      body.maxVelocityFromSmallMelonMultiplier = t.maxVelocityFromSmallMelonMultiplier;
+                      body.maxVelocity = t.maxVelocity;
+                      Object& gimbal = MakeChild(w, &root, "Gimbal");
+                      Object& spriteObject = MakeChild(w, &gimbal, "Sprite");
+                      body.gimbal = &gimbal;
+                      body.sprite = &AddSprite(spriteObject, picture, Layers::DEFAULT, 5);
+                      Animator& animator = root.AddComponent<Animator>();
+                      animator.SetController(MakePulse(&spriteObject, PhysicsBody::ANIM_TRIGGER, 0.18f, 0.2f, true));
+                      body.animator = &animator;
+                  }};
+}
+
+Prefab BackgroundPrefab(PhysicsBodyType type, SpriteRef picture, float scale) {
+    return Prefab{"BackgroundShot", [type, picture, scale](Object& root) {
+                      BackgroundObject& shot = root.AddComponent<BackgroundObject>();
+                      shot.objectType = type;
+                      root.GetTransform().SetLocalScale({scale, scale, 1.0f});
+                      AddSprite(root, picture, Layers::SHOTS, 0, Color(0.85f, 0.9f, 1.0f, 1.0f));
+                  }};
+}
+
+struct EffectLook {
+    FXType type;
+    const char* sprite;
+    Color start;
+    Color end;
+    int burst;
+    float lifetime;
+    float speedMin;
+    float speedMax;
+    float gravity;
+    float size;
+};
+
+Prefab EffectPrefab(const EffectLook& look, SpriteRef picture) {
+    return Prefab{"Effect", [look, picture](Object& root) {
+                      ParticleSystem& ps = root.AddComponent<ParticleSystem>();
+                      ps.loop = false;
+                      ps.duration = 0.1f;
+                      ps.rateOverTime = 0.0f;
+                      ps.burstCount = look.burst;
+                      ps.startLifetime = look.lifetime;
+                      ps.startSpeedMin = look.speedMin;
+                      ps.startSpeedMax = look.speedMax;
+                      ps.startSizeMin = look.size * 0.6f;
+                      ps.startSizeMax = look.size;
+                      ps.gravity = look.gravity;
+                      ps.startColor = look.start;
+                      ps.endColor = look.end;
+                      ps.sprite = picture;
+                      ps.sortingLayer = Layers::FOREGROUND;
+                      FXObject& fx = root.AddComponent<FXObject>();
+                      fx.fxType = look.type;
+                      fx.particle = &ps;
+                  }};
+}
+
+}  // namespace
+
+void BuildPools(SceneContext& ctx, EntityManager& em) {
+    const Tuning& t = ctx.content.tuning;
+    ArtLibrary& art = ctx.art;
+    const BodyKind kinds[] = {{PhysicsBodyType::Melon, "melon", &t.melon},
+                              {PhysicsBodyType::Crate, "crate", &t.crate},
+                              {PhysicsBodyType::SmallMelon, "melon", &t.smallMelon},
+                              {PhysicsBodyType::BigMelon, "melon", &t.bigMelon}};
+    Prefab* bodyTemplates[] = {&em.melonTemplate, &em.crateTemplate, &em.smallMelonTemplate, &em.bigMelonTemplate};
+    Prefab* shotTemplates[] = {&em.backgroundMelonTemplate, &em.backgroundCrateTemplate,
+                               &em.backgroundSmallMelonTemplate, &em.backgroundBigMelonTemplate};
+    for (int i = 0; i < 4; ++i) {
+        const BodyTuning& bt = *kinds[i].tuning;
+        const Vec2 size = bt.box ? bt.size * bt.spriteScale : Vec2{bt.radius * 2.0f, bt.radius * 2.0f} * bt.spriteScale;
+        const SpriteRef picture = art.Sprite(kinds[i].sprite, size);
+        *bodyTemplates[i] = BodyPrefab(kinds[i], picture);
+        *shotTemplates[i] = BackgroundPrefab(kinds[i].type, picture, 0.6f);
+    }
+
+    const EffectLook effects[] = {
+        {FXType::BasicImpact, "particle_dot", Color::White(), Color::White().WithAlpha(0.0f), 8, 0.35f, 1.5f, 3.5f, 0.0f, 0.22f},
+        {FXType::MelonImpact, "particle_shard", Color::FromHex(0xff4d5e), Color::FromHex(0xff4d5e, 0.0f), 10, 0.45f, 2.0f, 4.0f, 6.0f, 0.25f},
+        {FXType::MelonExplosion, "particle_shard", Color::FromHex(0xff3344), Color::FromHex(0x2e9e44, 0.0f), 22, 0.8f, 3.0f, 6.0f, 9.0f, 0.3f},
+        {FXType::CrateExplosion, "particle_splinter", Color::FromHex(0xc8893f), Color::FromHex(0x8a5a2b, 0.0f), 18, 0.8f, 3.0f, 6.0f, 9.0f, 0.3f},
+        {FXType::Splash, "particle_drop", Color::FromHex(0xe8f7ff), Color::FromHex(0x9fd8ff, 0.0f), 16, 0.7f, 3.0f, 6.0f, 12.0f, 0.28f},
+        {FXType::Cannon, "particle_dot", Color::FromHex(0xdddddd), Color::FromHex(0x888888, 0.0f), 12, 0.9f, 0.5f, 1.5f, -1.0f, 0.4f},
+        {FXType::CoinkCollect, "particle_star", Color::FromHex(0xffe066), Color::FromHex(0xffffff, 0.0f), 12, 0.5f, 1.5f, 3.5f, 0.0f, 0.28f},
+    };
+    Prefab* effectTemplates[] = {&em.basicImpactFX,   &em.melonImpactFX, &em.melonExplodeVFX, &em.crateExplodeVFX,
+                                 &em.splashVFX,       &em.cannonVFX,     &em.coinkVFX};
+    for (int i = 0; i < 7; ++i) *effectTemplates[i] = EffectPrefab(effects[i], art.Sprite(effects[i].sprite, {0.3f, 0.3f}));
+
+    const Tuning::Coin& coin = t.coin;
+    const SpriteRef coinPicture = art.Sprite("coin", {0.8f, 0.8f});
+    const SpriteRef sparkle = art.Sprite("particle_star", {0.3f, 0.3f});
+    em.coinkTemplate = Prefab{"Coink", [coin, coinPicture, sparkle](Object& root) {
+                                  World& w = root.GetWorld();
+                                  AddSprite(root, coinPicture, Layers::FOREGROUND, 0);
+                                  Coink& c = root.AddComponent<Coink>();
+                                  c.fallSpeed = coin.fallSpeed;
+                                  c.coinkCollectedSpeedMultiplier = coin.collectedSpeedMultiplier;
+                                  c.flyUpCurve = coin.flyUp;
+                                  Object& trigger = MakeChild(w, &root, "PigTrigger");
+                                  CircleCollider& area = trigger.AddComponent<CircleCollider>(coin.radius);
+                                  area.SetIsTrigger(true);
+                                  // A kinematic body: trigger contacts need a moving body on one side.
+                                  trigger.AddComponent<RigidBody>(BodyType::Kinematic);
+                                  c.pigTrigger = &area;
+                                  Animator& a = root.AddComponent<Animator>();
+                                  a.SetController(MakePulse(&root, "Collected", 0.4f, 0.3f));
+                                  c.animator = &a;
+                                  Object& trail = MakeChild(w, &root, "Trail");
+                                  ParticleSystem& ps = trail.AddComponent<ParticleSystem>();
+                                  ps.loop = true;
+                                  ps.playOnAwake = true;
+                                  ps.rateOverTime = 10.0f;
+                                  ps.startLifetime = 0.4f;
+                                  ps.startSpeedMin = 0.1f;
+                                  ps.startSpeedMax = 0.4f;
+                                  ps.startColor = Color::FromHex(0xfff2a8);
+                                  ps.endColor = Color::FromHex(0xfff2a8, 0.0f);
+                                  ps.sprite = sparkle;
+                                  ps.sortingLayer = Layers::FOREGROUND;
+                                  c.trailObject = &trail;
+                                  trail.SetActive(false);
+                              }};
+
+    em.audioSourceTemplate = Prefab{"PooledAudioSource", [](Object& root) { root.AddComponent<AudioSource>(); }};
+    em.defaultAudioSourceNumber = t.pools.defaultAudioSourceNumber;
+    em.splashOffset = t.pools.splashOffset;
+    em.melonFXSize = t.pools.melonFXSize;
+    em.bigMelonFXSize = t.pools.bigMelonFXSize;
+    em.smallMelonFXSize = t.pools.smallMelonFXSize;
+    for (const char* name : {"splash1", "splash2", "splash3"})
+        if (AudioClipRef clip = ctx.content.sounds.Find(name)) em.splashSounds.push_back(clip);
+    em.backgroundObjSlowdownCurve = AnimationCurve::EaseInOut(0.0f, 1.6f, 1.0f, 1.0f);
+}
+
+}  // namespace oink

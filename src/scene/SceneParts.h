@@ -1,0 +1,60 @@
+// Small builders shared by the scene's parts: child objects, sprites and UI elements.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/World.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Graphic.h"
+
+namespace oink {
+
+class ArtLibrary;
+struct Content;
+class SpriteRenderer;
+class Button;
+class Canvas;
+
+/// What every part of the scene is built from.
+struct SceneContext {
+    World& world;
+    const Content& content;
+    ArtLibrary& art;
+};
+
+// Sorting layers, back to front.
+namespace Layers {
+inline constexpr const char* SKY = "Sky";
+inline constexpr const char* BACKGROUND = "Background";
+inline constexpr const char* ENEMY = "Enemy";
+inline constexpr const char* SHOTS = "Shots";
+inline constexpr const char* DEFAULT = "Default";
+inline constexpr const char* PIG = "Pig";
+inline constexpr const char* SEA = "Sea";
+inline constexpr const char* FOREGROUND = "Foreground";
+inline constexpr const char* UI = "UI";
+inline constexpr const char* OVERLAY = "Overlay";
+}  // namespace Layers
+void RegisterSortingLayers();
+
+Object& MakeChild(World& world, Object* parent, std::string name, Vec3 localPosition = {});
+SpriteRenderer& AddSprite(Object& object, SpriteRef sprite, const char* layer, int order, Color tint = Color::White());
+
+/// A screen-space canvas on a layer, filling the screen.
+Object& MakeCanvas(World& world, std::string name, const char* layer, int order);
+/// A UI element: anchors, pivot, anchored position and size in canvas units.
+Object& MakeUi(World& world, Object& parent, std::string name, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot,
+               Vec2 position, Vec2 size);
+/// A UI element anchored at one point (anchor = pivot).
+Object& MakeUiAt(World& world, Object& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size);
+Text& AddText(Object& object, std::string text, float fontSize, Color colour, TextAlign align = TextAlign::Center,
+              Color outline = Color::Clear());
+Image& AddImage(Object& object, SpriteRef sprite, Color tint = Color::White());
+/// A button: an image, an optional label and the action on click.
+Button& MakeButton(World& world, Object& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
+                   SpriteRef sprite, std::function<void()> onClick);
+
+}  // namespace oink

@@ -1,0 +1,258 @@
+// The world half of the scene: camera rig, scenery, the player's boat, the enemy boat and the
+// figures of a lost pig.
+#include <string>
+
+#include "enemy/EnemyBoat.h"
+#include "environment/CameraShake.h"
+#include "flow/CameraMovement.h"
+#include "flow/Manager.h"
+#include "platform/animation/Animator.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "play/Boat.h"
+#include "play/DeadPig.h"
+#include "scene/Animations.h"
+#include "scene/ArtLibrary.h"
+#include "scene/Builders.h"
+#include "scene/Content.h"
+
+namespace oink {
+
+namespace {
+// A vertical gradient drawn by code, for the deep water below the waves.
+std::string GradientSvg(const Color& top, const Color& bottom) {
+    auto hex = [](const Color& c) {
+        char buf[8];
+        auto ch = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
+        std::snprintf(buf, sizeof buf, "#%02x%02x%02x", ch(c.r), ch(c.g), ch(c.b));
+        return std::string(buf);
+    };
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 40\"><defs><linearGradient id=\"g\" x1=\"0\" "
+           "y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"" + hex(top) +
+           "\"/><stop offset=\"1\" stop-color=\"" + hex(bottom) +
+           "\"/></linearGradient></defs><rect width=\"10\" height=\"40\" fill=\"url(#g)\"/></svg>";
+}
+}  // namespace
+
+CameraRig BuildCamera(SceneContext& ctx) {
+    const Tuning::Camera& t = ctx.content.tuning.camera;
+    World& w = ctx.world;
+    Object& framings = MakeChild(w, nullptr, "Framings");
+    Object& menu = MakeChild(w, &framings, "MenuFraming", {0.0f, t.menuHeight, -10.0f});
+    Object& game = MakeChild(w, &framings, "GameFraming", {0.0f, t.gameHeight, -10.0f});
+    Object& over = MakeChild(w, &framings, "GameOverFraming", {0.0f, t.gameOverHeight, -10.0f});
+
+    Object& rig = MakeChild(w, nullptr, "CameraRig", {0.0f, t.menuHeight, -10.0f});
+    CameraMovement& movement = rig.AddComponent<CameraMovement>();
+    movement.gameCamera = &rig;
+    movement.mainMenuPosition = &menu;
+    movement.gamePosition = &game;
+    movement.gameOverPosition = &over;
+    movement.mainMenuToGameTime = t.mainMenuToGameTime;
+    movement.gameToGameOverTime = t.gameToGameOverTime;
+    movement.gameOverToMainMenuTime = t.gameOverToMainMenuTime;
+    movement.gameOverToGameTime = t.gameOverToGameTime;
+
+    Object& cameraObject = MakeChild(w, &rig, "Main Camera");
+    Camera& camera = cameraObject.AddComponent<Camera>();
+    camera.orthographicSize = 10.0f;
+    camera.background = ctx.content.tuning.skyTop;
+    CameraShake& shake = rig.AddComponent<CameraShake>();
+    shake.camTransform = &cameraObject;
+    shake.shakeAmount = t.shakeAmount;
+    return {&movement, &shake, &camera};
+}
+
+void BuildScenery(SceneContext& ctx, Manager& manager) {
+    World& w = ctx.world;
+    const Tuning& t = ctx.content.tuning;
+    Object& scenery = MakeChild(w, nullptr, "Scenery");
+    Object& sky = MakeChild(w, &scenery, "Sky", {0.0f, 18.0f, 0.0f});
+    AddSprite(sky, ctx.art.Sprite("sky", {10.0f, 40.0f}), Layers::SKY, 0);
+    Object& deep = MakeChild(w, &scenery, "DeepWater", {0.0f, -19.0f, 0.0f});
+    AddSprite(deep, ctx.art.FromSvg("deep-water", GradientSvg(t.sea, Color::FromHex(0x06243f)), {10.0f, 40.0f}),
+              Layers::BACKGROUND, 0);
+    // Three wave bands: the back ones behind the boats, the front one over the boat's hull.
+    const struct {
+        const char* name;
+        float y;
+        const char* layer;
+        int order;
+    } waves[] = {{"sea_back", 1.4f, Layers::BACKGROUND, 1}, {"sea_mid", 0.2f, Layers::BACKGROUND, 2},
+                 {"sea_front", -1.25f, Layers::SEA, 0}};
+    for (const auto& band : waves) {
+        Object& o = MakeChild(w, &scenery, band.name, {0.0f, band.y, 0.0f});
+        AddSprite(o, ctx.art.Sprite(band.name, {12.0f, 3.0f}), band.layer, band.order);
+    }
+
+    // Side borders cover the margins of screens wider than the play area.
+    const float borderX = t.world.wallX + 0.6f;
+    auto border = [&](const char* name, float x) -> Object& {
+        Object& o = MakeChild(w, &scenery, name, {x, t.camera.gameHeight, 0.0f});
+        AddSprite(o, ctx.art.Sprite(name, {1.2f, 24.0f}), Layers::FOREGROUND, 10);
+        return o;
+    };
+    manager.leftBorder = &border("border_left", -borderX);
+    manager.rightBorder = &border("border_right", borderX);
+    manager.leftBorderGold = &border("border_left_gold", -borderX);
+    manager.rightBorderGold = &border("border_right_gold", borderX);
+
+    // The play area's side walls: plain colliders, nothing bounces off them by the game's rules.
+    for (float side : {-1.0f, 1.0f}) {
+        Object& wall = MakeChild(w, &scenery, side < 0 ? "WallLeft" : "WallRight",
+                                 {side * (t.world.wallX + 0.5f), t.world.wallHeight * 0.5f - 10.0f, 0.0f});
+        wall.AddComponent<BoxCollider>(Vec2{1.0f, t.world.wallHeight});
+    }
+
+    Object& offscreen = MakeChild(w, nullptr, "Offscreen", {t.markers.offscreen.x, t.markers.offscreen.y, 0.0f});
+    manager.offscreen = &offscreen;
+    Object& pointer = MakeChild(w, nullptr, "OffscreenPointer", {0.0f, t.markers.pointerY, 0.0f});
+    AddSprite(pointer, ctx.art.Sprite("pointer", {0.9f, 0.9f}), Layers::FOREGROUND, 20);
+    manager.offscreenPointer = &pointer;
+
+    // Bubbles rising behind the game-over screen.
+    Ref<ParticleSystem>* slots[] = {&manager.bubbleFX, &manager.bubbleFXL, &manager.bubbleFXR};
+    const float xs[] = {0.0f, -3.0f, 3.0f};
+    for (int i = 0; i < 3; ++i) {
+        Object& o = MakeChild(w, &scenery, "Bubbles", {xs[i], t.camera.gameOverHeight - 10.0f, 0.0f});
+        ParticleSystem& ps = o.AddComponent<ParticleSystem>();
+        ps.loop = true;
+        ps.duration = 2.0f;
+        ps.rateOverTime = 6.0f;
+        ps.startLifetime = 5.0f;
+        ps.startSpeedMin = 1.5f;
+        ps.startSpeedMax = 3.0f;
+        ps.startSizeMin = 0.2f;
+        ps.startSizeMax = 0.5f;
+        ps.spreadDegrees = 25.0f;
+        ps.shapeRadius = 1.5f;
+        ps.startColor = Color::White().WithAlpha(0.8f);
+        ps.endColor = Color::White().WithAlpha(0.0f);
+        ps.sprite = ctx.art.Sprite("bubble", {0.4f, 0.4f});
+        ps.sortingLayer = Layers::SEA;
+        ps.sortingOrder = 5;
+        *slots[i] = &ps;
+    }
+}
+
+Boat& BuildBoat(SceneContext& ctx, Manager& manager) {
+    World& w = ctx.world;
+    const Tuning::Boat& t = ctx.content.tuning.boat;
+    Object& root = MakeChild(w, nullptr, "Boat", {t.position.x, t.position.y, 0.0f});
+    RigidBody& rb = root.AddComponent<RigidBody>();
+    rb.SetGravityScale(0.0f);
+    rb.SetMass(t.mass);
+    rb.SetLinearDamping(t.linearDamping);
+    rb.SetFreezeRotation(true);
+    // The boat rides the surface: what lands on it never pushes it under.
+    rb.SetFreezePosition(false, true);
+    rb.SetSleepingAllowed(false);
+    Boat& boat = root.AddComponent<Boat>();
+    boat.boatSpeed = t.boatSpeed;
+    boat.brakeForcePercentageReduction = t.brakeForcePercentageReduction;
+    boat.rotationMax = t.rotationMax;
+    boat.rotationSpeed = t.rotationSpeed;
+    boat.particleOffset = t.particleOffset;
+    boat.bobAnimation = t.bobAnimation;
+
+    BoxCollider& deck = root.AddComponent<BoxCollider>(t.deckSize);
+    deck.SetOffset({0.0f, t.deckY});
+    deck.SetFriction(0.0f);
+    BoxCollider& bottom = root.AddComponent<BoxCollider>(t.bottomSize);
+    bottom.SetOffset({0.0f, t.bottomY});
+    bottom.SetFriction(0.0f);
+    boat.colliders = {&deck, &bottom};
+    boat.bottomCollider = &bottom;
+
+    Object& pickup = MakeChild(w, &root, "CoinPickup");
+    BoxCollider& trigger = pickup.AddComponent<BoxCollider>(t.coinTrigger);
+    trigger.SetIsTrigger(true);
+    trigger.SetDensity(0.0f);
+
+    Object& sprite = MakeChild(w, &root, "BoatSprite");
+    AddSprite(sprite, ctx.art.Sprite("boat", t.spriteSize), Layers::DEFAULT, 0);
+    boat.spriteTransform = &sprite;
+    boat.boatAnimator = &sprite.AddComponent<Animator>();
+    Object& seat = MakeChild(w, &sprite, "PigSeat", {t.pigSeat.x, t.pigSeat.y, 0.0f});
+    SpriteRenderer& seated = AddSprite(seat, nullptr, Layers::DEFAULT, -1);
+    boat.pigSprite = &seated;
+
+    Object& wake = MakeChild(w, &root, "Wake");
+    ParticleSystem& foam = wake.AddComponent<ParticleSystem>();
+    foam.loop = true;
+    foam.playOnAwake = true;
+    foam.duration = 1.0f;
+    foam.rateOverTime = 14.0f;
+    foam.startLifetime = 0.7f;
+    foam.startSpeedMin = 0.2f;
+    foam.startSpeedMax = 0.8f;
+    foam.startSizeMin = 0.15f;
+    foam.startSizeMax = 0.35f;
+    foam.shapeRadius = 1.0f;
+    foam.spreadDegrees = 60.0f;
+    foam.startColor = Color::White().WithAlpha(0.9f);
+    foam.endColor = Color::White().WithAlpha(0.0f);
+    foam.sprite = ctx.art.Sprite("particle_dot", {0.25f, 0.25f});
+    foam.sortingLayer = Layers::SEA;
+    foam.sortingOrder = 1;
+    boat.boatParticles = &wake;
+
+    manager.boat = &root;
+    manager.boatScript = &boat;
+    return boat;
+}
+
+EnemyBoat& BuildEnemyBoat(SceneContext& ctx) {
+    World& w = ctx.world;
+    const Tuning::Enemy& t = ctx.content.tuning.enemy;
+    Object& root = MakeChild(w, nullptr, "EnemyBoat", {t.position.x, t.position.y, 0.0f});
+    EnemyBoat& enemy = root.AddComponent<EnemyBoat>();
+    enemy.initialWait = t.initialWait;
+    enemy.difficultyIncrease = t.difficultyIncrease;
+    Object& hull = MakeChild(w, &root, "EnemyHull");
+    AddSprite(hull, ctx.art.Sprite("enemy_boat", {5.2f, 2.6f}), Layers::ENEMY, 0);
+    Object& spots = MakeChild(w, nullptr, "SpawnSpots");
+    for (std::size_t i = 0; i < t.spawnSpots.size(); ++i) {
+        Object& spot = MakeChild(w, &spots, "SpawnSpot" + std::to_string(i),
+                                 {t.spawnSpots[i].x, t.spawnSpots[i].y, 0.0f});
+        enemy.spawnSpots.emplace_back(&spot);
+    }
+    return enemy;
+}
+
+void BuildFigures(SceneContext& ctx, Manager& manager) {
+    World& w = ctx.world;
+    const Tuning::Figures& t = ctx.content.tuning.figures;
+    auto figure = [&](const char* name, bool ghost) -> DeadPig& {
+        Object& root = MakeChild(w, nullptr, name, {-20.0f, -20.0f, 0.0f});
+        DeadPig& dead = root.AddComponent<DeadPig>();
+        Object& body = MakeChild(w, &root, "Picture");
+        SpriteRenderer& r = AddSprite(body, nullptr, Layers::PIG, ghost ? 5 : 4,
+                                      ghost ? Color(0.85f, 0.95f, 1.0f, 0.75f) : Color::White());
+        r.flipY = !ghost;  // the dead pig falls belly up
+        dead.spriteRenderer = &r;
+        Animator& anim = root.AddComponent<Animator>();
+        anim.SetController(ghost ? MakeDrift(&root, "Rise", {0.0f, t.riseSpeed}, 0.0f)
+                                 : MakeDrift(&root, "Fall", {0.0f, -t.fallSpeed}, t.fallSpin));
+        dead.animator = &anim;
+        if (ghost) {
+            Object& halo = MakeChild(w, &root, "Halo", {0.0f, 0.85f, 0.0f});
+            AddSprite(halo, ctx.art.Sprite("halo", {1.0f, 0.35f}), Layers::PIG, 6);
+            Object& horns = MakeChild(w, &root, "Horns", {0.0f, 0.7f, 0.0f});
+            AddSprite(horns, ctx.art.Sprite("horns", {1.1f, 0.5f}), Layers::PIG, 6);
+            horns.SetActive(false);
+            dead.halo = &halo;
+            dead.horns = &horns;
+            dead.regularHaloPos = &MakeChild(w, &root, "RegularHaloPos", {0.0f, 0.85f, 0.0f});
+            dead.ballHaloPos = &MakeChild(w, &root, "BallHaloPos", {0.0f, 0.75f, 0.0f});
+        }
+        return dead;
+    };
+    manager.deadPig = &figure("DeadPig", false);
+    manager.risingGhostPig = &figure("RisingGhostPig", true);
+}
+
+}  // namespace oink

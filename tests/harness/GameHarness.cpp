@@ -1,0 +1,158 @@
+// The harness: a Session over the real content (optionally patched), a temporary data folder,
+// and recording services.
+#include "harness/GameHarness.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "entities/EntityManager.h"
+#include "flow/Manager.h"
+#include "platform/core/World.h"
+#include "platform/device/Application.h"
+#include "platform/input/Input.h"
+#include "platform/io/Files.h"
+#include "platform/io/Json.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/ui/Selectable.h"
+#include "play/Boat.h"
+#include "play/Pig.h"
+#include "save/SaveManager.h"
+#include "ui/UIScript.h"
+
+namespace oink {
+
+namespace {
+constexpr double FRAME = 1.0 / 60.0;
+constexpr std::int64_t FINGER = 1;
+}  // namespace
+
+std::string MakeTempFolder(const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+    return pattern;
+}
+
+void RemoveFolder(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+}
+
+GameHarness::GameHarness(HarnessOptions options) : log(std::make_unique<LogCapture>()) {
+    if (options.dataFolder.empty()) {
+        dataFolder = MakeTempFolder("oink-data");
+        ownsDataFolder = true;
+    } else {
+        dataFolder = options.dataFolder;
+    }
+    std::string folder = Content::DefaultFolder();
+    if (!options.tuningPatch.empty()) {
+        // Test content: the real files with the tuning patched, the art shared by a link.
+        contentFolder = MakeTempFolder("oink-content");
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const auto target = std::filesystem::path(contentFolder) / entry.path().filename();
+            if (entry.is_directory()) {
+                std::filesystem::create_directory_symlink(std::filesystem::absolute(entry.path()), target);
+            } else if (entry.path().filename() != "tuning.json") {
+                std::filesystem::copy_file(entry.path(), target);
+            }
+        }
+        Json tuning = *ParseJson(*Files::ReadAll(Files::Join(folder, "tuning.json")));
+        const auto patch = ParseJson(options.tuningPatch);
+        if (!patch) throw std::runtime_error("bad tuning patch");
+        tuning.merge_patch(*patch);
+        if (!Files::WriteAll(Files::Join(contentFolder, "tuning.json"), DumpCompact(tuning)))
+            throw std::runtime_error("cannot write test content");
+        folder = contentFolder;
+    }
+
+    SessionOptions s;
+    s.contentFolder = folder;
+    s.dataFolder = dataFolder;
+    s.seed = options.seed;
+    auto render = std::make_unique<NullRenderBackend>(options.screenWidth, options.screenHeight);
+    screen = render.get();
+    s.services.render = std::move(render);
+    auto recorder = std::make_unique<RecordingHaptics>();
+    haptics = recorder.get();
+    s.services.haptics = std::move(recorder);
+    auto fakeAds = std::make_unique<FakeAdService>();
+    ads = fakeAds.get();
+    s.services.ads = std::move(fakeAds);
+    s.services.application = std::make_unique<Application>(dataFolder, "1.0-test");
+    auto prefs = std::make_unique<MemoryPreferences>();
+    if (options.preferences) options.preferences(*prefs);
+    s.services.preferences = std::move(prefs);
+    std::string error;
+    session = Session::Create(std::move(s), error);
+    if (!session) throw std::runtime_error("the scene did not build: " + error);
+}
+
+GameHarness::~GameHarness() {
+    session.reset();
+    if (ownsDataFolder) RemoveFolder(dataFolder);
+    if (!contentFolder.empty()) RemoveFolder(contentFolder);
+}
+
+Manager& GameHarness::GetManager() { return *session->Scene().manager; }
+Boat& GameHarness::GetBoat() { return *session->Scene().boat; }
+SaveManager& GameHarness::GetSave() { return *session->Scene().save; }
+EntityManager& GameHarness::GetEntities() { return *session->Scene().entities; }
+UIScript& GameHarness::GetUI() { return *session->Scene().ui; }
+std::string GameHarness::SavePath() const { return Files::Join(dataFolder, "save.json"); }
+
+Pig* GameHarness::PigInPlay() {
+    auto& pigs = GetManager().InGamePigs();
+    return pigs.empty() ? nullptr : pigs.front().Get();
+}
+
+void GameHarness::Frames(int n) {
+    for (int i = 0; i < n; ++i) session->Frame(FRAME);
+}
+
+void GameHarness::Seconds(double s) { Frames(static_cast<int>(s / FRAME + 0.5)); }
+
+bool GameHarness::RunUntil(const std::function<bool()>& condition, double maxSeconds) {
+    const int limit = static_cast<int>(maxSeconds / FRAME + 0.5);
+    for (int i = 0; i < limit; ++i) {
+        if (condition()) return true;
+        session->Frame(FRAME);
+    }
+    return condition();
+}
+
+void GameHarness::Hold() {
+    if (!holding) GetWorld().GetInput().TouchDown(FINGER);
+    holding = true;
+}
+
+void GameHarness::Release() {
+    if (holding) GetWorld().GetInput().TouchUp(FINGER);
+    holding = false;
+}
+
+bool GameHarness::Press(const std::string& name) {
+    Object* o = GetWorld().FindObject(name);
+    if (o == nullptr || !o->ActiveInHierarchy()) return false;
+    Button* button = o->GetComponent<Button>();
+    if (button == nullptr || !button->IsInteractable()) return false;
+    button->PointerDown();
+    button->PointerUp(true);
+    return true;
+}
+
+bool GameHarness::ReachMenu() {
+    return RunUntil([&] {
+        return GetManager().GS() == Manager::GameState::Menu && GetUI().GetAnimState() == UIScript::AnimState::Hiding;
+    });
+}
+
+bool GameHarness::StartRun() {
+    Hold();
+    const bool right = RunUntil([&] { return GetManager().BoatHitScreenRightOnMenu(); }, 5.0);
+    Release();
+    const bool started = RunUntil([&] { return GetManager().GS() == Manager::GameState::WarmingUp; }, 5.0);
+    return right && started;
+}
+
+}  // namespace oink

@@ -1,0 +1,66 @@
+// The sprites the scene asks ArtLibrary for: file name, size and whether the size is in world
+// units (128 px each in the game) or canvas units of the 1080 x 2340 screen (1 px each).
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "platform/math/Vector.h"
+
+namespace oink {
+
+enum class ArtSpace { World, Canvas };
+
+struct ArtItem {
+    std::string_view name;
+    Vec2 size;
+    ArtSpace space;
+};
+
+inline constexpr float WORLD_PIXELS_PER_UNIT = 128.0f;
+
+inline constexpr auto ART_ITEMS = std::to_array<ArtItem>({
+    {"sky", {10.0f, 40.0f}, ArtSpace::World},
+    {"sea_back", {12.0f, 3.0f}, ArtSpace::World},
+    {"sea_mid", {12.0f, 3.0f}, ArtSpace::World},
+    {"sea_front", {12.0f, 3.0f}, ArtSpace::World},
+    {"boat", {3.0f, 1.5f}, ArtSpace::World},
+    {"enemy_boat", {5.2f, 2.6f}, ArtSpace::World},
+    {"boar", {1.6f, 1.6f}, ArtSpace::World},
+    {"melon", {1.0f, 1.0f}, ArtSpace::World},
+    {"melon_damaged", {1.0f, 1.0f}, ArtSpace::World},
+    {"melon_broken", {1.0f, 1.0f}, ArtSpace::World},
+    {"crate", {1.0f, 1.0f}, ArtSpace::World},
+    {"crate_damaged", {1.0f, 1.0f}, ArtSpace::World},
+    {"crate_broken", {1.0f, 1.0f}, ArtSpace::World},
+    {"coin", {0.8f, 0.8f}, ArtSpace::World},
+    {"border_left", {1.2f, 24.0f}, ArtSpace::World},
+    {"border_right", {1.2f, 24.0f}, ArtSpace::World},
+    {"border_left_gold", {1.2f, 24.0f}, ArtSpace::World},
+    {"border_right_gold", {1.2f, 24.0f}, ArtSpace::World},
+    {"pointer", {0.9f, 0.9f}, ArtSpace::World},
+    {"halo", {1.0f, 0.35f}, ArtSpace::World},
+    {"horns", {1.1f, 0.5f}, ArtSpace::World},
+    {"wake", {1.2f, 0.5f}, ArtSpace::World},
+    {"cloud", {3.0f, 1.5f}, ArtSpace::World},
+    {"particle_dot", {0.25f, 0.25f}, ArtSpace::World},
+    {"particle_drop", {0.25f, 0.25f}, ArtSpace::World},
+    {"particle_star", {0.3f, 0.3f}, ArtSpace::World},
+    {"particle_shard", {0.3f, 0.3f}, ArtSpace::World},
+    {"particle_splinter", {0.3f, 0.3f}, ArtSpace::World},
+    {"bubble", {0.4f, 0.4f}, ArtSpace::World},
+    {"splash", {1080.0f, 2340.0f}, ArtSpace::Canvas},
+    {"logo_badge", {900.0f, 420.0f}, ArtSpace::Canvas},
+    {"button_round", {200.0f, 200.0f}, ArtSpace::Canvas},
+    {"button_wide", {520.0f, 170.0f}, ArtSpace::Canvas},
+    {"panel", {900.0f, 900.0f}, ArtSpace::Canvas},
+    {"coin_icon", {110.0f, 110.0f}, ArtSpace::Canvas},
+    {"icon_pause", {100.0f, 100.0f}, ArtSpace::Canvas},
+    {"icon_play", {100.0f, 100.0f}, ArtSpace::Canvas},
+    {"icon_home", {100.0f, 100.0f}, ArtSpace::Canvas},
+    {"icon_retry", {100.0f, 100.0f}, ArtSpace::Canvas},
+    {"hand", {160.0f, 160.0f}, ArtSpace::Canvas},
+    {"phone", {300.0f, 520.0f}, ArtSpace::Canvas},
+});
+
+}  // namespace oink
