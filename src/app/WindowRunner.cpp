@@ -1,15 +1,140 @@
-// The windowed game loop.
+// The windowed game loop, and screenshots (in a window, or offscreen with --headless).
 #include "app/WindowRunner.h"
 
+#include <algorithm>
+#include <chrono>
 #include <ostream>
+#include <thread>
+#include <vector>
 
+#include "app/Autopilot.h"
 #include "app/Options.h"
+#include "app/RunTracker.h"
+#include "app/Session.h"
+#include "app/SessionSetup.h"
+#include "platform/device/DesktopAdService.h"
+#include "platform/device/Haptics.h"
+#include "platform/device/LinkOpener.h"
+#include "platform/device/Network.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/SdlDisplay.h"
 
 namespace oink {
 
-int RunWindowed(const Options& /*options*/, std::ostream& /*out*/, std::ostream& err) {
-    err << "oinkahoy: the window is not available in this build yet; use --headless\n";
-    return 1;
+namespace {
+constexpr double FIXED_FRAME = 1.0 / 60.0;
+
+void AddDesktopServices(SessionOptions& s, bool offline) {
+    auto network = std::make_unique<SettingNetwork>(!offline);
+    s.services.ads = std::make_unique<DesktopAdService>(network.get());
+    s.services.network = std::move(network);
+    s.services.haptics = std::make_unique<DesktopHaptics>();
+    s.services.links = std::make_unique<DesktopLinkOpener>();
+}
+
+void ReportFrameTimes(std::vector<double> times, std::ostream& err) {
+    if (times.size() < 2) return;
+    std::sort(times.begin(), times.end());
+    auto at = [&](double q) { return times[static_cast<std::size_t>(q * static_cast<double>(times.size() - 1))]; };
+    err << "frames: " << times.size() << ", frame time median " << at(0.5) * 1000.0 << " ms, 99th percentile "
+        << at(0.99) * 1000.0 << " ms\n";
+}
+
+// --headless --screenshot: the frames run with the null screen, and the one frame wanted is drawn
+// offscreen at the same size, so a screenshot costs one software-rendered frame.
+int DrawHeadlessScreenshot(const Options& options, std::ostream& out, std::ostream& err) {
+    std::string error;
+    auto display = SdlDisplay::CreateOffscreen(1080, 2340, &error);
+    if (!display) {
+        err << "oinkahoy: cannot draw offscreen: " << error << "\n";
+        return 1;
+    }
+    SessionOptions s = MakeSessionOptions(options, false);
+    s.rasterizeArt = true;
+    s.services.render = std::make_unique<NullRenderBackend>(1080, 2340);
+    auto session = Session::Create(std::move(s), error);
+    if (!session) {
+        err << "oinkahoy: " << error << "\n";
+        return 1;
+    }
+    Autopilot pilot(options.seed.value_or(0) + 1, options.pilotSkill);
+    RunTracker tracker;
+    double clock = 0.0;
+    while (clock + 1e-9 < options.screenshotAt) {
+        if (options.autoplay) pilot.Step(*session);
+        session->Frame(FIXED_FRAME);
+        clock += FIXED_FRAME;
+        if (auto run = tracker.Observe(*session)) out << run->Line() << std::endl;
+    }
+    display->Render(session->GetWorld());
+    if (!display->SaveScreenshot(*options.screenshot, &error)) {
+        err << "oinkahoy: cannot save the screenshot: " << error << "\n";
+        return 1;
+    }
+    err << "screenshot: " << *options.screenshot << " at " << clock << " s\n";
+    return 0;
+}
+}  // namespace
+
+int RunHeadlessScreenshot(const Options& options, std::ostream& out, std::ostream& err) {
+    return DrawHeadlessScreenshot(options, out, err);
+}
+
+int RunWindowed(const Options& options, std::ostream& out, std::ostream& err) {
+
+    std::string error;
+    DisplayOptions displayOptions;
+    auto display = SdlDisplay::CreateWindow(displayOptions, &error);
+    if (!display) {
+        err << "oinkahoy: cannot open the game window: " << error << "\n"
+            << "(without a display, try --headless, or run under xvfb-run)\n";
+        return 1;
+    }
+    SessionOptions s = MakeSessionOptions(options, true);
+    AddDesktopServices(s, options.offline);
+    display->SetScreenshotFolder(s.dataFolder);
+    s.services.render = display->MakeRenderBackend();
+    s.services.audio = display->MakeAudioBackend();
+    auto session = Session::Create(std::move(s), error);
+    if (!session) {
+        err << "oinkahoy: " << error << "\n";
+        return 1;
+    }
+
+    Autopilot pilot(options.seed.value_or(0) + 1, options.pilotSkill);
+    RunTracker tracker;
+    std::vector<double> frameTimes;
+    frameTimes.reserve(60 * 600);
+    using Clock = std::chrono::steady_clock;
+    // The wall clock paces the window and measures frames; the game itself only sees frame times.
+    auto last = Clock::now();
+    double gameSeconds = 0.0;
+    int exitCode = 0;
+    while (display->PumpEvents(session->GetWorld().GetInput())) {
+        const auto now = Clock::now();
+        const double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        if (gameSeconds > 0.0) frameTimes.push_back(dt);
+        if (options.autoplay) pilot.Step(*session);
+        session->Frame(gameSeconds == 0.0 ? FIXED_FRAME : dt);
+        gameSeconds += gameSeconds == 0.0 ? FIXED_FRAME : std::min(dt, 1.0 / 3.0);
+        if (auto run = tracker.Observe(*session)) out << run->Line() << std::endl;
+        if (options.screenshot && gameSeconds + 1e-9 >= options.screenshotAt) {
+            if (!display->SaveScreenshot(*options.screenshot, &error)) {
+                err << "oinkahoy: cannot save the screenshot: " << error << "\n";
+                exitCode = 1;
+            }
+            break;
+        }
+        display->Present();
+        if (options.seconds && gameSeconds >= *options.seconds) break;
+        if (options.runs && tracker.FinishedRuns() >= *options.runs) break;
+        // Without vsync (a virtual display) keep to the target frame rate rather than spinning.
+        const int fps = std::max(1, session->GetWorld().GetTime().TargetFrameRate());
+        std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(0.97 / fps)));
+    }
+    ReportFrameTimes(std::move(frameTimes), err);
+    return exitCode;
 }
 
 }  // namespace oink

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
         std::cout << "oinkahoy " << oink::Application::BuildVersion() << "\n";
         return 0;
     }
+    if (options.headless && options.screenshot) return oink::RunHeadlessScreenshot(options, std::cout, std::cerr);
     if (options.headless) return oink::RunHeadless(options, std::cout, std::cerr);
     return oink::RunWindowed(options, std::cout, std::cerr);
 }

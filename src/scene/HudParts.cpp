@@ -15,6 +15,7 @@
 #include "scene/Animations.h"
 #include "scene/ArtLibrary.h"
 #include "scene/Builders.h"
+#include "scene/CenteredRow.h"
 #include "scene/Content.h"
 #include "scene/UiWorldAnchor.h"
 #include "ui/FakeLeaderboard.h"
@@ -45,6 +46,7 @@ void BuildScore(SceneContext& ctx, Object& hud, Manager& manager) {
     World& w = ctx.world;
     Object& display = MakeUiAt(w, hud, "Score", TOP_CENTER, {0.0f, -200.0f}, {600.0f, 220.0f});
     Score& score = display.AddComponent<Score>();
+    display.AddComponent<CenteredRow>().spacing = 140.0f;
     Animator& parent = display.AddComponent<Animator>();
     parent.SetController(MakePulse(&display, "Stretch", 0.15f, 0.25f));
     score.parentAnimator = &parent;
@@ -135,12 +137,12 @@ void BuildTutorial(SceneContext& ctx, Manager& manager) {
     Object& panel = MakeUiAt(w, canvas, "Panel", CENTER, {0.0f, 0.0f}, {900.0f, 1200.0f});
     AddImage(panel, ctx.art.Sprite("panel", {900.0f, 900.0f}));
     Label(w, panel, "Title", TOP_CENTER, {0.0f, -120.0f}, {800.0f, 120.0f}, "How to play", 96.0f, GOLD);
-    Object& phone = MakeUiAt(w, panel, "Phone", CENTER, {0.0f, 80.0f}, {300.0f, 520.0f});
+    Object& phone = MakeUiAt(w, panel, "Phone", CENTER, {0.0f, 120.0f}, {270.0f, 468.0f});
     AddImage(phone, ctx.art.Sprite("phone", {300.0f, 520.0f})).raycastTarget = false;
     Object& hand = MakeUiAt(w, phone, "Hand", CENTER, {60.0f, -120.0f}, {160.0f, 160.0f});
     AddImage(hand, ctx.art.Sprite("hand", {160.0f, 160.0f})).raycastTarget = false;
-    Label(w, panel, "Hint", CENTER, {0.0f, -300.0f}, {820.0f, 200.0f},
-          "Hold to sail right,\nlet go to sail left.\nKeep the pig bouncing!", 56.0f);
+    Label(w, panel, "Hint", CENTER, {0.0f, -250.0f}, {820.0f, 210.0f},
+          "Hold to sail right,\nlet go to sail left.\nKeep the pig bouncing!", 52.0f);
     Animator& popup = canvas.AddComponent<Animator>();
     popup.SetController(MakeShowWhile(&panel, "Show Popup"));
     window.popupAnimator = &popup;

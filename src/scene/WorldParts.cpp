@@ -81,8 +81,8 @@ void BuildScenery(SceneContext& ctx, Manager& manager) {
         float y;
         const char* layer;
         int order;
-    } waves[] = {{"sea_back", 1.4f, Layers::BACKGROUND, 1}, {"sea_mid", 0.2f, Layers::BACKGROUND, 2},
-                 {"sea_front", -1.25f, Layers::SEA, 0}};
+    } waves[] = {{"sea_back", 0.9f, Layers::BACKGROUND, 1}, {"sea_mid", -0.4f, Layers::BACKGROUND, 2},
+                 {"sea_front", -1.85f, Layers::SEA, 0}};
     for (const auto& band : waves) {
         Object& o = MakeChild(w, &scenery, band.name, {0.0f, band.y, 0.0f});
         AddSprite(o, ctx.art.Sprite(band.name, {12.0f, 3.0f}), band.layer, band.order);
@@ -212,8 +212,10 @@ EnemyBoat& BuildEnemyBoat(SceneContext& ctx) {
     EnemyBoat& enemy = root.AddComponent<EnemyBoat>();
     enemy.initialWait = t.initialWait;
     enemy.difficultyIncrease = t.difficultyIncrease;
+    // Far off on the horizon, behind the back waves.
     Object& hull = MakeChild(w, &root, "EnemyHull");
-    AddSprite(hull, ctx.art.Sprite("enemy_boat", {5.2f, 2.6f}), Layers::ENEMY, 0);
+    hull.GetTransform().SetLocalScale({0.62f, 0.62f, 1.0f});
+    AddSprite(hull, ctx.art.Sprite("enemy_boat", {5.2f, 2.6f}), Layers::BACKGROUND, 0);
     Object& spots = MakeChild(w, nullptr, "SpawnSpots");
     for (std::size_t i = 0; i < t.spawnSpots.size(); ++i) {
         Object& spot = MakeChild(w, &spots, "SpawnSpot" + std::to_string(i),

@@ -1,0 +1,24 @@
+// Centred row layout of the active children.
+#include "scene/CenteredRow.h"
+
+#include "platform/core/Object.h"
+#include "platform/ui/RectTransform.h"
+
+namespace oink {
+
+void CenteredRow::Arrange() {
+    const auto& children = GetTransform().Children();
+    int shown = 0;
+    for (const Transform* c : children) shown += c->GetObject().ActiveSelf() ? 1 : 0;
+    float x = -0.5f * spacing * static_cast<float>(shown - 1);
+    for (Transform* c : children) {
+        if (!c->GetObject().ActiveSelf()) continue;
+        if (RectTransform* rect = c->GetObject().GetComponent<RectTransform>()) {
+            rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+            rect->anchoredPosition = {x, rect->anchoredPosition.y};
+        }
+        x += spacing;
+    }
+}
+
+}  // namespace oink
