@@ -61,7 +61,10 @@ int DrawHeadlessScreenshot(const Options& options, std::ostream& out, std::ostre
     RunTracker tracker;
     double clock = 0.0;
     while (clock + 1e-9 < options.screenshotAt) {
-        if (options.autoplay) pilot.Step(*session);
+        if (options.autoplay) {
+            pilot.SetPlayAgain(!options.runs || tracker.FinishedRuns() < *options.runs);
+            pilot.Step(*session);
+        }
         session->Frame(FIXED_FRAME);
         clock += FIXED_FRAME;
         if (auto run = tracker.Observe(*session)) out << run->Line() << std::endl;
@@ -115,7 +118,10 @@ int RunWindowed(const Options& options, std::ostream& out, std::ostream& err) {
         const double dt = std::chrono::duration<double>(now - last).count();
         last = now;
         if (gameSeconds > 0.0) frameTimes.push_back(dt);
-        if (options.autoplay) pilot.Step(*session);
+        if (options.autoplay) {
+            pilot.SetPlayAgain(!options.runs || tracker.FinishedRuns() < *options.runs);
+            pilot.Step(*session);
+        }
         session->Frame(gameSeconds == 0.0 ? FIXED_FRAME : dt);
         gameSeconds += gameSeconds == 0.0 ? FIXED_FRAME : std::min(dt, 1.0 / 3.0);
         if (auto run = tracker.Observe(*session)) out << run->Line() << std::endl;

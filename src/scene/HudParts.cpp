@@ -82,16 +82,16 @@ void BuildCoinCounter(SceneContext& ctx, Object& hud, Manager& manager) {
 void BuildGameOver(SceneContext& ctx, Manager& manager) {
     World& w = ctx.world;
     Object& canvas = MakeCanvas(w, "GameOverCanvas", Layers::UI, 10);
-    Object& panel = MakeUiAt(w, canvas, "Panel", CENTER, {0.0f, 120.0f}, {900.0f, 900.0f});
+    Object& panel = MakeUiAt(w, canvas, "Panel", CENTER, {0.0f, -90.0f}, {900.0f, 900.0f});
     AddImage(panel, ctx.art.Sprite("panel", {900.0f, 900.0f}));
-    Label(w, panel, "Title", TOP_CENTER, {0.0f, -170.0f}, {800.0f, 140.0f}, "Game Over", 110.0f, GOLD);
-    Label(w, panel, "ScoreCaption", CENTER, {0.0f, 90.0f}, {800.0f, 90.0f}, "Score", 70.0f);
-    Object& scoreText = Label(w, panel, "GameOverScore", CENTER, {0.0f, -40.0f}, {800.0f, 200.0f}, "0", 190.0f);
+    Label(w, panel, "Title", TOP_CENTER, {0.0f, -115.0f}, {800.0f, 130.0f}, "Game Over", 100.0f, GOLD);
+    Label(w, panel, "ScoreCaption", CENTER, {0.0f, 175.0f}, {800.0f, 80.0f}, "Score", 64.0f);
+    Object& scoreText = Label(w, panel, "GameOverScore", CENTER, {0.0f, 40.0f}, {800.0f, 170.0f}, "0", 160.0f);
     if (Score* score = manager.scoreUI.Get()) score->gameOverScoreText = scoreText.GetComponent<Text>();
     Manager* m = &manager;
-    MakeButton(w, panel, "MenuButton", BOTTOM_CENTER, {-190.0f, 170.0f}, {200.0f, 200.0f},
+    MakeButton(w, panel, "MenuButton", BOTTOM_CENTER, {-190.0f, 150.0f}, {200.0f, 200.0f},
                ctx.art.Sprite("button_round", {200.0f, 200.0f}), [m] { m->ResetGame(); });
-    MakeButton(w, panel, "PlayAgainButton", BOTTOM_CENTER, {190.0f, 170.0f}, {200.0f, 200.0f},
+    MakeButton(w, panel, "PlayAgainButton", BOTTOM_CENTER, {190.0f, 150.0f}, {200.0f, 200.0f},
                ctx.art.Sprite("button_round", {200.0f, 200.0f}), [m] { m->RestartGame(); });
     Object* menu = w.FindObject("MenuButton");
     Object* again = w.FindObject("PlayAgainButton");
@@ -102,9 +102,12 @@ void BuildGameOver(SceneContext& ctx, Manager& manager) {
     manager.gameOverCanvas = &canvas;
 
     Object& coins = MakeCanvas(w, "GameOverCoinkCanvas", Layers::UI, 11);
-    Object& coinPanel = MakeUiAt(w, coins, "CoinPanel", CENTER, {0.0f, -520.0f}, {520.0f, 150.0f});
+    Object& coinPanel = MakeUiAt(w, coins, "CoinPanel", CENTER, {0.0f, -690.0f}, {620.0f, 160.0f});
     AddImage(coinPanel, ctx.art.Sprite("button_wide", {520.0f, 170.0f}));
-    Label(w, coinPanel, "Caption", CENTER, {0.0f, 0.0f}, {480.0f, 120.0f}, "Coinks saved!", 64.0f, GOLD);
+    AddImage(MakeUiAt(w, coinPanel, "CoinIcon", {0.0f, 0.5f}, {60.0f, 0.0f}, {96.0f, 96.0f}),
+             ctx.art.Sprite("coin_icon", {110.0f, 110.0f}))
+        .raycastTarget = false;
+    Label(w, coinPanel, "Caption", CENTER, {60.0f, 0.0f}, {440.0f, 110.0f}, "Coinks saved", 56.0f, CREAM);
     manager.gameOverCoinkCanvas = &coins;
 
     // The new-best badge pops in over the best score.

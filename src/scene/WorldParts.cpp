@@ -30,8 +30,8 @@ std::string GradientSvg(const Color& top, const Color& bottom) {
         std::snprintf(buf, sizeof buf, "#%02x%02x%02x", ch(c.r), ch(c.g), ch(c.b));
         return std::string(buf);
     };
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 40\"><defs><linearGradient id=\"g\" x1=\"0\" "
-           "y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"" + hex(top) +
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 40\"><defs><linearGradient id=\"g\" x1=\"0%\" "
+           "y1=\"0%\" x2=\"0%\" y2=\"100%\"><stop offset=\"0\" stop-color=\"" + hex(top) +
            "\"/><stop offset=\"1\" stop-color=\"" + hex(bottom) +
            "\"/></linearGradient></defs><rect width=\"10\" height=\"40\" fill=\"url(#g)\"/></svg>";
 }
