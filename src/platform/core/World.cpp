@@ -35,7 +35,7 @@ Services::~Services() = default;
 World::World(WorldConfig config, Services s) : services(std::move(s)) {
     if (!services.render) services.render = std::make_unique<NullRenderBackend>();
     if (!services.audio) services.audio = std::make_unique<NullAudioBackend>();
-    if (!services.haptics) services.haptics = std::make_unique<RecordingHaptics>();
+    if (!services.haptics) services.haptics = std::make_unique<DesktopHaptics>();
     if (!services.ads) services.ads = std::make_unique<FakeAdService>();
     if (!services.network) services.network = std::make_unique<SettingNetwork>(true);
     if (!services.links) services.links = std::make_unique<RecordingLinkOpener>();
