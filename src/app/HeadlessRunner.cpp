@@ -4,9 +4,8 @@
 #include <chrono>
 #include <ostream>
 
-#include "app/Autopilot.h"
 #include "app/Options.h"
-#include "app/RunTracker.h"
+#include "app/RunDriver.h"
 #include "app/Session.h"
 #include "app/SessionSetup.h"
 
@@ -28,25 +27,17 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
         err << "oinkahoy: " << error << "\n";
         return 1;
     }
-    const int runs = options.runs.value_or(1);
-    Autopilot pilot(options.seed.value_or(0) + 1, options.pilotSkill);
-    RunTracker tracker;
+    RunDriver driver(*session, options, out);
     // Wall-clock time only measures how fast the run went; the game never sees it.
     const auto started = std::chrono::steady_clock::now();
     double gameSeconds = 0.0;
-    while (true) {
-        if (options.autoplay) {
-            pilot.SetPlayAgain(tracker.FinishedRuns() < runs);
-            pilot.Step(*session);
-        }
-        session->Frame(FRAME);
+    // --seconds alone plays on for that long; otherwise the runs decide (one by default).
+    const bool stopAfterRuns = options.runs.has_value() || !options.seconds.has_value();
+    for (;;) {
+        driver.Frame(FRAME);
         gameSeconds += FRAME;
-        if (auto run = tracker.Observe(*session)) {
-            out << run->Line() << std::endl;
-            if (options.autoplay && !options.seconds && tracker.FinishedRuns() >= runs) break;
-            if (options.runs && tracker.FinishedRuns() >= runs) break;
-        }
         if (options.seconds && gameSeconds + 1e-9 >= *options.seconds) break;
+        if (stopAfterRuns && driver.RunsDone()) break;
     }
     const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     err << "headless: " << gameSeconds << " s of game time in " << real << " s ("

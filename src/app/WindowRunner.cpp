@@ -7,9 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/Autopilot.h"
 #include "app/Options.h"
-#include "app/RunTracker.h"
+#include "app/RunDriver.h"
 #include "app/Session.h"
 #include "app/SessionSetup.h"
 #include "platform/device/DesktopAdService.h"
@@ -57,17 +56,11 @@ int DrawHeadlessScreenshot(const Options& options, std::ostream& out, std::ostre
         err << "oinkahoy: " << error << "\n";
         return 1;
     }
-    Autopilot pilot(options.seed.value_or(0) + 1, options.pilotSkill);
-    RunTracker tracker;
+    RunDriver driver(*session, options, out);
     double clock = 0.0;
     while (clock + 1e-9 < options.screenshotAt) {
-        if (options.autoplay) {
-            pilot.SetPlayAgain(!options.runs || tracker.FinishedRuns() < *options.runs);
-            pilot.Step(*session);
-        }
-        session->Frame(FIXED_FRAME);
+        driver.Frame(FIXED_FRAME);
         clock += FIXED_FRAME;
-        if (auto run = tracker.Observe(*session)) out << run->Line() << std::endl;
     }
     display->Render(session->GetWorld());
     if (!display->SaveScreenshot(*options.screenshot, &error)) {
@@ -104,8 +97,7 @@ int RunWindowed(const Options& options, std::ostream& out, std::ostream& err) {
         return 1;
     }
 
-    Autopilot pilot(options.seed.value_or(0) + 1, options.pilotSkill);
-    RunTracker tracker;
+    RunDriver driver(*session, options, out);
     std::vector<double> frameTimes;
     frameTimes.reserve(60 * 600);
     using Clock = std::chrono::steady_clock;
@@ -118,13 +110,10 @@ int RunWindowed(const Options& options, std::ostream& out, std::ostream& err) {
         const double dt = std::chrono::duration<double>(now - last).count();
         last = now;
         if (gameSeconds > 0.0) frameTimes.push_back(dt);
-        if (options.autoplay) {
-            pilot.SetPlayAgain(!options.runs || tracker.FinishedRuns() < *options.runs);
-            pilot.Step(*session);
-        }
-        session->Frame(gameSeconds == 0.0 ? FIXED_FRAME : dt);
-        gameSeconds += gameSeconds == 0.0 ? FIXED_FRAME : std::min(dt, 1.0 / 3.0);
-        if (auto run = tracker.Observe(*session)) out << run->Line() << std::endl;
+        // The first frame runs at a nominal length: start-up time is not game time.
+        const double frame = gameSeconds == 0.0 ? FIXED_FRAME : std::min(dt, 1.0 / 3.0);
+        driver.Frame(frame);
+        gameSeconds += frame;
         if (options.screenshot && gameSeconds + 1e-9 >= options.screenshotAt) {
             if (!display->SaveScreenshot(*options.screenshot, &error)) {
                 err << "oinkahoy: cannot save the screenshot: " << error << "\n";
@@ -134,7 +123,7 @@ int RunWindowed(const Options& options, std::ostream& out, std::ostream& err) {
         }
         display->Present();
         if (options.seconds && gameSeconds >= *options.seconds) break;
-        if (options.runs && tracker.FinishedRuns() >= *options.runs) break;
+        if (driver.RunsDone()) break;
         // Without vsync (a virtual display) keep to the target frame rate rather than spinning.
         const int fps = std::max(1, session->GetWorld().GetTime().TargetFrameRate());
         std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(0.97 / fps)));
