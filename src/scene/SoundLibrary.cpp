@@ -10,17 +10,17 @@ SoundLibrary SoundLibrary::Read(const ContentNode& root, bool synthesize) {
     const ContentNode sounds = root["sounds"];
     for (const std::string& name : sounds.Keys()) {
         const ContentNode n = sounds[name];
-        SoundSpec spec;
-        spec.name = name;
-        spec.synth = n["synth"].String();
-        spec.length = n["length"].Number(0.01f, 600.0f);
-        spec.pitch = n["pitch"].Number(0.05f, 20.0f);
+        SoundRecipe recipe;
+        recipe.name = name;
+        recipe.synth = n["synth"].String();
+        recipe.length = n["length"].Number(0.01f, 600.0f);
+        recipe.pitch = n["pitch"].Number(0.05f, 20.0f);
         AudioClip clip;
         if (synthesize) {
-            clip = SynthesizeSound(spec, 44100);
+            clip = SynthesizeSound(recipe, 44100);
         } else {
             clip.name = name;
-            clip.declaredLength = spec.length;
+            clip.declaredLength = recipe.length;
         }
         clip.name = name;
         library.clips[name] = std::make_shared<const AudioClip>(std::move(clip));

@@ -12,7 +12,7 @@ namespace oink {
 
 class ContentNode;
 
-struct SoundSpec {
+struct SoundRecipe {
     std::string name;
     std::string synth;  // the voice: "oink", "chime", "blip", "splash", "music", ...
     float length = 0.2f;
@@ -35,6 +35,6 @@ private:
 };
 
 /// Samples for a sound (mono float PCM at sampleRate). Content code: the game's own voices.
-[[nodiscard]] AudioClip SynthesizeSound(const SoundSpec& spec, int sampleRate);
+[[nodiscard]] AudioClip SynthesizeSound(const SoundRecipe& recipe, int sampleRate);
 
 }  // namespace oink

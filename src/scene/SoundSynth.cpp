@@ -27,52 +27,52 @@ float Envelope(float t, float length, float attack, float release) {
 }
 }  // namespace
 
-AudioClip SynthesizeSound(const SoundSpec& spec, int sampleRate) {
+AudioClip SynthesizeSound(const SoundRecipe& recipe, int sampleRate) {
     AudioClip clip;
-    clip.name = spec.name;
+    clip.name = recipe.name;
     clip.sampleRate = sampleRate;
     clip.channels = 1;
-    const auto count = static_cast<std::size_t>(spec.length * static_cast<float>(sampleRate));
+    const auto count = static_cast<std::size_t>(recipe.length * static_cast<float>(sampleRate));
     clip.samples.resize(count);
     Noise noise;
     float phase = 0.0f;
     float lowpass = 0.0f;
-    const float p = spec.pitch;
+    const float p = recipe.pitch;
     for (std::size_t i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(sampleRate);
-        const float u = t / spec.length;  // 0..1 through the sound
+        const float u = t / recipe.length;  // 0..1 through the sound
         float s = 0.0f;
-        if (spec.synth == "oink" || spec.synth == "squeal") {
+        if (recipe.synth == "oink" || recipe.synth == "squeal") {
             // A nasal grunt: a falling pitch through a buzzy wave with a quick vibrato.
-            const float base = (spec.synth == "squeal" ? 520.0f : 210.0f) * p;
+            const float base = (recipe.synth == "squeal" ? 520.0f : 210.0f) * p;
             const float f = base * (1.25f - 0.45f * u) * (1.0f + 0.04f * std::sin(TAU * 28.0f * t));
             phase += TAU * f / static_cast<float>(sampleRate);
             const float buzz = std::sin(phase) + 0.5f * std::sin(2.0f * phase) + 0.3f * std::sin(3.0f * phase);
-            s = 0.35f * buzz * Envelope(t, spec.length, 0.015f, 0.08f);
-        } else if (spec.synth == "robot") {
+            s = 0.35f * buzz * Envelope(t, recipe.length, 0.015f, 0.08f);
+        } else if (recipe.synth == "robot") {
             phase += TAU * 240.0f * p / static_cast<float>(sampleRate);
-            s = 0.25f * (std::sin(phase) > 0.0f ? 1.0f : -1.0f) * Envelope(t, spec.length, 0.01f, 0.05f);
-        } else if (spec.synth == "chime" || spec.synth == "fanfare") {
+            s = 0.25f * (std::sin(phase) > 0.0f ? 1.0f : -1.0f) * Envelope(t, recipe.length, 0.01f, 0.05f);
+        } else if (recipe.synth == "chime" || recipe.synth == "fanfare") {
             const float notes[] = {1.0f, 1.25f, 1.5f, 2.0f};
-            const int step = std::min(3, static_cast<int>(u * (spec.synth == "fanfare" ? 4.0f : 2.0f)));
+            const int step = std::min(3, static_cast<int>(u * (recipe.synth == "fanfare" ? 4.0f : 2.0f)));
             const float f = 660.0f * p * notes[step];
             phase += TAU * f / static_cast<float>(sampleRate);
-            s = 0.3f * std::sin(phase) * std::exp(-3.0f * u) * Envelope(t, spec.length, 0.005f, 0.05f);
-        } else if (spec.synth == "blip") {
+            s = 0.3f * std::sin(phase) * std::exp(-3.0f * u) * Envelope(t, recipe.length, 0.005f, 0.05f);
+        } else if (recipe.synth == "blip") {
             phase += TAU * 880.0f * p * (1.0f + u) / static_cast<float>(sampleRate);
-            s = 0.25f * std::sin(phase) * Envelope(t, spec.length, 0.005f, 0.04f);
-        } else if (spec.synth == "thump") {
+            s = 0.25f * std::sin(phase) * Envelope(t, recipe.length, 0.005f, 0.04f);
+        } else if (recipe.synth == "thump") {
             phase += TAU * 90.0f * p * (1.0f - 0.6f * u) / static_cast<float>(sampleRate);
             s = 0.5f * std::sin(phase) * std::exp(-6.0f * u) + 0.15f * noise.Next() * std::exp(-20.0f * u);
-        } else if (spec.synth == "splash" || spec.synth == "noise" || spec.synth == "waves") {
+        } else if (recipe.synth == "splash" || recipe.synth == "noise" || recipe.synth == "waves") {
             // Filtered noise; waves swell slowly, splashes burst and fade.
-            const float cutoff = spec.synth == "waves" ? 0.05f : 0.25f * p;
+            const float cutoff = recipe.synth == "waves" ? 0.05f : 0.25f * p;
             lowpass += cutoff * (noise.Next() - lowpass);
             float amp = std::exp(-4.0f * u);
-            if (spec.synth == "waves") amp = 0.35f + 0.25f * std::sin(TAU * t / 4.0f);
-            if (spec.synth == "noise") amp = 0.6f * (0.5f + 0.5f * std::sin(TAU * 7.0f * t)) * (1.0f - u);
-            s = 0.6f * lowpass * amp * Envelope(t, spec.length, 0.01f, 0.1f);
-        } else if (spec.synth == "music") {
+            if (recipe.synth == "waves") amp = 0.35f + 0.25f * std::sin(TAU * t / 4.0f);
+            if (recipe.synth == "noise") amp = 0.6f * (0.5f + 0.5f * std::sin(TAU * 7.0f * t)) * (1.0f - u);
+            s = 0.6f * lowpass * amp * Envelope(t, recipe.length, 0.01f, 0.1f);
+        } else if (recipe.synth == "music") {
             // A cheerful loop: a plucked bass line and a melody over four bars.
             const float beat = t * 2.4f;
             const int bar = static_cast<int>(beat / 4.0f) % 4;
@@ -82,10 +82,10 @@ AudioClip SynthesizeSound(const SoundSpec& spec, int sampleRate) {
             const float bass = std::sin(TAU * roots[bar] * 0.5f * t) * std::exp(-5.0f * frac);
             const int note = static_cast<int>(beat) % 8;
             const float lead = std::sin(TAU * roots[bar] * melody[note] * t) * std::exp(-3.0f * frac);
-            s = (0.18f * bass + 0.12f * lead) * Envelope(t, spec.length, 0.02f, 0.02f);
+            s = (0.18f * bass + 0.12f * lead) * Envelope(t, recipe.length, 0.02f, 0.02f);
         } else {
             phase += TAU * 440.0f * p / static_cast<float>(sampleRate);
-            s = 0.2f * std::sin(phase) * Envelope(t, spec.length, 0.01f, 0.05f);
+            s = 0.2f * std::sin(phase) * Envelope(t, recipe.length, 0.01f, 0.05f);
         }
         clip.samples[i] = s;
     }
