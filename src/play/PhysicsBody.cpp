@@ -32,6 +32,10 @@ Routine PhysicsBody::RegisterRoutine() {
 }
 
 void PhysicsBody::Initialize(Vec3 position) {
+    // A body handed out again in the frame after its exit (the pools free it at once when they
+    // clear) must not be parked by that exit's removal.
+    StopRoutine(removalRoutine);
+    removalRoutine.Clear();
     hasShownSplash = false;
     if (RigidBody* body = rb.Get()) {
         body->MovePosition(position.XY());
@@ -45,9 +49,12 @@ void PhysicsBody::Initialize(Vec3 position) {
 }
 
 void PhysicsBody::Uninitialize() {
+    // A sunk body stays in the in-use list until its removal a frame later; the physics steps
+    // meanwhile would send it out again, and that second removal would park it after its reuse.
+    if (removalRoutine.IsRunning()) return;
     if (Collider* col = c.Get()) col->SetIsTrigger(true);
     if (RigidBody* body = rb.Get()) body->SetGravityScale(0.0f);
-    StartRoutine(RemovalRoutine());
+    removalRoutine = StartRoutine(RemovalRoutine());
     OnUnInit.Raise();
 }
 
@@ -61,6 +68,7 @@ Routine PhysicsBody::RemovalRoutine() {
     }
     GetTransform().SetPosition(offscreenVector);
     hasShownSplash = false;
+    removalRoutine.Clear();
 }
 
 void PhysicsBody::Bounce(Vec2 direction, PhysicsBody* other) {

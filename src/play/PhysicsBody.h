@@ -51,9 +51,10 @@ public:
     [[nodiscard]] bool HasShownSplash() const { return hasShownSplash; }
     [[nodiscard]] float MaxVelocityFromSmallMelon() const { return maxVelocityFromSmallMelon; }
 
-    /// Puts a pooled body into play at a world position.
+    /// Puts a pooled body into play at a world position; cancels a pending park from its last exit.
     void Initialize(Vec3 position);
-    /// Takes the body out of play; it parks off-screen a frame later.
+    /// Takes the body out of play; it parks off-screen a frame later. A body already leaving
+    /// play is left to that first exit.
     void Uninitialize();
     void SetHasShownSplash(bool has) { hasShownSplash = has; }
 
@@ -69,6 +70,7 @@ private:
 
     float maxVelocityFromSmallMelon = 8.0f;
     bool hasShownSplash = false;
+    RoutineHandle removalRoutine;
     Vec3 offscreenVector{0.0f, -20.0f, 0.0f};
 };
 

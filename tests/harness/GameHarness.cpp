@@ -8,11 +8,13 @@
 
 #include "entities/EntityManager.h"
 #include "flow/Manager.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
 #include "platform/input/Input.h"
 #include "platform/io/Files.h"
 #include "platform/io/Json.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/ui/Selectable.h"
 #include "play/Boat.h"
@@ -79,7 +81,7 @@ GameHarness::GameHarness(HarnessOptions options) : log(std::make_unique<LogCaptu
     auto fakeAds = std::make_unique<FakeAdService>();
     ads = fakeAds.get();
     s.services.ads = std::move(fakeAds);
-    s.services.application = std::make_unique<Application>(dataFolder, "1.0-test");
+    s.services.application = std::make_unique<Application>(dataFolder, options.appVersion);
     auto prefs = std::make_unique<MemoryPreferences>();
     if (options.preferences) options.preferences(*prefs);
     s.services.preferences = std::move(prefs);
@@ -153,6 +155,50 @@ bool GameHarness::StartRun() {
     Release();
     const bool started = RunUntil([&] { return GetManager().GS() == Manager::GameState::WarmingUp; }, 5.0);
     return right && started;
+}
+
+bool GameHarness::RunUntilState(Manager::GameState state, double maxSeconds) {
+    return RunUntil([&] { return GetManager().GS() == state; }, maxSeconds);
+}
+
+bool GameHarness::ReachGameOverScreen() {
+    Release();
+    if (!RunUntilState(Manager::GameState::GameOver)) return false;
+    return RunUntil([&] {
+        const Object* screen = Find("GameOverCanvas");
+        return screen != nullptr && screen->ActiveSelf();
+    }, 5.0);
+}
+
+Object* GameHarness::Find(const std::string& name) { return GetWorld().FindObject(name); }
+
+PhysicsBody* GameHarness::PutInPlay(PhysicsBodyType type, Vec3 position) {
+    EntityManager& pools = GetEntities();
+    PhysicsBody* body = nullptr;
+    switch (type) {
+        case PhysicsBodyType::Melon: body = pools.GetMelon(); break;
+        case PhysicsBodyType::Crate: body = pools.GetCrate(); break;
+        case PhysicsBodyType::SmallMelon: body = pools.GetSmallMelon(); break;
+        case PhysicsBodyType::BigMelon: body = pools.GetBigMelon(); break;
+        case PhysicsBodyType::Pig: return nullptr;
+    }
+    if (body == nullptr) return nullptr;
+    Ref<PhysicsBody> ref = body;
+    RunUntil([&] { return !ref || Contains(pools.PhysicsBodies(), ref.Get()); }, 1.0);
+    if (!ref) return nullptr;
+    ref->Initialize(position);
+    return ref.Get();
+}
+
+void GameHarness::Teleport(RigidBody& body, Vec2 position) {
+    body.MovePosition(position);
+    body.SetVelocity({0.0f, 0.0f});
+}
+
+int GameHarness::CountPlayed(std::string_view clip) {
+    int n = 0;
+    for (const PlayRecord& record : GetWorld().GetAudio().Played()) n += record.clip == clip ? 1 : 0;
+    return n;
 }
 
 }  // namespace oink

@@ -5,22 +5,26 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/Session.h"
+#include "flow/Manager.h"
 #include "platform/device/AdService.h"
 #include "platform/device/Haptics.h"
 #include "platform/io/Log.h"
 #include "platform/io/Preferences.h"
+#include "platform/math/Vector.h"
+#include "play/PhysicsBody.h"
 
 namespace oink {
 
-class Manager;
 class Boat;
 class SaveManager;
 class EntityManager;
 class UIScript;
 class Pig;
 class NullRenderBackend;
+class RigidBody;
 
 struct HarnessOptions {
     std::uint64_t seed = 1;
@@ -28,6 +32,8 @@ struct HarnessOptions {
     std::string tuningPatch;
     /// Keep an existing data folder (to test a second start on the same save); empty makes a fresh one.
     std::string dataFolder;
+    /// The running game's version; a save last written by another version is rewritten at load.
+    std::string appVersion = "1.0-test";
     int screenWidth = 1080;
     int screenHeight = 2340;
     /// Preferences to start with (the legacy "Coinks"/"HighScore" entries).
@@ -70,6 +76,19 @@ public:
     bool ReachMenu();
     /// From the menu: the start gesture, until the run has begun (state WarmingUp).
     bool StartRun();
+    bool RunUntilState(Manager::GameState state, double maxSeconds = 30.0);
+    /// From a run: hands off until the pig is lost and the game-over screen shows.
+    bool ReachGameOverScreen();
+
+    /// The object with this name, active or not, or nullptr.
+    [[nodiscard]] Object* Find(const std::string& name);
+    /// Takes a body of the kind from its pool, waits the two frames of its registration and puts
+    /// it into play at the position. nullptr if the kind has no pool (Pig).
+    PhysicsBody* PutInPlay(PhysicsBodyType type, Vec3 position);
+    /// Puts a rigid body at a position with no velocity.
+    static void Teleport(RigidBody& body, Vec2 position);
+    /// How many times a sound with this clip name has been started (of the engine's last 4096 plays).
+    [[nodiscard]] int CountPlayed(std::string_view clip);
 
 private:
     std::unique_ptr<LogCapture> log;

@@ -1,0 +1,137 @@
+// The headless runner as the command line drives it: exit codes, run lines, and the save file
+// it leaves in the data folder for the next start.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessRunner.h"
+#include "app/Options.h"
+#include "harness/GameHarness.h"
+#include "platform/io/Files.h"
+#include "platform/io/Json.h"
+#include "platform/io/Log.h"
+
+namespace oink {
+namespace {
+
+struct Outcome {
+    int code = -1;
+    std::vector<std::string> lines;  // standard output, line by line
+    std::string err;
+};
+
+Outcome RunGame(const std::vector<std::string>& args) {
+    Options options;
+    std::string error;
+    if (!ParseOptions(args, options, error)) return {-2, {}, error};
+    LogCapture log;  // the game's own log lines stay out of the test output
+    std::ostringstream out;
+    std::ostringstream err;
+    Outcome o;
+    o.code = RunHeadless(options, out, err);
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) o.lines.push_back(line);
+    o.err = err.str();
+    return o;
+}
+
+struct RunLine {
+    bool valid = false;
+    int index = 0;
+    int score = 0;
+};
+
+/// "run N: score S, melons M, crates C, coinks K", exactly.
+RunLine ParseRunLine(const std::string& line) {
+    RunLine r;
+    int melons = 0;
+    int crates = 0;
+    int coinks = 0;
+    if (std::sscanf(line.c_str(), "run %d: score %d, melons %d, crates %d, coinks %d", &r.index, &r.score, &melons,
+                    &crates, &coinks) != 5)
+        return r;
+    const std::string rebuilt = "run " + std::to_string(r.index) + ": score " + std::to_string(r.score) +
+                                ", melons " + std::to_string(melons) + ", crates " + std::to_string(crates) +
+                                ", coinks " + std::to_string(coinks);
+    r.valid = rebuilt == line && r.score >= 0 && melons >= 0 && crates >= 0 && coinks >= 0;
+    return r;
+}
+
+Json SaveIn(const std::string& folder) {
+    const auto json = ParseJson(Files::ReadAll(Files::Join(folder, "save.json")).value_or(""));
+    return json ? *json : Json();
+}
+
+struct TempDir {
+    TempDir() : path(MakeTempFolder("oink-headless")) {}
+    ~TempDir() { RemoveFolder(path); }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string path;
+};
+
+TEST(HeadlessRunner, TwoRunsPrintTwoLinesAndAreStoredForTheNextStart) {
+    TempDir temp;
+    const std::string data = Files::Join(temp.path, "not/yet/there");
+    const Outcome first = RunGame({"--headless", "--autoplay", "--seed", "5", "--runs", "2", "--data-dir", data});
+    ASSERT_EQ(first.code, 0) << first.err;
+    ASSERT_EQ(first.lines.size(), 2u);
+    int bounces = 0;
+    for (std::size_t i = 0; i < first.lines.size(); ++i) {
+        const RunLine run = ParseRunLine(first.lines[i]);
+        ASSERT_TRUE(run.valid) << first.lines[i];
+        EXPECT_EQ(run.index, static_cast<int>(i) + 1);
+        bounces += run.score;
+    }
+    const Json saved = SaveIn(data);
+    EXPECT_EQ(saved["TotalGamesPlayed"], 2);
+    EXPECT_EQ(saved["TotalBounces"], bounces);
+
+    const Outcome second = RunGame({"--headless", "--autoplay", "--seed", "6", "--runs", "1", "--data-dir", data});
+    ASSERT_EQ(second.code, 0) << second.err;
+    EXPECT_EQ(second.lines.size(), 1u);
+    EXPECT_EQ(SaveIn(data)["TotalGamesPlayed"], 3) << "the second start read the first one's save";
+}
+
+TEST(HeadlessRunner, ACorruptedSaveIsKeptAsideAndTheGameStillPlays) {
+    TempDir temp;
+    const std::string broken = "{\"coinksValue\": 12, \"HighSc";
+    ASSERT_TRUE(Files::WriteAll(Files::Join(temp.path, "save.json"), broken));
+    const Outcome o = RunGame({"--headless", "--autoplay", "--seed", "2", "--runs", "1", "--data-dir", temp.path});
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(o.lines.size(), 1u);
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(temp.path))
+        if (entry.path().filename().string().rfind("save.json.bad-", 0) == 0) kept.push_back(entry.path().string());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(Files::ReadAll(kept[0]), broken) << "the unreadable file is kept as it was";
+    EXPECT_EQ(SaveIn(temp.path)["TotalGamesPlayed"], 1);
+}
+
+TEST(HeadlessRunner, ExitCodesTellAFinishedRunFromAMisuseAndFromBadContent) {
+    TempDir temp;
+    const std::string content = Files::Join(temp.path, "content");
+    std::filesystem::create_directory(content);
+    ASSERT_TRUE(Files::WriteAll(Files::Join(content, "tuning.json"), "{}"));
+    const std::string data = Files::Join(temp.path, "data");
+
+    const Outcome timed = RunGame({"--headless", "--seconds", "0.5", "--data-dir", data});
+    EXPECT_EQ(timed.code, 0) << timed.err;
+    EXPECT_TRUE(timed.lines.empty()) << "nobody played";
+
+    const Outcome endless = RunGame({"--headless", "--data-dir", data});
+    EXPECT_EQ(endless.code, 2);
+    EXPECT_NE(endless.err.find("--seconds"), std::string::npos) << endless.err;
+
+    const Outcome bad = RunGame({"--headless", "--autoplay", "--content-dir", content, "--data-dir", data});
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_NE(bad.err.find("tuning.json"), std::string::npos) << bad.err;
+    EXPECT_TRUE(bad.lines.empty());
+}
+
+}  // namespace
+}  // namespace oink

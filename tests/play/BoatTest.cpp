@@ -1,0 +1,171 @@
+// The player's boat on the menu and in a run: the start gesture's two marks, when a touch is
+// ignored, and the braking when the push opposes the motion.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "flow/Manager.h"
+#include "harness/GameHarness.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/World.h"
+#include "platform/physics/RigidBody.h"
+#include "play/Boat.h"
+#include "ui/UIScript.h"
+
+namespace oink {
+namespace {
+
+using State = Manager::GameState;
+
+// A boat that neither pushes nor glides home: it stays wherever a test puts it.
+constexpr const char* STILL_BOAT = R"({"boat":{"boatSpeed":0,"rotationSpeed":0,"linearDamping":0}})";
+
+bool Shown(GameHarness& h, const char* name) {
+    const Object* o = h.Find(name);
+    return o != nullptr && o->ActiveSelf();
+}
+
+RigidBody& BoatBody(GameHarness& h) { return *h.GetBoat().GetComponent<RigidBody>(); }
+
+struct Step {
+    float x;              // where the boat is put before the frame
+    bool rightMarkPassed;  // the first half of the gesture after it
+    State state;
+};
+
+struct GestureCase {
+    const char* name;
+    std::vector<Step> steps;
+};
+
+const GestureCase GESTURES[] = {
+    {"exactly on the marks counts for neither half",
+     {{1.5f, false, State::Menu}, {1.5001f, true, State::Menu}, {-1.5f, true, State::Menu},
+      {-1.5001f, true, State::WarmingUp}}},
+    {"left before right starts nothing",
+     {{-3.0f, false, State::Menu}, {0.0f, false, State::Menu}, {3.0f, true, State::Menu},
+      {-3.0f, true, State::WarmingUp}}},
+};
+
+TEST(Boat, TheStartGestureNeedsXAboveOnePointFiveThenBelowMinusOnePointFive) {
+    for (const GestureCase& c : GESTURES) {
+        SCOPED_TRACE(c.name);
+        HarnessOptions options;
+        options.tuningPatch = STILL_BOAT;
+        GameHarness h(options);
+        ASSERT_TRUE(h.ReachMenu());
+        for (const Step& s : c.steps) {
+            SCOPED_TRACE("x = " + std::to_string(s.x));
+            GameHarness::Teleport(BoatBody(h), {s.x, 0.0f});
+            h.Frames(1);
+            EXPECT_EQ(h.GetManager().BoatHitScreenRightOnMenu(), s.rightMarkPassed);
+            EXPECT_EQ(h.GetManager().GS(), s.state);
+        }
+    }
+}
+
+TEST(Boat, EachHalfOfTheGestureSwitchesTheInstructions) {
+    HarnessOptions options;
+    options.tuningPatch = STILL_BOAT;
+    GameHarness h(options);
+    ASSERT_TRUE(h.ReachMenu());
+    EXPECT_TRUE(Shown(h, "MoveRightText"));
+    EXPECT_FALSE(Shown(h, "MoveLeftText"));
+    const int chimes = h.CountPlayed("gameStart");
+    h.Haptics().Clear();
+
+    GameHarness::Teleport(BoatBody(h), {2.0f, 0.0f});
+    h.Frames(1);
+    EXPECT_FALSE(Shown(h, "MoveRightText"));
+    EXPECT_TRUE(Shown(h, "MoveLeftText"));
+    EXPECT_TRUE(h.GetManager().logoAnimator->GetBool("Move Up"));
+    EXPECT_EQ(h.CountPlayed("gameStart"), chimes + 1);
+    EXPECT_EQ(h.Haptics().Fired(), std::vector<HapticKind>{HapticKind::MediumImpact});
+
+    GameHarness::Teleport(BoatBody(h), {-2.0f, 0.0f});
+    h.Frames(1);
+    EXPECT_EQ(h.GetManager().GS(), State::WarmingUp);
+    EXPECT_FALSE(Shown(h, "MoveLeftText"));
+    EXPECT_EQ(h.CountPlayed("gameStart"), chimes + 2);
+}
+
+struct IgnoredCase {
+    const char* name;
+    const char* tuningPatch;
+    bool menuBeforePanelHides;  // some frames are on the menu with the panel still open
+};
+
+const IgnoredCase IGNORED[] = {
+    {"while the splash is up", "", false},
+    {"while the menu panel is not hidden", R"({"splash":{"showTime":0,"fadeTime":0.01}})", true},
+};
+
+TEST(Boat, ATouchIsIgnoredUnderTheSplashAndWhileTheMenuPanelIsOpen) {
+    for (const IgnoredCase& c : IGNORED) {
+        SCOPED_TRACE(c.name);
+        HarnessOptions options;
+        options.tuningPatch = c.tuningPatch;
+        GameHarness h(options);
+        h.Hold();
+        const Boat& boat = h.GetBoat();
+        int menuFramesWithPanelOpen = 0;
+        int frames = 0;
+        auto steerable = [&] {
+            return h.GetManager().GS() == State::Menu && h.GetUI().GetAnimState() == UIScript::AnimState::Hiding;
+        };
+        while (!steerable() && frames < 600) {
+            h.Frames(1);
+            ++frames;
+            if (steerable()) break;
+            if (h.GetManager().GS() == State::Menu) ++menuFramesWithPanelOpen;
+            ASSERT_EQ(boat.GetTransform().Position().x, boat.StartPos().x) << "frame " << frames;
+            ASSERT_EQ(boat.Velocity().x, 0.0f) << "frame " << frames;
+            ASSERT_EQ(boat.Velocity().y, 0.0f) << "frame " << frames;
+        }
+        ASSERT_TRUE(steerable());
+        EXPECT_EQ(menuFramesWithPanelOpen > 0, c.menuBeforePanelHides);
+        h.Frames(2);
+        EXPECT_GT(boat.Velocity().x, 0.0f) << "once the menu is ready the touch pushes right";
+    }
+}
+
+struct BrakeCase {
+    const char* name;
+    bool touching;
+    float velocity;
+    bool brakes;
+};
+
+const BrakeCase BRAKES[] = {
+    {"touching while moving left", true, -5.0f, true},
+    {"released while moving right", false, 5.0f, true},
+    {"touching while moving right", true, 5.0f, false},
+    {"released while moving left", false, -5.0f, false},
+};
+
+TEST(Boat, APushAgainstTheMotionKeepsTheRestOfTheBrakePercentageEachStep) {
+    for (const BrakeCase& c : BRAKES) {
+        SCOPED_TRACE(c.name);
+        HarnessOptions options;
+        options.tuningPatch = STILL_BOAT;  // no push and no drag: only the brake changes the speed
+        GameHarness h(options);
+        ASSERT_TRUE(h.ReachMenu());
+        GameHarness::Teleport(BoatBody(h), {2.0f, 0.0f});
+        h.Frames(1);
+        ASSERT_TRUE(h.GetManager().BoatHitScreenRightOnMenu());
+        const float keep = (100.0f - h.GetBoat().brakeForcePercentageReduction) / 100.0f;
+        ASSERT_LT(keep, 1.0f);
+
+        BoatBody(h).SetVelocity({c.velocity, 0.0f});
+        if (c.touching) h.Hold();
+        for (int step = 1; step <= 3; ++step) {
+            h.Frames(1);
+            const float expected = c.brakes ? c.velocity * std::pow(keep, static_cast<float>(step)) : c.velocity;
+            EXPECT_NEAR(h.GetBoat().Velocity().x, expected, 1e-4f) << "step " << step;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace oink

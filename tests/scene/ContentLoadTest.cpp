@@ -1,0 +1,132 @@
+// Loading the content files: a missing, malformed or inconsistent file stops the load with one
+// message that names the file, the key or line, and the reason. Each bad folder is a copy of the
+// game's own content with one fault put in.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "harness/GameHarness.h"
+#include "platform/io/Files.h"
+#include "platform/io/Json.h"
+#include "scene/Content.h"
+
+namespace oink {
+namespace {
+
+/// A copy of the content files (not the art) in a temporary folder.
+class ContentCopy {
+public:
+    ContentCopy() : folder(MakeTempFolder("oink-content-test")) {
+        for (const auto& entry : std::filesystem::directory_iterator(Content::DefaultFolder()))
+            if (entry.is_regular_file() && entry.path().extension() == ".json")
+                std::filesystem::copy_file(entry.path(), std::filesystem::path(folder) / entry.path().filename());
+    }
+    ~ContentCopy() { RemoveFolder(folder); }
+    ContentCopy(const ContentCopy&) = delete;
+    ContentCopy& operator=(const ContentCopy&) = delete;
+
+    [[nodiscard]] std::string Path(const std::string& file) const { return Files::Join(folder, file); }
+    [[nodiscard]] std::string Text(const std::string& file) const { return Files::ReadAll(Path(file)).value_or(""); }
+    void Write(const std::string& file, const std::string& text) const {
+        if (!Files::WriteAll(Path(file), text)) throw std::runtime_error("cannot write " + file);
+    }
+    void Edit(const std::string& file, const std::function<void(Json&)>& edit) const {
+        Json json = *ParseJson(Text(file));
+        edit(json);
+        Write(file, DumpCompact(json));
+    }
+    /// Loads the folder; the error message, or "" if it loaded.
+    [[nodiscard]] std::string Load() const {
+        ContentOptions options;
+        options.folder = folder;
+        std::string error;
+        const auto content = Content::Load(options, error);
+        return content ? "" : (error.empty() ? "(failed without a message)" : error);
+    }
+
+    const std::string folder;
+};
+
+/// The 1-based line of the first occurrence of needle in text.
+int LineOf(const std::string& text, const std::string& needle) {
+    const std::size_t at = text.find(needle);
+    if (at == std::string::npos) return 0;
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+TEST(ContentLoad, TheGamesOwnContentLoads) {
+    ContentCopy copy;
+    EXPECT_EQ(copy.Load(), "");
+}
+
+struct BadCase {
+    const char* name;
+    std::function<void(const ContentCopy&)> spoil;
+    std::vector<std::string> mentions;  // the file, the key or line, the reason
+};
+
+const std::vector<BadCase>& BadCases() {
+    static const std::vector<BadCase> cases{
+        {"a missing file", [](const ContentCopy& c) { Files::Delete(c.Path("sounds.json")); },
+         {"sounds.json", "cannot be read"}},
+        {"a duplicate pig id",
+         [](const ContentCopy& c) { c.Edit("pigs.json", [](Json& j) { j["pigs"][1]["id"] = "pig"; }); },
+         {"pigs.json", "pigs[1].id", "duplicate pig id \"pig\""}},
+        {"an unknown rarity",
+         [](const ContentCopy& c) { c.Edit("pigs.json", [](Json& j) { j["pigs"][5]["rarity"] = "Mythic"; }); },
+         {"pigs.json", "pigs[5].rarity", "unknown rarity \"Mythic\""}},
+        {"a pig the game names is absent",
+         [](const ContentCopy& c) {
+             c.Edit("pigs.json", [](Json& j) {
+                 Json& pigs = j["pigs"];
+                 for (std::size_t i = 0; i < pigs.size(); ++i)
+                     if (pigs[i]["id"] == "capitalistpig") pigs.erase(i);
+             });
+         },
+         {"pigs.json", "pigs", "\"capitalistpig\" is missing"}},
+        {"a missing tuning key",
+         [](const ContentCopy& c) { c.Edit("tuning.json", [](Json& j) { j["boat"].erase("boatSpeed"); }); },
+         {"tuning.json", "boat.boatSpeed", "missing"}},
+        {"an oink set naming an unknown pig",
+         [](const ContentCopy& c) { c.Edit("oinks.json", [](Json& j) { j["sets"][2]["pigIDs"][0] = "nopig"; }); },
+         {"oinks.json", "sets[2].pigIDs[0]", "unknown pig \"nopig\""}},
+        {"an oink set naming an unknown sound",
+         [](const ContentCopy& c) { c.Edit("oinks.json", [](Json& j) { j["sets"][0]["oinks"][1] = "moo"; }); },
+         {"oinks.json", "sets[0].oinks[1]", "unknown sound \"moo\""}},
+    };
+    return cases;
+}
+
+TEST(ContentLoad, ABadFileFailsWithOneMessageNamingTheFileThePlaceAndTheReason) {
+    for (const BadCase& c : BadCases()) {
+        SCOPED_TRACE(c.name);
+        ContentCopy copy;
+        c.spoil(copy);
+        const std::string error = copy.Load();
+        ASSERT_FALSE(error.empty()) << "the load must fail";
+        EXPECT_EQ(error.find('\n'), std::string::npos) << "one message: " << error;
+        for (const std::string& part : c.mentions) EXPECT_NE(error.find(part), std::string::npos) << error;
+    }
+}
+
+TEST(ContentLoad, ASyntaxErrorNamesTheFileAndTheLine) {
+    ContentCopy copy;
+    const std::string text = copy.Text("tuning.json");
+    const std::string needle = "\"ghostPigDelay\"";
+    const int line = LineOf(text, needle);
+    ASSERT_GT(line, 1) << "the fixture needs the key below the first line";
+    std::string broken = text;
+    broken.insert(text.find(needle), ",");  // a second comma in a row
+    copy.Write("tuning.json", broken);
+    const std::string error = copy.Load();
+    EXPECT_NE(error.find("tuning.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("line " + std::to_string(line) + ","), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace oink
