@@ -158,11 +158,11 @@ Boat& BuildBoat(SceneContext& ctx, Manager& manager) {
     boat.particleOffset = t.particleOffset;
     boat.bobAnimation = t.bobAnimation;
 
-    BoxCollider& deck = root.AddComponent<BoxCollider>(t.deckSize);
-    deck.SetOffset({0.0f, t.deckY});
+    // Each collider on a child at its own height: the underside's height is where bodies splash.
+    BoxCollider& deck = MakeChild(w, &root, "Deck", {0.0f, t.deckY, 0.0f}).AddComponent<BoxCollider>(t.deckSize);
     deck.SetFriction(0.0f);
-    BoxCollider& bottom = root.AddComponent<BoxCollider>(t.bottomSize);
-    bottom.SetOffset({0.0f, t.bottomY});
+    BoxCollider& bottom =
+        MakeChild(w, &root, "Underside", {0.0f, t.bottomY, 0.0f}).AddComponent<BoxCollider>(t.bottomSize);
     bottom.SetFriction(0.0f);
     boat.colliders = {&deck, &bottom};
     boat.bottomCollider = &bottom;
