@@ -16,6 +16,8 @@ class DeadPig;
 class CameraMovement;
 class CameraShake;
 class Camera;
+class PhysicsBody;
+struct BodyTuning;
 
 struct CameraRig {
     CameraMovement* movement;
@@ -32,6 +34,8 @@ EnemyBoat& BuildEnemyBoat(SceneContext& ctx);
 void BuildFigures(SceneContext& ctx, Manager& manager);
 /// The catalogue: one inactive definition per pig, each with the template of its copy in play.
 PigIDListRef BuildCatalogue(SceneContext& ctx);
+/// A body's bounce strength and speed caps from its tuning.
+void ApplyBodyTuning(PhysicsBody& body, const BodyTuning& tuning);
 /// Templates of every pooled object, and the pools' tuning.
 void BuildPools(SceneContext& ctx, EntityManager& entities);
 /// Canvases: heads-up display, game-over screens, splash, how-to-play window, menu shell.

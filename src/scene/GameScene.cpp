@@ -32,6 +32,13 @@ void WireSounds(const SoundLibrary& sounds, Manager& manager) {
     manager.newHighScoreSound = sounds.Find("newHighScore");
     manager.newHighScoreApplause = sounds.Find("applause");
 }
+AudioSource& LoopingSource(World& world, Object& parent, const char* name, AudioClipRef clip, float volume) {
+    AudioSource& source = MakeChild(world, &parent, name).AddComponent<AudioSource>();
+    source.clip = std::move(clip);
+    source.loop = true;
+    source.volume = volume;
+    return source;
+}
 }  // namespace
 
 GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) {
@@ -50,12 +57,7 @@ GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) 
     manager.stingerDelay = t.manager.stingerDelay;
     manager.belowScreen = t.manager.belowScreen;
     WireSounds(content.sounds, manager);
-    Object& music = MakeChild(world, &managerObject, "Music");
-    AudioSource& bgm = music.AddComponent<AudioSource>();
-    bgm.clip = content.sounds.Find("music");
-    bgm.loop = true;
-    bgm.volume = 0.55f;
-    manager.bgm = &bgm;
+    manager.bgm = &LoopingSource(world, managerObject, "Music", content.sounds.Find("music"), 0.55f);
     scene.manager = &manager;
 
     const CameraRig rig = BuildCamera(ctx);
@@ -76,12 +78,7 @@ GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) 
     EntityManager& entities = entitiesObject.AddComponent<EntityManager>();
     entities.pigList = catalogue;
     entities.oinkList = content.oinks;
-    Object& ambience = MakeChild(world, &entitiesObject, "Ambience");
-    AudioSource& ambienceSource = ambience.AddComponent<AudioSource>();
-    ambienceSource.clip = content.sounds.Find("ambience");
-    ambienceSource.loop = true;
-    ambienceSource.volume = 0.35f;
-    entities.ambience = &ambienceSource;
+    entities.ambience = &LoopingSource(world, entitiesObject, "Ambience", content.sounds.Find("ambience"), 0.35f);
     BuildPools(ctx, entities);
     scene.entities = &entities;
 

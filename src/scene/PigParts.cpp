@@ -28,22 +28,11 @@ Prefab TrailPrefab(const std::vector<Color>& colours, SpriteRef dot) {
                       mod.mainTrail = &main;
                       const float rate = 36.0f / static_cast<float>(colours.size());
                       for (const Color& c : colours) {
-                          ParticleSystem& ps = MakeChild(w, &main, "Emitter").AddComponent<ParticleSystem>();
-                          ps.loop = true;
-                          ps.playOnAwake = true;
-                          ps.duration = 1.0f;
-                          ps.rateOverTime = rate;
-                          ps.startLifetime = 0.6f;
-                          ps.startSpeedMin = 0.0f;
-                          ps.startSpeedMax = 0.3f;
-                          ps.startSizeMin = 0.25f;
-                          ps.startSizeMax = 0.45f;
-                          ps.shapeRadius = 0.25f;
-                          ps.startColor = c;
-                          ps.endColor = c.WithAlpha(0.0f);
-                          ps.sprite = dot;
-                          ps.sortingLayer = Layers::PIG;
-                          ps.sortingOrder = -1;
+                          AddEmitter(MakeChild(w, &main, "Emitter"),
+                                     {.playOnAwake = true, .rate = rate, .lifetime = 0.6f, .speedMin = 0.0f,
+                                      .speedMax = 0.3f, .sizeMin = 0.25f, .sizeMax = 0.45f, .radius = 0.25f,
+                                      .start = c, .end = c.WithAlpha(0.0f), .layer = Layers::PIG, .order = -1},
+                                     dot);
                       }
                   }};
 }
@@ -72,11 +61,7 @@ void BuildPigTree(Object& root, const PigParts& parts) {
     body.physicsBodyEffectType = PhysicsBodyEffectType::Normal;
     body.rb = &rb;
     body.c = &collider;
-    body.bounceForce = t.bounceForce;
-    body.maxVelocityFromBoat = t.maxVelocityFromBoat;
-    body.maxVelocityFromPhysicsBody = t.maxVelocityFromPhysicsBody;
-    body.maxVelocityFromSmallMelonMultiplier = t.maxVelocityFromSmallMelonMultiplier;
-    body.maxVelocity = t.maxVelocity;
+    ApplyBodyTuning(body, t);
 
     Object& gimbal = MakeChild(w, &root, "Gimbal");
     Object& spriteObject = MakeChild(w, &gimbal, "Sprite");

@@ -47,11 +47,7 @@ Prefab BodyPrefab(const BodyKind& kind, SpriteRef picture) {
                       body.physicsBodyEffectType = t.melonEffect ? PhysicsBodyEffectType::Melon : PhysicsBodyEffectType::Normal;
                       body.rb = &rb;
                       body.c = collider;
-                      body.bounceForce = t.bounceForce;
-                      body.maxVelocityFromBoat = t.maxVelocityFromBoat;
-                      body.maxVelocityFromPhysicsBody = t.maxVelocityFromPhysicsBody;
-                      body.maxVelocityFromSmallMelonMultiplier = t.maxVelocityFromSmallMelonMultiplier;
-                      body.maxVelocity = t.maxVelocity;
+                      ApplyBodyTuning(body, t);
                       Object& gimbal = MakeChild(w, &root, "Gimbal");
                       Object& spriteObject = MakeChild(w, &gimbal, "Sprite");
                       body.gimbal = &gimbal;
@@ -86,21 +82,13 @@ struct EffectLook {
 
 Prefab EffectPrefab(const EffectLook& look, SpriteRef picture) {
     return Prefab{"Effect", [look, picture](Object& root) {
-                      ParticleSystem& ps = root.AddComponent<ParticleSystem>();
-                      ps.loop = false;
-                      ps.duration = 0.1f;
-                      ps.rateOverTime = 0.0f;
-                      ps.burstCount = look.burst;
-                      ps.startLifetime = look.lifetime;
-                      ps.startSpeedMin = look.speedMin;
-                      ps.startSpeedMax = look.speedMax;
-                      ps.startSizeMin = look.size * 0.6f;
-                      ps.startSizeMax = look.size;
-                      ps.gravity = look.gravity;
-                      ps.startColor = look.start;
-                      ps.endColor = look.end;
-                      ps.sprite = picture;
-                      ps.sortingLayer = Layers::FOREGROUND;
+                      ParticleSystem& ps = AddEmitter(
+                          root,
+                          {.loop = false, .duration = 0.1f, .rate = 0.0f, .burst = look.burst, .lifetime = look.lifetime,
+                           .speedMin = look.speedMin, .speedMax = look.speedMax, .sizeMin = look.size * 0.6f,
+                           .sizeMax = look.size, .gravity = look.gravity, .start = look.start, .end = look.end,
+                           .layer = Layers::FOREGROUND},
+                          picture);
                       FXObject& fx = root.AddComponent<FXObject>();
                       fx.fxType = look.type;
                       fx.particle = &ps;
@@ -108,6 +96,14 @@ Prefab EffectPrefab(const EffectLook& look, SpriteRef picture) {
 }
 
 }  // namespace
+
+void ApplyBodyTuning(PhysicsBody& body, const BodyTuning& t) {
+    body.bounceForce = t.bounceForce;
+    body.maxVelocityFromBoat = t.maxVelocityFromBoat;
+    body.maxVelocityFromPhysicsBody = t.maxVelocityFromPhysicsBody;
+    body.maxVelocityFromSmallMelonMultiplier = t.maxVelocityFromSmallMelonMultiplier;
+    body.maxVelocity = t.maxVelocity;
+}
 
 void BuildPools(SceneContext& ctx, EntityManager& em) {
     const Tuning& t = ctx.content.tuning;
@@ -160,17 +156,11 @@ void BuildPools(SceneContext& ctx, EntityManager& em) {
                                   a.SetController(MakePulse(&root, "Collected", 0.4f, 0.3f));
                                   c.animator = &a;
                                   Object& trail = MakeChild(w, &root, "Trail");
-                                  ParticleSystem& ps = trail.AddComponent<ParticleSystem>();
-                                  ps.loop = true;
-                                  ps.playOnAwake = true;
-                                  ps.rateOverTime = 10.0f;
-                                  ps.startLifetime = 0.4f;
-                                  ps.startSpeedMin = 0.1f;
-                                  ps.startSpeedMax = 0.4f;
-                                  ps.startColor = Color::FromHex(0xfff2a8);
-                                  ps.endColor = Color::FromHex(0xfff2a8, 0.0f);
-                                  ps.sprite = sparkle;
-                                  ps.sortingLayer = Layers::FOREGROUND;
+                                  AddEmitter(trail,
+                                             {.playOnAwake = true, .rate = 10.0f, .lifetime = 0.4f, .speedMin = 0.1f,
+                                              .speedMax = 0.4f, .start = Color::FromHex(0xfff2a8),
+                                              .end = Color::FromHex(0xfff2a8, 0.0f), .layer = Layers::FOREGROUND},
+                                             sparkle);
                                   c.trailObject = &trail;
                                   trail.SetActive(false);
                               }};

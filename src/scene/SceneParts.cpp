@@ -1,6 +1,7 @@
 // Builders for scene objects.
 #include "scene/SceneParts.h"
 
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -26,6 +27,29 @@ SpriteRenderer& AddSprite(Object& object, SpriteRef sprite, const char* layer, i
     r.sortingOrder = order;
     r.color = tint;
     return r;
+}
+
+ParticleSystem& AddEmitter(Object& object, const EmitterLook& look, SpriteRef sprite) {
+    ParticleSystem& ps = object.AddComponent<ParticleSystem>();
+    ps.loop = look.loop;
+    ps.playOnAwake = look.playOnAwake;
+    ps.duration = look.duration;
+    ps.rateOverTime = look.rate;
+    ps.burstCount = look.burst;
+    ps.startLifetime = look.lifetime;
+    ps.startSpeedMin = look.speedMin;
+    ps.startSpeedMax = look.speedMax;
+    ps.startSizeMin = look.sizeMin;
+    ps.startSizeMax = look.sizeMax;
+    ps.spreadDegrees = look.spread;
+    ps.shapeRadius = look.radius;
+    ps.gravity = look.gravity;
+    ps.startColor = look.start;
+    ps.endColor = look.end;
+    ps.sprite = std::move(sprite);
+    ps.sortingLayer = look.layer;
+    ps.sortingOrder = look.order;
+    return ps;
 }
 
 Object& MakeCanvas(World& world, std::string name, const char* layer, int order) {

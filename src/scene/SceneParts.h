@@ -17,6 +17,7 @@ struct Content;
 class SpriteRenderer;
 class Button;
 class Canvas;
+class ParticleSystem;
 
 /// What every part of the scene is built from.
 struct SceneContext {
@@ -42,6 +43,28 @@ void RegisterSortingLayers();
 
 Object& MakeChild(World& world, Object* parent, std::string name, Vec3 localPosition = {});
 SpriteRenderer& AddSprite(Object& object, SpriteRef sprite, const char* layer, int order, Color tint = Color::White());
+
+/// What the scene's particle effects vary; designated initialisers name the ones that differ.
+struct EmitterLook {
+    bool loop = true;
+    bool playOnAwake = false;
+    float duration = 1.0f;
+    float rate = 10.0f;  // particles per second while emitting
+    int burst = 0;       // particles at once when it starts
+    float lifetime = 1.0f;
+    float speedMin = 0.5f;
+    float speedMax = 1.0f;
+    float sizeMin = 0.2f;
+    float sizeMax = 0.4f;
+    float spread = 360.0f;  // degrees around straight up
+    float radius = 0.0f;    // emission from a disc
+    float gravity = 0.0f;
+    Color start = Color::White();
+    Color end = Color::White().WithAlpha(0.0f);
+    const char* layer = Layers::DEFAULT;
+    int order = 0;
+};
+ParticleSystem& AddEmitter(Object& object, const EmitterLook& look, SpriteRef sprite);
 
 /// A screen-space canvas on a layer, filling the screen.
 Object& MakeCanvas(World& world, std::string name, const char* layer, int order);

@@ -118,22 +118,12 @@ void BuildScenery(SceneContext& ctx, Manager& manager) {
     const float xs[] = {0.0f, -3.0f, 3.0f};
     for (int i = 0; i < 3; ++i) {
         Object& o = MakeChild(w, &scenery, "Bubbles", {xs[i], t.camera.gameOverHeight - 10.0f, 0.0f});
-        ParticleSystem& ps = o.AddComponent<ParticleSystem>();
-        ps.loop = true;
-        ps.duration = 2.0f;
-        ps.rateOverTime = 6.0f;
-        ps.startLifetime = 5.0f;
-        ps.startSpeedMin = 1.5f;
-        ps.startSpeedMax = 3.0f;
-        ps.startSizeMin = 0.2f;
-        ps.startSizeMax = 0.5f;
-        ps.spreadDegrees = 25.0f;
-        ps.shapeRadius = 1.5f;
-        ps.startColor = Color::White().WithAlpha(0.8f);
-        ps.endColor = Color::White().WithAlpha(0.0f);
-        ps.sprite = ctx.art.Sprite("bubble", {0.4f, 0.4f});
-        ps.sortingLayer = Layers::SEA;
-        ps.sortingOrder = 5;
+        ParticleSystem& ps = AddEmitter(
+            o,
+            {.duration = 2.0f, .rate = 6.0f, .lifetime = 5.0f, .speedMin = 1.5f, .speedMax = 3.0f, .sizeMin = 0.2f,
+             .sizeMax = 0.5f, .spread = 25.0f, .radius = 1.5f, .start = Color::White().WithAlpha(0.8f),
+             .layer = Layers::SEA, .order = 5},
+            ctx.art.Sprite("bubble", {0.4f, 0.4f}));
         *slots[i] = &ps;
     }
 }
@@ -181,23 +171,11 @@ Boat& BuildBoat(SceneContext& ctx, Manager& manager) {
     boat.pigSprite = &seated;
 
     Object& wake = MakeChild(w, &root, "Wake");
-    ParticleSystem& foam = wake.AddComponent<ParticleSystem>();
-    foam.loop = true;
-    foam.playOnAwake = true;
-    foam.duration = 1.0f;
-    foam.rateOverTime = 14.0f;
-    foam.startLifetime = 0.7f;
-    foam.startSpeedMin = 0.2f;
-    foam.startSpeedMax = 0.8f;
-    foam.startSizeMin = 0.15f;
-    foam.startSizeMax = 0.35f;
-    foam.shapeRadius = 1.0f;
-    foam.spreadDegrees = 60.0f;
-    foam.startColor = Color::White().WithAlpha(0.9f);
-    foam.endColor = Color::White().WithAlpha(0.0f);
-    foam.sprite = ctx.art.Sprite("particle_dot", {0.25f, 0.25f});
-    foam.sortingLayer = Layers::SEA;
-    foam.sortingOrder = 1;
+    AddEmitter(wake,
+               {.playOnAwake = true, .rate = 14.0f, .lifetime = 0.7f, .speedMin = 0.2f, .speedMax = 0.8f,
+                .sizeMin = 0.15f, .sizeMax = 0.35f, .spread = 60.0f, .radius = 1.0f,
+                .start = Color::White().WithAlpha(0.9f), .layer = Layers::SEA, .order = 1},
+               ctx.art.Sprite("particle_dot", {0.25f, 0.25f}));
     boat.boatParticles = &wake;
 
     manager.boat = &root;
