@@ -29,6 +29,13 @@ bool Shown(GameHarness& h, const std::string& name) {
     return o != nullptr && o->ActiveSelf();
 }
 
+// A run that ends (the unsteered pig sinks) with a pooled melon in play, up to the game-over screen.
+bool EndARunWithAMelonInPlay(GameHarness& h, Ref<PhysicsBody>& melon) {
+    if (!h.ReachMenu() || !h.StartRun() || !h.RunUntilState(State::GameStarted, 1.0)) return false;
+    melon = h.PutInPlay(PhysicsBodyType::Melon, {3.5f, 8.0f, 0.0f});
+    return melon && h.ReachGameOverScreen();
+}
+
 TEST(RunFlow, WarmUpLastsUntilThePigsBodyRegistersTwoFramesAfterItIsCreated) {
     GameHarness h;
     ASSERT_TRUE(h.ReachMenu());
@@ -89,12 +96,8 @@ TEST(RunFlow, LosingThePigEndsTheRunAndTheScreensFollowHalfASecondLater) {
 
 TEST(RunFlow, BackToTheMenuDestroysThePooledBodiesAndTheGestureIsNeededAgain) {
     GameHarness h;
-    ASSERT_TRUE(h.ReachMenu());
-    ASSERT_TRUE(h.StartRun());
-    ASSERT_TRUE(h.RunUntilState(State::GameStarted, 1.0));
-    Ref<PhysicsBody> melon = h.PutInPlay(PhysicsBodyType::Melon, {3.5f, 8.0f, 0.0f});
-    ASSERT_TRUE(melon);
-    ASSERT_TRUE(h.ReachGameOverScreen());
+    Ref<PhysicsBody> melon;
+    ASSERT_TRUE(EndARunWithAMelonInPlay(h, melon));
     ASSERT_TRUE(melon) << "the end of a run only returns bodies to their pool";
 
     ASSERT_TRUE(h.Press("MenuButton"));
@@ -119,12 +122,8 @@ TEST(RunFlow, BackToTheMenuDestroysThePooledBodiesAndTheGestureIsNeededAgain) {
 
 TEST(RunFlow, PlayAgainWaitsForTheCameraGlideAndAFrameAndTheBoatObeysAtOnce) {
     GameHarness h;
-    ASSERT_TRUE(h.ReachMenu());
-    ASSERT_TRUE(h.StartRun());
-    ASSERT_TRUE(h.RunUntilState(State::GameStarted, 1.0));
-    Ref<PhysicsBody> melon = h.PutInPlay(PhysicsBodyType::Melon, {3.5f, 8.0f, 0.0f});
-    ASSERT_TRUE(melon);
-    ASSERT_TRUE(h.ReachGameOverScreen());
+    Ref<PhysicsBody> melon;
+    ASSERT_TRUE(EndARunWithAMelonInPlay(h, melon));
 
     ASSERT_TRUE(h.Press("PlayAgainButton"));
     const double glide = h.GetSession().Scene().cameraMovement->GameOverToGameTime();

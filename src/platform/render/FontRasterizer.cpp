@@ -234,17 +234,7 @@ const SpriteImage* FontRasterizer::Render(std::string_view utf8, int px, int out
         SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, impl->Terminated(utf8), SDL_Color{255, 255, 255, 255});
         SDL_Surface* rgba = glyphs != nullptr ? SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
         if (rgba != nullptr) {
-            auto image = std::make_shared<SpriteImage>();
-            image->width = rgba->w;
-            image->height = rgba->h;
-            image->id = NewSpriteImageId();
-            const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
-            image->rgba.resize(row * static_cast<std::size_t>(rgba->h));
-            for (int y = 0; y < rgba->h; ++y)
-                std::memcpy(image->rgba.data() + row * static_cast<std::size_t>(y),
-                            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                            row);
-            entry.image = std::move(image);
+            entry.image = CopyRgbaPixels(rgba->w, rgba->h, rgba->pitch, rgba->pixels);
         }
         SDL_FreeSurface(rgba);
         SDL_FreeSurface(glyphs);

@@ -1,7 +1,8 @@
-// Image ids and a solid image, for content and tests.
+// Image ids, copies of pixel rows, and a solid image for content and tests.
 #include "platform/render/Sprite.h"
 
 #include <atomic>
+#include <cstring>
 
 namespace oink {
 
@@ -9,6 +10,20 @@ std::uint64_t NewSpriteImageId() {
     // Atomic only because images may be made by loaders before the game's thread is the only one.
     static std::atomic<std::uint64_t> next{1};
     return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::shared_ptr<SpriteImage> CopyRgbaPixels(int width, int height, int pitch, const void* pixels) {
+    auto image = std::make_shared<SpriteImage>();
+    image->width = width;
+    image->height = height;
+    image->id = NewSpriteImageId();
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    image->rgba.resize(row * static_cast<std::size_t>(height));
+    // Rows may be padded in the source: copy them one by one.
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image->rgba.data() + row * static_cast<std::size_t>(y),
+                    static_cast<const std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch, row);
+    return image;
 }
 
 std::shared_ptr<SpriteImage> MakeSolidImage(int width, int height, std::uint32_t rgba) {

@@ -21,6 +21,8 @@ struct SpriteImage {
 
 /// A fresh image id (never 0, never repeated in this process).
 [[nodiscard]] std::uint64_t NewSpriteImageId();
+/// A new image (with a fresh id) from RGBA8 rows `pitch` bytes apart, top row first.
+[[nodiscard]] std::shared_ptr<SpriteImage> CopyRgbaPixels(int width, int height, int pitch, const void* pixels);
 /// An image of width x height pixels of one colour (0xRRGGBBAA), with a fresh id.
 [[nodiscard]] std::shared_ptr<SpriteImage> MakeSolidImage(int width, int height, std::uint32_t rgba);
 

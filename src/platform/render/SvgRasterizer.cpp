@@ -42,16 +42,8 @@ std::shared_ptr<SpriteImage> RasterizeSvg(std::string_view svg, int widthPx, int
         SetError(error, std::string("cannot convert SVG pixels: ") + SDL_GetError());
         return nullptr;
     }
-    auto image = std::make_shared<SpriteImage>();
-    image->width = rgba->w;
-    image->height = rgba->h;
-    image->id = NewSpriteImageId();
-    const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
-    image->rgba.resize(row * static_cast<std::size_t>(rgba->h));
     SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(image->rgba.data() + row * static_cast<std::size_t>(y),
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch, row);
+    auto image = CopyRgbaPixels(rgba->w, rgba->h, rgba->pitch, rgba->pixels);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return image;
