@@ -151,11 +151,16 @@ void Manager::CreatePig() {
     if (ui == nullptr || !ui->Pigs()) return;
     const Pig* definition = ui->Pigs()->Find(SaveManager::Instance().CurrentPig());
     if (definition == nullptr || !definition->prefab) return;
-    const oink::Boat* b = boatScript.Get();
+    oink::Boat* b = boatScript.Get();
     const Transform* spot = b != nullptr ? b->GetBoatPigSpriteTransform() : nullptr;
     const Vec3 position = spot != nullptr ? spot->Position() : Vec3{};
     Object& copy = GetWorld().Instantiate(definition->prefab, position, 0.0f);
-    if (Pig* pig = copy.GetComponent<Pig>()) inGamePigs.emplace_back(pig);
+    Pig* pig = copy.GetComponent<Pig>();
+    if (pig == nullptr) return;
+    inGamePigs.emplace_back(pig);
+    // The boat is usually racing away when the pig appears; riding through its toss keeps the
+    // first bounce fair.
+    if (b != nullptr) pig->RideBoat(*b);
 }
 
 void Manager::Update() {
