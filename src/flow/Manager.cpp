@@ -14,6 +14,7 @@
 #include "platform/core/Singleton.h"
 #include "platform/core/World.h"
 #include "platform/math/MathHelpers.h"
+#include "platform/math/Random.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderBackend.h"
@@ -65,6 +66,8 @@ Routine Manager::DelayedStart() {
 
 void Manager::ScreenResolutionAdjustment() {
     RenderBackend& screen = GetWorld().GetRender();
+    laidOutWidth = screen.ScreenWidth();
+    laidOutHeight = screen.ScreenHeight();
     const float ratio = static_cast<float>(screen.ScreenWidth()) / static_cast<float>(screen.ScreenHeight());
     Camera* camera = mainCamera ? mainCamera.Get() : Camera::Main();
     if (camera != nullptr) camera->orthographicSize = MathHelpers::Map(ratio, TALL_ASPECT, SHORT_ASPECT, 10.0f, 8.1f);
@@ -164,6 +167,11 @@ void Manager::CreatePig() {
 }
 
 void Manager::Update() {
+    // A resized window (or F11) is fitted again at once, once the first fit has been made.
+    if (laidOutWidth != 0) {
+        const RenderBackend& screen = GetWorld().GetRender();
+        if (screen.ScreenWidth() != laidOutWidth || screen.ScreenHeight() != laidOutHeight) ScreenResolutionAdjustment();
+    }
     PruneDead(inGamePigs);
     if (inGamePigs.empty() && gameState == GameState::GameStarted) EndGame();
     Object* pointer = offscreenPointer.Get();
@@ -299,6 +307,69 @@ Routine Manager::RestartAsync() {
     if (oink::DeadPig* dead = deadPig.Get()) dead->Uninitialize("Fall");
     if (oink::DeadPig* ghost = risingGhostPig.Get()) ghost->Uninitialize("Rise");
     if (oink::UIScript* ui = uiScript.Get()) ui->DisablePrompt();
+}
+
+// ---- Pause and resume ----
+
+void Manager::PauseGame() {
+    if (gameState != GameState::GameStarted) return;
+    if (paused) {
+        if (!unpauseRoutine.IsRunning()) unpauseRoutine = StartRoutine(UnpauseRoutine());
+        return;
+    }
+    SetShown(pauseButtonCanvas, false);
+    if (AudioSource* music = bgm.Get()) music->volume = musicVolumeCache * 0.25f;
+    PlaySound(pauseSound);
+    paused = true;
+    SetShown(pauseCanvas, true);
+    SetShown(pauseIconOnScreen, true);
+    if (tips && !tips->stringArray.empty()) {
+        // The draw stops short of count - 1, so the last tip is never shown (one tip always is).
+        const int count = static_cast<int>(tips->stringArray.size());
+        const int i = GetWorld().GetRandom().Range(0, count - 1);
+        if (Text* label = pauseScreenText.Get())
+            label->text = "\"" + tips->stringArray[static_cast<std::size_t>(i)] + "\"";
+    }
+    PlaySound(select);
+    GetWorld().GetTime().SetTimeScale(0.0f);
+}
+
+Routine Manager::UnpauseRoutine() {
+    if (Animator* countdown = unpauseAnimator.Get()) countdown->SetTrigger("Countdown");
+    SetShown(pauseIconOnScreen, false);
+    PlaySound(unpauseBeeps);
+    co_await WaitForSecondsRealtime(COUNTDOWN_STEP);
+    PlaySound(unpauseBeeps);
+    co_await WaitForSecondsRealtime(COUNTDOWN_STEP);
+    PlaySound(unpauseBeeps);
+    co_await WaitForSecondsRealtime(COUNTDOWN_STEP);
+    PlaySound(unpauseSound);
+    GetWorld().GetTime().SetTimeScale(1.0f);
+    if (AudioSource* music = bgm.Get()) music->volume = musicVolumeCache;
+    SetShown(pauseCanvas, false);
+    PlaySound(select);
+    paused = false;
+    SetShown(pauseButtonCanvas, true);
+    co_await WaitForSecondsRealtime(0.5);
+    unpauseRoutine.Clear();
+}
+
+void Manager::OnApplicationFocusLost() {
+    if (gameState != GameState::GameStarted) return;
+    if (!paused) {
+        PauseGame();
+        return;
+    }
+    if (!unpauseRoutine.IsRunning()) return;
+    StopRoutine(unpauseRoutine);
+    unpauseRoutine.Clear();
+    SetShown(pauseIconOnScreen, true);
+    // Hiding the display puts its animation back in its entry state: no digit left showing.
+    if (Animator* countdown = unpauseAnimator.Get()) {
+        countdown->ResetTrigger("Countdown");
+        countdown->GetObject().SetActive(false);
+        countdown->GetObject().SetActive(true);
+    }
 }
 
 // ---- Score and high score ----

@@ -16,6 +16,7 @@
 #include "scene/ArtLibrary.h"
 #include "scene/Builders.h"
 #include "scene/Content.h"
+#include "scene/SceneryParts.h"
 #include "ui/TutorialWindow.h"
 #include "ui/UIScript.h"
 
@@ -31,6 +32,9 @@ void WireSounds(const SoundLibrary& sounds, Manager& manager) {
     manager.launchSound = sounds.Find("launch");
     manager.newHighScoreSound = sounds.Find("newHighScore");
     manager.newHighScoreApplause = sounds.Find("applause");
+    manager.pauseSound = sounds.Find("pause");
+    manager.unpauseSound = sounds.Find("unpause");
+    manager.unpauseBeeps = sounds.Find("countdownBeep");
 }
 AudioSource& LoopingSource(World& world, Object& parent, const char* name, AudioClipRef clip, float volume) {
     AudioSource& source = MakeChild(world, &parent, name).AddComponent<AudioSource>();
@@ -57,6 +61,7 @@ GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) 
     manager.stingerDelay = t.manager.stingerDelay;
     manager.belowScreen = t.manager.belowScreen;
     WireSounds(content.sounds, manager);
+    manager.tips = content.tips;
     manager.bgm = &LoopingSource(world, managerObject, "Music", content.sounds.Find("music"), 0.55f);
     scene.manager = &manager;
 
@@ -67,10 +72,12 @@ GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) 
     scene.camera = rig.camera;
     scene.cameraMovement = rig.movement;
 
+    scene.environment = BuildSeaAndSky(ctx).environment;
     BuildScenery(ctx, manager);
     scene.enemy = &BuildEnemyBoat(ctx);
     manager.enemyBoat = scene.enemy;
     scene.boat = &BuildBoat(ctx, manager);
+    BuildBoatWater(ctx, *scene.boat);
     BuildFigures(ctx, manager);
     const PigIDListRef catalogue = BuildCatalogue(ctx);
 

@@ -17,6 +17,7 @@
 #include "scene/Builders.h"
 #include "scene/CenteredRow.h"
 #include "scene/Content.h"
+#include "scene/PauseScreen.h"
 #include "scene/UiWorldAnchor.h"
 #include "ui/FakeLeaderboard.h"
 #include "ui/TutorialWindow.h"
@@ -179,8 +180,9 @@ void BuildHud(SceneContext& ctx, Manager& manager, const PigIDListRef& catalogue
     manager.highScore = best.GetComponent<Text>();
 
     Object& pauseCanvas = MakeCanvas(w, "PauseButtonCanvas", Layers::UI, 5);
+    Manager* m = &manager;
     Button& pause = MakeButton(w, pauseCanvas, "PauseButton", TOP_LEFT, {40.0f, -60.0f}, {150.0f, 150.0f},
-                               ctx.art.Sprite("button_round", {200.0f, 200.0f}), nullptr);
+                               ctx.art.Sprite("button_round", {200.0f, 200.0f}), [m] { m->PauseGame(); });
     pause.GetObject().GetComponent<RectTransform>()->pivot = {0.0f, 1.0f};
     AddImage(MakeUiAt(w, pause.GetObject(), "Icon", CENTER, {}, {80.0f, 80.0f}),
              ctx.art.Sprite("icon_pause", {100.0f, 100.0f}))
@@ -206,6 +208,7 @@ void BuildHud(SceneContext& ctx, Manager& manager, const PigIDListRef& catalogue
     manager.logoAnimator = &logoAnimator;
 
     BuildGameOver(ctx, manager);
+    BuildPauseScreen(ctx, manager);
     BuildTutorial(ctx, manager);
     BuildSplash(ctx);
 

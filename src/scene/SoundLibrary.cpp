@@ -13,6 +13,7 @@ SoundLibrary SoundLibrary::Read(const ContentNode& root, bool synthesize) {
         SoundRecipe recipe;
         recipe.name = name;
         recipe.synth = n["synth"].String();
+        if (!IsKnownSynth(recipe.synth)) n["synth"].Fail("unknown voice \"" + recipe.synth + "\"");
         recipe.length = n["length"].Number(0.01f, 600.0f);
         recipe.pitch = n["pitch"].Number(0.05f, 20.0f);
         AudioClip clip;

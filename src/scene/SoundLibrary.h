@@ -34,6 +34,8 @@ private:
     std::map<std::string, AudioClipRef, std::less<>> clips;
 };
 
+/// Whether SynthesizeSound has a voice of this name.
+[[nodiscard]] bool IsKnownSynth(std::string_view synth);
 /// Samples for a sound (mono float PCM at sampleRate). Content code: the game's own voices.
 [[nodiscard]] AudioClip SynthesizeSound(const SoundRecipe& recipe, int sampleRate);
 

@@ -1,5 +1,5 @@
-// The world half of the scene: camera rig, scenery, the player's boat, the enemy boat and the
-// figures of a lost pig.
+// The world half of the scene: camera rig, the play area's fixtures, the player's boat, the enemy
+// boat and the figures of a lost pig.
 #include <string>
 
 #include "enemy/EnemyBoat.h"
@@ -20,22 +20,6 @@
 #include "scene/Content.h"
 
 namespace oink {
-
-namespace {
-// A vertical gradient drawn by code, for the deep water below the waves.
-std::string GradientSvg(const Color& top, const Color& bottom) {
-    auto hex = [](const Color& c) {
-        char buf[8];
-        auto ch = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
-        std::snprintf(buf, sizeof buf, "#%02x%02x%02x", ch(c.r), ch(c.g), ch(c.b));
-        return std::string(buf);
-    };
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 40\"><defs><linearGradient id=\"g\" x1=\"0%\" "
-           "y1=\"0%\" x2=\"0%\" y2=\"100%\"><stop offset=\"0\" stop-color=\"" + hex(top) +
-           "\"/><stop offset=\"1\" stop-color=\"" + hex(bottom) +
-           "\"/></linearGradient></defs><rect width=\"10\" height=\"40\" fill=\"url(#g)\"/></svg>";
-}
-}  // namespace
 
 CameraRig BuildCamera(SceneContext& ctx) {
     const Tuning::Camera& t = ctx.content.tuning.camera;
@@ -69,24 +53,8 @@ CameraRig BuildCamera(SceneContext& ctx) {
 void BuildScenery(SceneContext& ctx, Manager& manager) {
     World& w = ctx.world;
     const Tuning& t = ctx.content.tuning;
-    Object& scenery = MakeChild(w, nullptr, "Scenery");
-    Object& sky = MakeChild(w, &scenery, "Sky", {0.0f, 18.0f, 0.0f});
-    AddSprite(sky, ctx.art.Sprite("sky", {10.0f, 40.0f}), Layers::SKY, 0);
-    Object& deep = MakeChild(w, &scenery, "DeepWater", {0.0f, -19.0f, 0.0f});
-    AddSprite(deep, ctx.art.FromSvg("deep-water", GradientSvg(t.sea, Color::FromHex(0x06243f)), {10.0f, 40.0f}),
-              Layers::BACKGROUND, 0);
-    // Three wave bands: the back ones behind the boats, the front one over the boat's hull.
-    const struct {
-        const char* name;
-        float y;
-        const char* layer;
-        int order;
-    } waves[] = {{"sea_back", 0.9f, Layers::BACKGROUND, 1}, {"sea_mid", -0.4f, Layers::BACKGROUND, 2},
-                 {"sea_front", -1.85f, Layers::SEA, 0}};
-    for (const auto& band : waves) {
-        Object& o = MakeChild(w, &scenery, band.name, {0.0f, band.y, 0.0f});
-        AddSprite(o, ctx.art.Sprite(band.name, {12.0f, 3.0f}), band.layer, band.order);
-    }
+    // The sky, the sea and the rocks are SceneryParts'; these are the play area's fixtures.
+    Object& scenery = MakeChild(w, nullptr, "Playfield");
 
     // Side borders cover the margins of screens wider than the play area.
     const float borderX = t.world.wallX + 0.6f;
@@ -170,13 +138,8 @@ Boat& BuildBoat(SceneContext& ctx, Manager& manager) {
     SpriteRenderer& seated = AddSprite(seat, nullptr, Layers::DEFAULT, -1);
     boat.pigSprite = &seated;
 
-    Object& wake = MakeChild(w, &root, "Wake");
-    AddEmitter(wake,
-               {.playOnAwake = true, .rate = 14.0f, .lifetime = 0.7f, .speedMin = 0.2f, .speedMax = 0.8f,
-                .sizeMin = 0.15f, .sizeMax = 0.35f, .spread = 60.0f, .radius = 1.0f,
-                .start = Color::White().WithAlpha(0.9f), .layer = Layers::SEA, .order = 1},
-               ctx.art.Sprite("particle_dot", {0.25f, 0.25f}));
-    boat.boatParticles = &wake;
+    // The water the boat throws up hangs below it (SceneryParts, BuildBoatWater).
+    boat.boatParticles = &MakeChild(w, &root, "Wake");
 
     manager.boat = &root;
     manager.boatScript = &boat;
