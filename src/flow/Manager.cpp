@@ -126,6 +126,8 @@ Routine Manager::LogoRoutine() {
 void Manager::StartGame() {
     MelonsSmashed = 0;
     CratesSmashed = 0;
+    HideNewBest();
+    BeginRunCoinks();
     if (CameraMovement* camera = cameraMovement.Get()) camera->MainMenuToGame();
     CreatePig();
     if (oink::Boat* b = boatScript.Get()) b->DisableBoatPigSprites();
@@ -206,13 +208,17 @@ void Manager::EndGame() {
         em->ClearCoinks();
     }
     if (Score* s = scoreUI.Get()) s->SetGameOverScore();
+    if (Text* saved = gameOverCoinkText.Get()) {
+        const int coinks = SaveManager::Instance().CurrentSaveFile().coinksValue - coinksAtRunStart;
+        saved->text = std::to_string(coinks) + (coinks == 1 ? " coink saved" : " coinks saved");
+    }
     if (Text* label = highScore.Get()) label->GetObject().SetActive(true);
     SetShown(pauseButtonCanvas, false);
     if (AudioSource* music = bgm.Get()) music->Stop();
     SaveManager& save = SaveManager::Instance();
     if (score > save.CurrentSaveFile().HighScore) {
         save.SetSaveField(SaveFields::HIGH_SCORE, score, false);
-        StartRoutine(DelayHighScoreAnim());
+        highScoreRoutine = StartRoutine(DelayHighScoreAnim());
     }
     save.UpdatePlayerProgress(score, MelonsSmashed, CratesSmashed);
     if (Text* label = highScore.Get()) label->text = showHighScore();
@@ -225,6 +231,8 @@ void Manager::EndGame() {
 
 Routine Manager::GameOverScreenRoutine() {
     co_await WaitForSecondsRealtime(gameOverScreenDelay);
+    // The screen shows the score itself; the heads-up one would sit over the boat.
+    if (Score* score = scoreUI.Get()) score->GetObject().SetActive(false);
     SetShown(gameOverCanvas, true);
     SetShown(gameOverCoinkCanvas, true);
     if (oink::UIScript* ui = uiScript.Get()) ui->UpdateCoinks();
@@ -251,6 +259,7 @@ void Manager::ResetGame() {
     if (oink::DeadPig* dead = deadPig.Get()) dead->Uninitialize("Fall");
     if (oink::DeadPig* ghost = risingGhostPig.Get()) ghost->Uninitialize("Rise");
     StopBubbles();
+    HideNewBest();
     if (CameraMovement* camera = cameraMovement.Get()) camera->GameOverToMainMenu();
     if (Score* score = scoreUI.Get()) score->GetObject().SetActive(false);
     SetShown(pauseButtonCanvas, false);
@@ -282,9 +291,13 @@ void Manager::RestartGame() {
 
 Routine Manager::RestartAsync() {
     StopBubbles();
+    HideNewBest();
     CameraMovement* camera = cameraMovement.Get();
     if (camera != nullptr) camera->GameOverToGame();
-    if (Score* score = scoreUI.Get()) score->Reset();
+    if (Score* score = scoreUI.Get()) {
+        score->Reset();
+        score->GetObject().SetActive(true);
+    }
     SetShown(gameOverCanvas, false);
     SetShown(gameOverCoinkCanvas, false);
     co_await WaitForSeconds(camera != nullptr ? camera->GameOverToGameTime() : 0.0f);
@@ -295,6 +308,7 @@ Routine Manager::RestartAsync() {
     CreatePig();
     SetShown(pauseButtonCanvas, true);
     if (oink::Boat* b = boatScript.Get()) b->DisableBoatPigSprites();
+    BeginRunCoinks();
     gameState = GameState::WarmingUp;
     if (oink::EnemyBoat* enemy = enemyBoat.Get()) {
         enemy->ResetBoat(false);
@@ -395,6 +409,16 @@ Routine Manager::AddPointBuffered(float delay) {
     addPointBufferedRoutine.Clear();
 }
 
+void Manager::HideNewBest() {
+    StopRoutine(highScoreRoutine);
+    highScoreRoutine.Clear();
+    if (Animator* stinger = highScoreStinger.Get()) stinger->SetBool("New Best", false);
+}
+
+void Manager::BeginRunCoinks() {
+    coinksAtRunStart = SaveManager::Instance().CurrentSaveFile().coinksValue;
+}
+
 Routine Manager::DelayHighScoreAnim() {
     co_await WaitForSeconds(stingerDelay);
     if (Animator* stinger = highScoreStinger.Get()) stinger->SetBool("New Best", true);
@@ -404,6 +428,7 @@ Routine Manager::DelayHighScoreAnim() {
     if (ParticleSystem* ps = newHighScoreDustCloud.Get()) ps->Play();
     co_await WaitForSeconds(0.3);
     PlaySound(newHighScoreApplause);
+    highScoreRoutine.Clear();
 }
 
 // ---- Coin counter ----

@@ -59,6 +59,7 @@ public:
     Ref<AudioSource> bgm;
     Ref<Object> gameOverCanvas;
     Ref<Object> gameOverCoinkCanvas;
+    Ref<Text> gameOverCoinkText;  // the coinks picked up in the run, on the coin panel
     Ref<Score> scoreUI;
     Ref<Text> highScore;
     Ref<oink::UIScript> uiScript;
@@ -177,6 +178,10 @@ private:
     Routine GameOverScreenRoutine();
     Routine RestartAsync();
     Routine DelayHighScoreAnim();
+    /// Takes the new-best badge off (and cancels one still on its way): it belongs to one run.
+    void HideNewBest();
+    /// What a run starting now counts its coinks from.
+    void BeginRunCoinks();
     Routine AddPointBuffered(float delay);
     Routine UnpauseRoutine();
 
@@ -187,6 +192,8 @@ private:
     RoutineHandle unpauseRoutine;
     float musicVolumeCache = 1.0f;
     RoutineHandle addPointBufferedRoutine;
+    RoutineHandle highScoreRoutine;
+    int coinksAtRunStart = 0;
     int laidOutWidth = 0;  // the screen the camera and borders were last fitted to; 0 before the first fit
     int laidOutHeight = 0;
 };

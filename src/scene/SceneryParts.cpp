@@ -65,6 +65,7 @@ constexpr Vec2 GULL_SIZE{1.6f, 0.96f};
 // Gulls wait just past the right edge of every supported shape, each at its own height.
 constexpr Vec3 GULLS[] = {{7.5f, 12.4f, 0.0f}, {8.3f, 14.2f, 0.0f}};
 constexpr float FLAP_INTERVAL = 0.16f;  // seconds per wing pose
+constexpr float WATERLINE = -0.35f;      // below the wake object (which the boat keeps under itself)
 
 // A vertical gradient drawn by code, for the deep water below the waves.
 std::string GradientSvg(const Color& top, const Color& bottom) {
@@ -197,13 +198,15 @@ BoatSpeedFX& BuildBoatWater(SceneContext& ctx, Boat& boat) {
     const SpriteRef dot = ctx.art.Sprite("particle_dot", {0.25f, 0.25f});
     const SpriteRef drop = ctx.art.Sprite("particle_drop", {0.25f, 0.25f});
     // Particles live in the world: left behind where the boat was, they draw its wake.
-    ParticleSystem& foam = AddEmitter(MakeChild(w, &parent, "WaterFoam"),
+    // Foam and base water spread over the waves at the waterline, in front of the hull's foot;
+    // the spray flies up and falls back.
+    ParticleSystem& foam = AddEmitter(MakeChild(w, &parent, "WaterFoam", {0.0f, WATERLINE, 0.0f}),
                                       {.playOnAwake = true, .rate = 0.0f, .lifetime = 1.3f, .speedMin = 0.1f,
                                        .speedMax = 0.4f, .sizeMin = 0.3f, .sizeMax = 0.6f, .spread = 160.0f,
                                        .radius = 1.2f, .start = Color::White(),
                                        .layer = Layers::SEA, .order = 2},
                                       dot);
-    ParticleSystem& base = AddEmitter(MakeChild(w, &parent, "WaterBase"),
+    ParticleSystem& base = AddEmitter(MakeChild(w, &parent, "WaterBase", {0.0f, WATERLINE + 0.1f, 0.0f}),
                                       {.playOnAwake = true, .rate = 0.0f, .lifetime = 0.8f, .speedMin = 0.3f,
                                        .speedMax = 1.0f, .sizeMin = 0.4f, .sizeMax = 0.75f, .spread = 120.0f,
                                        .radius = 1.3f, .start = Color::FromHex(0xd8f3ff).WithAlpha(0.9f),
@@ -215,6 +218,8 @@ BoatSpeedFX& BuildBoatWater(SceneContext& ctx, Boat& boat) {
                                         .radius = 0.9f, .gravity = 9.0f, .start = Color::White().WithAlpha(0.9f),
                                         .layer = Layers::SEA, .order = 3},
                                        drop);
+    foam.direction = {0.0f, -1.0f};
+    base.direction = {0.0f, -1.0f};
     BoatSpeedFX& fx = boat.GetObject().AddComponent<BoatSpeedFX>();
     fx.waterFoam = &foam;
     fx.waterBase = &base;

@@ -58,9 +58,12 @@ void BuildScenery(SceneContext& ctx, Manager& manager) {
 
     // Side borders cover the margins of screens wider than the play area.
     const float borderX = t.world.wallX + 0.6f;
+    // Two lengths of post, one under the other: down past the bottom of the game-over framing.
     auto border = [&](const char* name, float x) -> Object& {
         Object& o = MakeChild(w, &scenery, name, {x, t.camera.gameHeight, 0.0f});
-        AddSprite(o, ctx.art.Sprite(name, {1.2f, 24.0f}), Layers::FOREGROUND, 10);
+        const SpriteRef post = ctx.art.Sprite(name, {1.2f, 24.0f});
+        AddSprite(o, post, Layers::FOREGROUND, 10);
+        AddSprite(MakeChild(w, &o, "Lower", {0.0f, -24.0f, 0.0f}), post, Layers::FOREGROUND, 10);
         return o;
     };
     manager.leftBorder = &border("border_left", -borderX);
@@ -169,6 +172,15 @@ EnemyBoat& BuildEnemyBoat(SceneContext& ctx) {
 void BuildFigures(SceneContext& ctx, Manager& manager) {
     World& w = ctx.world;
     const Tuning::Figures& t = ctx.content.tuning.figures;
+    // The dead pig sinks to rest whole above the bottom of the game-over framing, whatever the
+    // screen's shape (the camera's half-height follows it).
+    const float overHeight = ctx.content.tuning.camera.gameOverHeight;
+    const float restMargin = ctx.content.tuning.pig.radius * ctx.content.tuning.pig.spriteScale + 0.3f;
+    Ref<Camera> camera = manager.mainCamera;
+    auto restOnScreen = [camera, overHeight, restMargin] {
+        const float half = camera ? camera->orthographicSize : 10.0f;
+        return overHeight - half + restMargin;
+    };
     auto figure = [&](const char* name, bool ghost) -> DeadPig& {
         Object& root = MakeChild(w, nullptr, name, {-20.0f, -20.0f, 0.0f});
         DeadPig& dead = root.AddComponent<DeadPig>();
@@ -179,7 +191,7 @@ void BuildFigures(SceneContext& ctx, Manager& manager) {
         dead.spriteRenderer = &r;
         Animator& anim = root.AddComponent<Animator>();
         anim.SetController(ghost ? MakeDrift(&root, "Rise", {0.0f, t.riseSpeed}, 0.0f)
-                                 : MakeDrift(&root, "Fall", {0.0f, -t.fallSpeed}, t.fallSpin));
+                                 : MakeDrift(&root, "Fall", {0.0f, -t.fallSpeed}, t.fallSpin, restOnScreen));
         dead.animator = &anim;
         if (ghost) {
             Object& halo = MakeChild(w, &root, "Halo", {0.0f, 0.85f, 0.0f});
