@@ -90,34 +90,26 @@ TEST(Scenery, ARockGoneByWaitsAgainAtItsPlaceOnTheRight) {
 }
 
 TEST(Scenery, ForegroundRocksComeOnlyDuringARunAboveBaby) {
-    // Every second, if the conditions allow.
-    const std::string patch = R"({"scenery":{"rocks":{"foreground":{"easy":[1,1],"medium":[1,1]}}}})";
-    {
-        SCOPED_TRACE("a run at Baby");
-        HarnessOptions options;
-        options.tuningPatch = patch;
+    struct Case {
+        const char* name;
+        bool inRun;
+        ScenarioDifficulty level;
+        bool rocks;
+    };
+    const Case cases[] = {{"a run at Baby", true, ScenarioDifficulty::Baby, false},
+                          {"the menu at Easy", false, ScenarioDifficulty::Easy, false},
+                          {"a run at Easy", true, ScenarioDifficulty::Easy, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HarnessOptions options;  // every second, if the conditions allow
+        options.tuningPatch = R"({"scenery":{"rocks":{"foreground":{"easy":[1,1]}}}})";
         GameHarness h(options);
-        ASSERT_TRUE(FloatingRunAt(h, ScenarioDifficulty::Baby));
+        h.GetSession().Scene().enemy->debugStartingScenarioDifficulty = c.level;
+        if (c.inRun) {
+            ASSERT_TRUE(FloatingRunAt(h, c.level));
+        }
         h.Seconds(20.0);
-        EXPECT_EQ(Scenery(h).RockRuns(Lane::Foreground), 0);
-    }
-    {
-        SCOPED_TRACE("the menu at Easy");
-        HarnessOptions options;
-        options.tuningPatch = patch;
-        GameHarness h(options);
-        h.GetSession().Scene().enemy->debugStartingScenarioDifficulty = ScenarioDifficulty::Easy;
-        h.Seconds(20.0);
-        EXPECT_EQ(Scenery(h).RockRuns(Lane::Foreground), 0);
-    }
-    {
-        SCOPED_TRACE("a run at Easy");
-        HarnessOptions options;
-        options.tuningPatch = patch;
-        GameHarness h(options);
-        ASSERT_TRUE(FloatingRunAt(h, ScenarioDifficulty::Easy));
-        h.Seconds(20.0);
-        EXPECT_GE(Scenery(h).RockRuns(Lane::Foreground), 1);
+        EXPECT_EQ(Scenery(h).RockRuns(Lane::Foreground) > 0, c.rocks);
     }
 }
 

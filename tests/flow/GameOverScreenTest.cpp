@@ -21,11 +21,6 @@ namespace {
 
 using State = Manager::GameState;
 
-bool Shown(GameHarness& h, const std::string& name) {
-    const Object* o = h.Find(name);
-    return o != nullptr && o->ActiveInHierarchy();
-}
-
 bool NewBest(GameHarness& h) { return h.GetManager().highScoreStinger->GetBool("New Best"); }
 
 // From a run just started: `points` bounces, then straight into the sea, up to the game-over screen.
@@ -86,14 +81,14 @@ TEST(GameOverScreen, TheScreenShowsOneScoreAndTheHeadsUpScoreComesBackWithTheNex
     GameHarness h;
     ASSERT_TRUE(h.ReachMenu());
     ASSERT_TRUE(h.StartRun());
-    ASSERT_TRUE(Shown(h, "Score"));
+    ASSERT_TRUE(h.Shown("Score"));
     ASSERT_TRUE(EndRunWithScore(h, 7));
-    EXPECT_FALSE(Shown(h, "Score")) << "the heads-up score would sit over the boat";
-    EXPECT_TRUE(Shown(h, "GameOverScore"));
+    EXPECT_FALSE(h.Shown("Score")) << "the heads-up score would sit over the boat";
+    EXPECT_TRUE(h.Shown("GameOverScore"));
     EXPECT_EQ(h.Find("GameOverScore")->GetComponent<Text>()->text, "7");
     ASSERT_TRUE(h.Press("PlayAgainButton"));
     h.Frames(1);
-    EXPECT_TRUE(Shown(h, "Score"));
+    EXPECT_TRUE(h.Shown("Score"));
     EXPECT_EQ(h.GetManager().ScoreUI()->GetScore(), 0);
 }
 
@@ -107,7 +102,7 @@ TEST(GameOverScreen, TheCoinPanelShowsTheCoinksOfTheRun) {
     h.GetManager().AddCoink();
     h.GetManager().AddCoink();
     ASSERT_TRUE(EndRunWithScore(h, 1));
-    EXPECT_TRUE(Shown(h, "CoinksSaved"));
+    EXPECT_TRUE(h.Shown("CoinksSaved"));
     EXPECT_EQ(h.GetManager().gameOverCoinkText->text, "3 coinks saved");
 
     ASSERT_TRUE(h.Press("PlayAgainButton"));

@@ -21,11 +21,6 @@ namespace {
 
 using State = Manager::GameState;
 
-bool Shown(GameHarness& h, const std::string& name) {
-    const Object* o = h.Find(name);
-    return o != nullptr && o->ActiveInHierarchy();
-}
-
 float TimeScale(GameHarness& h) { return h.GetWorld().GetTime().TimeScale(); }
 
 // A run in play, with the pig held still so that it is not lost while the test waits.
@@ -55,7 +50,7 @@ TEST(Pause, NothingHappensOutsideARunInPlay) {
         EXPECT_FALSE(h.GetManager().Paused());
         EXPECT_FALSE(h.GetManager().UnpauseRunning());
         EXPECT_EQ(TimeScale(h), 1.0f);
-        EXPECT_FALSE(Shown(h, "PauseCanvas"));
+        EXPECT_FALSE(h.Shown("PauseCanvas"));
     }
 }
 
@@ -72,9 +67,9 @@ TEST(Pause, PausingStopsTheGameLowersTheMusicAndShowsATip) {
     EXPECT_EQ(TimeScale(h), 0.0f);
     EXPECT_FLOAT_EQ(music.volume, normal * 0.25f);
     EXPECT_TRUE(music.IsPlaying()) << "the music goes on, quietly";
-    EXPECT_TRUE(Shown(h, "PauseCanvas"));
-    EXPECT_TRUE(Shown(h, "PauseIcon"));
-    EXPECT_FALSE(Shown(h, "PauseButtonCanvas"));
+    EXPECT_TRUE(h.Shown("PauseCanvas"));
+    EXPECT_TRUE(h.Shown("PauseIcon"));
+    EXPECT_FALSE(h.Shown("PauseButtonCanvas"));
     const std::string tip = m.pauseScreenText->text;
     ASSERT_GE(tip.size(), 2u);
     EXPECT_EQ(tip.front(), '"');
@@ -96,7 +91,7 @@ TEST(Pause, TheCountdownRunsOnRealTimeAndASecondRequestChangesNothing) {
     const int beeps = h.CountPlayed("countdownBeep");
     ASSERT_TRUE(h.Press("ResumeButton"));
     EXPECT_TRUE(m.UnpauseRunning());
-    EXPECT_FALSE(Shown(h, "PauseIcon")) << "the countdown takes the pause symbol's place";
+    EXPECT_FALSE(h.Shown("PauseIcon")) << "the countdown takes the pause symbol's place";
     EXPECT_EQ(h.CountPlayed("countdownBeep"), beeps + 1);
 
     h.Seconds(1.0);
@@ -111,8 +106,8 @@ TEST(Pause, TheCountdownRunsOnRealTimeAndASecondRequestChangesNothing) {
     EXPECT_FALSE(m.Paused());
     EXPECT_EQ(TimeScale(h), 1.0f);
     EXPECT_FLOAT_EQ(m.bgm->volume, normal);
-    EXPECT_FALSE(Shown(h, "PauseCanvas"));
-    EXPECT_TRUE(Shown(h, "PauseButtonCanvas"));
+    EXPECT_FALSE(h.Shown("PauseCanvas"));
+    EXPECT_TRUE(h.Shown("PauseButtonCanvas"));
     EXPECT_EQ(h.CountPlayed("countdownBeep"), beeps + 3);
 
     // For half a second the countdown's handle stays: a pause works, a resume waits for it.
@@ -178,7 +173,7 @@ TEST(Pause, ALostFocusPausesOnlyARunInPlayAndStopsACountdown) {
     h.Seconds(1.0);
     ApplyWindowState(h.GetSession(), true, false);
     EXPECT_FALSE(m.UnpauseRunning());
-    EXPECT_TRUE(Shown(h, "PauseIcon")) << "back to the pause screen as it was";
+    EXPECT_TRUE(h.Shown("PauseIcon")) << "back to the pause screen as it was";
     h.Seconds(3.0);
     EXPECT_TRUE(m.Paused()) << "the game never resumes while nobody is looking";
     EXPECT_EQ(TimeScale(h), 0.0f);
