@@ -99,28 +99,18 @@ void ClipBinding::Apply(float time) const {
                 if (auto* rect = static_cast<RectTransform*>(s.component.Get()))
                     (s.write == Write::AnchoredX ? rect->anchoredPosition.x : rect->anchoredPosition.y) = v;
                 break;
-            case Write::LocalX: {
-                Vec3 p = t.LocalPosition();
-                p.x = v;
-                t.SetLocalPosition(p);
-                break;
-            }
+            case Write::LocalX:
             case Write::LocalY: {
                 Vec3 p = t.LocalPosition();
-                p.y = v;
+                (s.write == Write::LocalX ? p.x : p.y) = v;
                 t.SetLocalPosition(p);
                 break;
             }
-            case Write::ScaleX: {
-                Vec3 sc = t.LocalScale();
-                sc.x = v;
-                t.SetLocalScale(sc);
-                break;
-            }
+            case Write::ScaleX:
             case Write::ScaleY: {
-                Vec3 sc = t.LocalScale();
-                sc.y = v;
-                t.SetLocalScale(sc);
+                Vec3 scale = t.LocalScale();
+                (s.write == Write::ScaleX ? scale.x : scale.y) = v;
+                t.SetLocalScale(scale);
                 break;
             }
             case Write::Rotation: t.SetLocalRotation(v); break;

@@ -95,35 +95,10 @@ void LayoutGroup::PutAt(RectTransform& child, float left, float top) {
     child.anchoredPosition = {left + child.pivot.x * s.x, -(top + (1.0f - child.pivot.y) * s.y)};
 }
 
-float LayoutGroup::AlignX() const {
-    switch (childAlignment) {
-        case LayoutAlign::UpperCenter:
-        case LayoutAlign::MiddleCenter:
-        case LayoutAlign::LowerCenter:
-            return 0.5f;
-        case LayoutAlign::UpperRight:
-        case LayoutAlign::MiddleRight:
-        case LayoutAlign::LowerRight:
-            return 1.0f;
-        default:
-            return 0.0f;
-    }
-}
-
-float LayoutGroup::AlignY() const {
-    switch (childAlignment) {
-        case LayoutAlign::MiddleLeft:
-        case LayoutAlign::MiddleCenter:
-        case LayoutAlign::MiddleRight:
-            return 0.5f;
-        case LayoutAlign::LowerLeft:
-        case LayoutAlign::LowerCenter:
-        case LayoutAlign::LowerRight:
-            return 1.0f;
-        default:
-            return 0.0f;
-    }
-}
+// The nine alignments run row by row, upper left first: the column and the row are the index
+// in threes.
+float LayoutGroup::AlignX() const { return 0.5f * static_cast<float>(static_cast<int>(childAlignment) % 3); }
+float LayoutGroup::AlignY() const { return 0.5f * static_cast<float>(static_cast<int>(childAlignment) / 3); }
 
 Vec2 LayoutGroup::BlockOrigin(Vec2 groupSize, Vec2 block) const {
     const float freeX = groupSize.x - padding.left - padding.right - block.x;
@@ -132,64 +107,40 @@ Vec2 LayoutGroup::BlockOrigin(Vec2 groupSize, Vec2 block) const {
     return {padding.left + std::max(0.0f, freeX) * AlignX(), padding.top + std::max(0.0f, freeY) * AlignY()};
 }
 
-void VerticalLayoutGroup::SizeChildren(Vec2 size) {
-    if (!controlChildWidth) return;
-    const float width = std::max(0.0f, size.x - padding.left - padding.right);
-    ForEachLaidOut([width](RectTransform& child) { child.sizeDelta.x = width; });
+// A column runs along y and a row along x; "across" is the other axis.
+void LinearLayoutGroup::StretchAcross(Vec2 size) {
+    const float across = vertical ? size.x - padding.left - padding.right : size.y - padding.top - padding.bottom;
+    const float length = std::max(0.0f, across);
+    const bool column = vertical;
+    ForEachLaidOut([length, column](RectTransform& child) { (column ? child.sizeDelta.x : child.sizeDelta.y) = length; });
 }
 
-Vec2 VerticalLayoutGroup::BlockSize(Vec2 /*size*/) const {
-    Vec2 block{};
+Vec2 LinearLayoutGroup::BlockSize(Vec2 /*size*/) const {
+    float along = 0.0f, across = 0.0f;
     int n = 0;
     ForEachLaidOut([&](RectTransform& child) {
-        block.x = std::max(block.x, child.sizeDelta.x);
-        block.y += child.sizeDelta.y;
+        along += vertical ? child.sizeDelta.y : child.sizeDelta.x;
+        across = std::max(across, vertical ? child.sizeDelta.x : child.sizeDelta.y);
         ++n;
     });
-    if (n > 1) block.y += spacing * static_cast<float>(n - 1);
-    return block;
+    if (n > 1) along += spacing * static_cast<float>(n - 1);
+    return vertical ? Vec2{across, along} : Vec2{along, across};
 }
 
-void VerticalLayoutGroup::Place(Vec2 size) {
-    const Vec2 block = BlockSize(size);
-    const Vec2 origin = BlockOrigin(size, block);
-    const float inner = size.x - padding.left - padding.right;
-    float top = origin.y;
-    // Each child is aligned across the column on its own; the column as a whole goes up or down.
+void LinearLayoutGroup::Place(Vec2 size) {
+    const Vec2 origin = BlockOrigin(size, BlockSize(size));
+    const float inner = vertical ? size.x - padding.left - padding.right : size.y - padding.top - padding.bottom;
+    float cursor = vertical ? origin.y : origin.x;
+    // Each child is aligned across the axis on its own; the block as a whole along it.
     ForEachLaidOut([&](RectTransform& child) {
-        const float free = std::max(0.0f, inner - child.sizeDelta.x);
-        PutAt(child, padding.left + free * AlignX(), top);
-        top += child.sizeDelta.y + spacing;
-    });
-}
-
-void HorizontalLayoutGroup::SizeChildren(Vec2 size) {
-    if (!controlChildHeight) return;
-    const float height = std::max(0.0f, size.y - padding.top - padding.bottom);
-    ForEachLaidOut([height](RectTransform& child) { child.sizeDelta.y = height; });
-}
-
-Vec2 HorizontalLayoutGroup::BlockSize(Vec2 /*size*/) const {
-    Vec2 block{};
-    int n = 0;
-    ForEachLaidOut([&](RectTransform& child) {
-        block.x += child.sizeDelta.x;
-        block.y = std::max(block.y, child.sizeDelta.y);
-        ++n;
-    });
-    if (n > 1) block.x += spacing * static_cast<float>(n - 1);
-    return block;
-}
-
-void HorizontalLayoutGroup::Place(Vec2 size) {
-    const Vec2 block = BlockSize(size);
-    const Vec2 origin = BlockOrigin(size, block);
-    const float inner = size.y - padding.top - padding.bottom;
-    float left = origin.x;
-    ForEachLaidOut([&](RectTransform& child) {
-        const float free = std::max(0.0f, inner - child.sizeDelta.y);
-        PutAt(child, left, padding.top + free * AlignY());
-        left += child.sizeDelta.x + spacing;
+        const Vec2 s = child.sizeDelta;
+        const float free = std::max(0.0f, inner - (vertical ? s.x : s.y));
+        if (vertical) {
+            PutAt(child, padding.left + free * AlignX(), cursor);
+        } else {
+            PutAt(child, cursor, padding.top + free * AlignY());
+        }
+        cursor += (vertical ? s.y : s.x) + spacing;
     });
 }
 

@@ -39,7 +39,7 @@ struct LayoutPadding {
     float bottom = 0.0f;
 };
 
-/// Where the children sit when they take less room than the group has.
+/// Where the children sit when they take less room than the group has (row by row: keep the order).
 enum class LayoutAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 class LayoutGroup : public Component {
@@ -81,30 +81,46 @@ protected:
     [[nodiscard]] float AlignY() const;
 };
 
-/// Children one below the other, the first at the top.
-class VerticalLayoutGroup : public LayoutGroup {
+/// What columns and rows share: children one after another along an axis, spacing between them.
+class LinearLayoutGroup : public LayoutGroup {
 public:
     float spacing = 0.0f;
+
+protected:
+    explicit LinearLayoutGroup(bool isVertical) : vertical(isVertical) {}
+    [[nodiscard]] Vec2 BlockSize(Vec2 size) const override;
+    void Place(Vec2 size) override;
+    /// Gives every child the group's inner size across the axis.
+    void StretchAcross(Vec2 size);
+
+private:
+    bool vertical;
+};
+
+/// Children one below the other, the first at the top.
+class VerticalLayoutGroup : public LinearLayoutGroup {
+public:
+    VerticalLayoutGroup() : LinearLayoutGroup(true) {}
     /// Give every child the group's inner width.
     bool controlChildWidth = false;
 
 protected:
-    void SizeChildren(Vec2 size) override;
-    [[nodiscard]] Vec2 BlockSize(Vec2 size) const override;
-    void Place(Vec2 size) override;
+    void SizeChildren(Vec2 size) override {
+        if (controlChildWidth) StretchAcross(size);
+    }
 };
 
 /// Children side by side, the first on the left.
-class HorizontalLayoutGroup : public LayoutGroup {
+class HorizontalLayoutGroup : public LinearLayoutGroup {
 public:
-    float spacing = 0.0f;
+    HorizontalLayoutGroup() : LinearLayoutGroup(false) {}
     /// Give every child the group's inner height.
     bool controlChildHeight = false;
 
 protected:
-    void SizeChildren(Vec2 size) override;
-    [[nodiscard]] Vec2 BlockSize(Vec2 size) const override;
-    void Place(Vec2 size) override;
+    void SizeChildren(Vec2 size) override {
+        if (controlChildHeight) StretchAcross(size);
+    }
 };
 
 /// Children in cells of one size, row by row from the upper left.

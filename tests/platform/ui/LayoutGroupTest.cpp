@@ -27,13 +27,6 @@ protected:
     Object& canvas = MakeCanvas();
 };
 
-void ExpectRect(const Rect& got, const Rect& want, const char* what) {
-    EXPECT_NEAR(got.x, want.x, 0.01f) << what;
-    EXPECT_NEAR(got.y, want.y, 0.01f) << what;
-    EXPECT_NEAR(got.width, want.width, 0.01f) << what;
-    EXPECT_NEAR(got.height, want.height, 0.01f) << what;
-}
-
 TEST_F(LayoutGroupTest, AColumnStacksItsShownChildrenAndTheFitterTakesTheirHeight) {
     Object& content = MakeContent(canvas);  // x from 40 to 1040
     auto& column = content.AddComponent<VerticalLayoutGroup>();

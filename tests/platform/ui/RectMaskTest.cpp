@@ -44,13 +44,6 @@ Drawn DrawnIn(const DrawList& list, std::uint8_t red) {
     return d;
 }
 
-void ExpectRect(const Rect& got, const Rect& want, const char* what) {
-    EXPECT_NEAR(got.x, want.x, 0.01f) << what;
-    EXPECT_NEAR(got.y, want.y, 0.01f) << what;
-    EXPECT_NEAR(got.width, want.width, 0.01f) << what;
-    EXPECT_NEAR(got.height, want.height, 0.01f) << what;
-}
-
 TEST(DrawListClipTest, TrianglesAreCutToTheRectangleWithTheirColoursAndTextureCoordinates) {
     DrawList list;
     list.SetClipRect({10, 10, 20, 20});

@@ -2,6 +2,8 @@
 // UI toolkit's tests. The default screen is 1080 x 2340: one pixel per canvas unit.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 
@@ -13,6 +15,14 @@
 #include "platform/ui/UiEventSystem.h"
 
 namespace oink {
+
+/// Compares rectangles to a hundredth of a unit, naming what is compared.
+inline void ExpectRect(const Rect& got, const Rect& want, const char* what) {
+    EXPECT_NEAR(got.x, want.x, 0.01f) << what;
+    EXPECT_NEAR(got.y, want.y, 0.01f) << what;
+    EXPECT_NEAR(got.width, want.width, 0.01f) << what;
+    EXPECT_NEAR(got.height, want.height, 0.01f) << what;
+}
 
 class UiTestKit {
 public:
