@@ -206,6 +206,13 @@ bool ScrollView::ScrollTo(const Transform& target, bool animate) {
     return true;
 }
 
+std::string_view ScrollView::ConfigurationError() const {
+    const RectTransform* c = content.Get();
+    if (c == nullptr) return "content is empty";
+    if (c->GetTransform().Parent() != &GetTransform()) return "content is not a child of the scroll view";
+    return {};
+}
+
 void ScrollView::StopMovement() {
     velocity = {};
     scrollingTo = false;

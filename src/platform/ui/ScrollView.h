@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -73,6 +74,9 @@ public:
     bool ScrollTo(const Transform& target, bool animate = false);
     /// Stops gliding, springing back and any animated ScrollTo.
     void StopMovement();
+    /// Why nothing would scroll ("content is empty", "content is not a child of the scroll
+    /// view"), or empty when it is set up right; for the scene's wiring check.
+    [[nodiscard]] std::string_view ConfigurationError() const;
 
     /// A press stops the content; on content gliding fast it takes the tap (nothing is chosen).
     bool OnPress(const PointerDrag& press) override;

@@ -149,7 +149,15 @@ TEST_F(ScrollViewTest, ScrollToCentresAChildWithinTheEnds) {
     Frames(static_cast<int>(scroll->scrollToTime / FRAME));
     EXPECT_EQ(Y(), 0.0f) << "there after scrollToTime";
     EXPECT_FALSE(scroll->ScrollTo(canvas.GetTransform())) << "not in the list: nothing moves";
+    EXPECT_EQ(scroll->ConfigurationError(), "");
     EXPECT_EQ(Y(), 0.0f);
+
+    // Content moved under another element no longer scrolls, and says so.
+    Object& holder = MakeElement(canvas, "holder", {0, 0, 10, 10}, false);
+    content->GetTransform().SetParent(&holder.GetTransform(), false);
+    EXPECT_EQ(scroll->ConfigurationError(), "content is not a child of the scroll view");
+    EXPECT_FALSE(scroll->ScrollTo(Entry(3)));
+    content->GetTransform().SetParent(&scroll->GetTransform(), false);
 
     // An entry added this frame is measured at once.
     Object& late = MakeElement(content->GetObject(), "late", {0, 0, 0, ENTRY_H});
