@@ -34,7 +34,8 @@ struct AnimatorParameter {
     AnimatorParameterType type = AnimatorParameterType::Bool;
 };
 
-/// The clips of one animated object. Content code (scene/) implements it.
+/// What moves one animated object from its animator's parameters: StateMachineController plays
+/// clips from content; scene code may still write its own.
 class AnimatorController {
 public:
     virtual ~AnimatorController() = default;
