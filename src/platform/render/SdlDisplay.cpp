@@ -367,6 +367,27 @@ bool SdlDisplay::PumpEvents(Input& input) {
                 input.PushPointer({down ? PointerEvent::Type::Down : PointerEvent::Type::Up, at, e.tfinger.fingerId});
                 break;
             }
+            case SDL_FINGERMOTION: {
+                const Vec2 at = area.FromOutput({e.tfinger.x * static_cast<float>(outW), e.tfinger.y * static_cast<float>(outH)});
+                input.PushPointer({PointerEvent::Type::Move, at, e.tfinger.fingerId});
+                break;
+            }
+            case SDL_MOUSEMOTION: {
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                const Vec2 at = area.FromOutput({static_cast<float>(e.motion.x) * pointScaleX,
+                                                 static_cast<float>(e.motion.y) * pointScaleY});
+                input.PushPointer({PointerEvent::Type::Move, at, PointerEvent::MOUSE});
+                break;
+            }
+            case SDL_MOUSEWHEEL: {
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                const Vec2 at = area.FromOutput({static_cast<float>(e.wheel.mouseX) * pointScaleX,
+                                                 static_cast<float>(e.wheel.mouseY) * pointScaleY});
+                input.PushPointer({PointerEvent::Type::Wheel, at, PointerEvent::MOUSE,
+                                   {e.wheel.preciseX * flip, e.wheel.preciseY * flip}});
+                break;
+            }
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;

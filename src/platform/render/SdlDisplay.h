@@ -53,7 +53,8 @@ public:
     [[nodiscard]] std::unique_ptr<AudioBackend> MakeAudioBackend();
 
     /// Handles pending window events: touches, the left mouse button (a touch that SDL also
-    /// reports as a mouse event counts once), Space, pointer events for the UI, focus loss
+    /// reports as a mouse event counts once), Space, pointer events for the UI (down, up, finger and
+    /// mouse motion, the mouse wheel), focus loss
     /// (releases everything), F11 (fullscreen), F12 (screenshot at the next frame), Esc (the
     /// escape handler). False once the window is closed.
     bool PumpEvents(Input& input);
