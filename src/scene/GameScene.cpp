@@ -23,14 +23,14 @@ namespace oink {
 
 namespace {
 void WireSounds(const SoundLibrary& sounds, Manager& manager) {
-    manager.gameStart = sounds.Find("gameStart");
-    manager.closeMenu = sounds.Find("closeMenu");
-    manager.openMenu = sounds.Find("openMenu");
-    manager.select = sounds.Find("select");
-    manager.optionBlip = sounds.Find("optionBlip");
-    manager.launchSound = sounds.Find("launch");
-    manager.newHighScoreSound = sounds.Find("newHighScore");
-    manager.newHighScoreApplause = sounds.Find("applause");
+    manager.gameStart = sounds.Find(SoundNames::GAME_START);
+    manager.closeMenu = sounds.Find(SoundNames::CLOSE_MENU);
+    manager.openMenu = sounds.Find(SoundNames::OPEN_MENU);
+    manager.select = sounds.Find(SoundNames::SELECT);
+    manager.optionBlip = sounds.Find(SoundNames::OPTION_BLIP);
+    manager.launchSound = sounds.Find(SoundNames::LAUNCH);
+    manager.newHighScoreSound = sounds.Find(SoundNames::NEW_HIGH_SCORE);
+    manager.newHighScoreApplause = sounds.Find(SoundNames::APPLAUSE);
 }
 AudioSource& LoopingSource(World& world, Object& parent, const char* name, AudioClipRef clip, float volume) {
     AudioSource& source = MakeChild(world, &parent, name).AddComponent<AudioSource>();
@@ -57,7 +57,7 @@ GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) 
     manager.stingerDelay = t.manager.stingerDelay;
     manager.belowScreen = t.manager.belowScreen;
     WireSounds(content.sounds, manager);
-    manager.bgm = &LoopingSource(world, managerObject, "Music", content.sounds.Find("music"), 0.55f);
+    manager.bgm = &LoopingSource(world, managerObject, "Music", content.sounds.Find(SoundNames::MUSIC), 0.55f);
     scene.manager = &manager;
 
     const CameraRig rig = BuildCamera(ctx);
@@ -78,7 +78,7 @@ GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) 
     EntityManager& entities = entitiesObject.AddComponent<EntityManager>();
     entities.pigList = catalogue;
     entities.oinkList = content.oinks;
-    entities.ambience = &LoopingSource(world, entitiesObject, "Ambience", content.sounds.Find("ambience"), 0.35f);
+    entities.ambience = &LoopingSource(world, entitiesObject, "Ambience", content.sounds.Find(SoundNames::AMBIENCE), 0.35f);
     BuildPools(ctx, entities);
     scene.entities = &entities;
 
