@@ -2,6 +2,10 @@
 // references are set.
 #include "scene/GameScene.h"
 
+#include <memory>
+#include <set>
+#include <string_view>
+
 #include "enemy/EnemyBoat.h"
 #include "environment/CameraShake.h"
 #include "entities/EntityManager.h"
@@ -32,6 +36,11 @@ void WireSounds(const SoundLibrary& sounds, Manager& manager) {
     manager.newHighScoreSound = sounds.Find(SoundNames::NEW_HIGH_SCORE);
     manager.newHighScoreApplause = sounds.Find(SoundNames::APPLAUSE);
 }
+std::shared_ptr<const std::set<std::string, std::less<>>> PigIds(const Content& content) {
+    auto ids = std::make_shared<std::set<std::string, std::less<>>>();
+    for (const PigEntry& pig : content.pigs) ids->insert(pig.id);
+    return ids;
+}
 AudioSource& LoopingSource(World& world, Object& parent, const char* name, AudioClipRef clip, float volume) {
     AudioSource& source = MakeChild(world, &parent, name).AddComponent<AudioSource>();
     source.clip = std::move(clip);
@@ -48,6 +57,8 @@ GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) 
     World::BuildScope build(world);
 
     scene.save = &MakeChild(world, nullptr, "SaveManager").AddComponent<SaveManager>();
+    // A stored current pig that the catalogue lacks could never be put on the boat.
+    scene.save->knownPig = [ids = PigIds(content)](std::string_view id) { return ids->contains(id); };
 
     Object& managerObject = MakeChild(world, nullptr, "Manager");
     Manager& manager = managerObject.AddComponent<Manager>();
