@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need.
+# Installs the Debian packages the build, the game, the tests and the fuzz targets need (clang-14
+# and libclang-rt-14-dev bring libFuzzer).
 # Idempotent: when everything is present it only asks dpkg and returns.
 set -euo pipefail
 
@@ -10,6 +11,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xauth
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()
