@@ -26,8 +26,16 @@ struct SessionOptions {
     /// logged). Unset: the session locks the data folder and fails to start while another copy
     /// of the game holds it.
     std::optional<std::string> savingOff;
+    /// The data folder's lock, if already taken (LockDataFolder); else Session::Create takes it.
+    std::unique_ptr<DataFolderLock> lock;
     Services services;            // backends and device services; empty ones get defaults
 };
+
+/// Takes the lock on options.dataFolder into options.lock, unless saving is off or it is held
+/// already. False with a message when another copy of the game holds it; a folder that cannot be
+/// locked at all is logged and passes. A runner calls this before opening a window, so a second
+/// copy stops before it shows anything.
+[[nodiscard]] bool LockDataFolder(SessionOptions& options, std::string& error);
 
 class Session {
 public:
