@@ -28,6 +28,8 @@ std::string UsageText() {
            "  --screenshot FILE   save a PNG of the frame after --at seconds of game time and exit\n"
            "  --at S              when to take the screenshot (default 0)\n"
            "  --offline           as if no network were reachable\n"
+           "  --no-save           with --headless: read the save but never write it, so the run can share\n"
+           "                      a data folder that another copy of the game is using\n"
            "  --version           print the version and exit\n"
            "  --help              this text\n";
 }
@@ -50,6 +52,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
             o.autoplay = true;
         } else if (a == "--offline") {
             o.offline = true;
+        } else if (a == "--no-save") {
+            o.noSave = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {
@@ -103,6 +107,11 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
             error = "unknown option \"" + a + "\" (see --help)";
             return false;
         }
+    }
+    if (o.noSave && !o.headless) {
+        // A player in a window expects progress to count; a run that keeps nothing is a tool.
+        error = "--no-save runs only with --headless";
+        return false;
     }
     return true;
 }

@@ -20,6 +20,7 @@ struct Options {
     std::optional<std::string> screenshot;
     double screenshotAt = 0.0;
     bool offline = false;
+    bool noSave = false;                 // headless only: read the save, never write it, take no lock
     bool help = false;
     bool version = false;
 };

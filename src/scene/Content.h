@@ -1,5 +1,6 @@
 // All of the game's content, read and checked before anything is built: tuning.json, pigs.json,
-// oinks.json and sounds.json from the content folder. A bad file stops start-up with one message.
+// oinks.json, sounds.json and the drawings in art/ from the content folder. A bad file stops
+// start-up with one message.
 #pragma once
 
 #include <memory>
@@ -19,6 +20,13 @@ struct ContentOptions {
     bool synthesizeSounds = false;
 };
 
+class ContentNode;
+
+/// Reads oinks.json: the oink sets, each naming pigs of the catalogue and sounds of the library.
+/// A fault throws ContentError.
+[[nodiscard]] std::shared_ptr<OinkList> ReadOinkSets(const ContentNode& root, const SoundLibrary& sounds,
+                                                     const std::vector<PigEntry>& pigs);
+
 struct Content {
     std::string folder;
     Tuning tuning;
@@ -26,8 +34,9 @@ struct Content {
     SoundLibrary sounds;
     std::shared_ptr<OinkList> oinks;
 
-    /// Reads every file; on failure returns nullopt with a message naming the file, the key or
-    /// line, and the reason.
+    /// Reads every file and checks every drawing (a parse, in every mode: nothing is rasterised
+    /// here); on failure returns nullopt with a message naming the file, the key or line, and the
+    /// reason.
     [[nodiscard]] static std::optional<Content> Load(const ContentOptions& options, std::string& error);
     /// The folder the game was built with (the repository's data/), or $OINKAHOY_CONTENT if set.
     [[nodiscard]] static std::string DefaultFolder();
