@@ -30,6 +30,8 @@ std::string UsageText() {
            "  --size WxH          the window, or a --headless screenshot, in pixels (default 1080x2340 offscreen)\n"
            "  --show NAME         open a screen by itself: pause (pauses the first run as soon as it is in play)\n"
            "  --offline           as if no network were reachable\n"
+           "  --no-save           with --headless: read the save but never write it, so the run can share\n"
+           "                      a data folder that another copy of the game is using\n"
            "  --version           print the version and exit\n"
            "  --help              this text\n";
 }
@@ -57,6 +59,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
             o.autoplay = true;
         } else if (a == "--offline") {
             o.offline = true;
+        } else if (a == "--no-save") {
+            o.noSave = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {
@@ -135,6 +139,11 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
             error = "unknown option \"" + a + "\" (see --help)";
             return false;
         }
+    }
+    if (o.noSave && !o.headless) {
+        // A player in a window expects progress to count; a run that keeps nothing is a tool.
+        error = "--no-save runs only with --headless";
+        return false;
     }
     return true;
 }

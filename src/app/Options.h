@@ -23,6 +23,7 @@ struct Options {
     int height = 0;
     std::optional<std::string> show;     // a screen to open by itself: "pause"
     bool offline = false;
+    bool noSave = false;                 // headless only: read the save, never write it, take no lock
     bool help = false;
     bool version = false;
 };

@@ -89,8 +89,12 @@ int RunHeadlessScreenshot(const Options& options, std::ostream& out, std::ostrea
 }
 
 int RunWindowed(const Options& options, std::ostream& out, std::ostream& err) {
-
     std::string error;
+    SessionOptions s = MakeSessionOptions(options, true);
+    if (!LockDataFolder(s, error)) {
+        err << "oinkahoy: " << error << "\n";
+        return 1;
+    }
     DisplayOptions displayOptions;
     displayOptions.width = options.width;
     displayOptions.height = options.height;
@@ -100,7 +104,6 @@ int RunWindowed(const Options& options, std::ostream& out, std::ostream& err) {
             << "(without a display, try --headless, or run under xvfb-run)\n";
         return 1;
     }
-    SessionOptions s = MakeSessionOptions(options, true);
     AddDesktopServices(s, options.offline);
     display->SetScreenshotFolder(s.dataFolder);
     s.services.render = display->MakeRenderBackend();

@@ -2,6 +2,10 @@
 // references are set.
 #include "scene/GameScene.h"
 
+#include <memory>
+#include <set>
+#include <string_view>
+
 #include "enemy/EnemyBoat.h"
 #include "environment/CameraShake.h"
 #include "entities/EntityManager.h"
@@ -24,17 +28,22 @@ namespace oink {
 
 namespace {
 void WireSounds(const SoundLibrary& sounds, Manager& manager) {
-    manager.gameStart = sounds.Find("gameStart");
-    manager.closeMenu = sounds.Find("closeMenu");
-    manager.openMenu = sounds.Find("openMenu");
-    manager.select = sounds.Find("select");
-    manager.optionBlip = sounds.Find("optionBlip");
-    manager.launchSound = sounds.Find("launch");
-    manager.newHighScoreSound = sounds.Find("newHighScore");
-    manager.newHighScoreApplause = sounds.Find("applause");
-    manager.pauseSound = sounds.Find("pause");
-    manager.unpauseSound = sounds.Find("unpause");
-    manager.unpauseBeeps = sounds.Find("countdownBeep");
+    manager.gameStart = sounds.Find(SoundNames::GAME_START);
+    manager.closeMenu = sounds.Find(SoundNames::CLOSE_MENU);
+    manager.openMenu = sounds.Find(SoundNames::OPEN_MENU);
+    manager.select = sounds.Find(SoundNames::SELECT);
+    manager.optionBlip = sounds.Find(SoundNames::OPTION_BLIP);
+    manager.launchSound = sounds.Find(SoundNames::LAUNCH);
+    manager.newHighScoreSound = sounds.Find(SoundNames::NEW_HIGH_SCORE);
+    manager.newHighScoreApplause = sounds.Find(SoundNames::APPLAUSE);
+    manager.pauseSound = sounds.Find(SoundNames::PAUSE);
+    manager.unpauseSound = sounds.Find(SoundNames::UNPAUSE);
+    manager.unpauseBeeps = sounds.Find(SoundNames::COUNTDOWN_BEEP);
+}
+std::shared_ptr<const std::set<std::string, std::less<>>> PigIds(const Content& content) {
+    auto ids = std::make_shared<std::set<std::string, std::less<>>>();
+    for (const PigEntry& pig : content.pigs) ids->insert(pig.id);
+    return ids;
 }
 AudioSource& LoopingSource(World& world, Object& parent, const char* name, AudioClipRef clip, float volume) {
     AudioSource& source = MakeChild(world, &parent, name).AddComponent<AudioSource>();
@@ -52,6 +61,8 @@ GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) 
     World::BuildScope build(world);
 
     scene.save = &MakeChild(world, nullptr, "SaveManager").AddComponent<SaveManager>();
+    // A stored current pig that the catalogue lacks could never be put on the boat.
+    scene.save->knownPig = [ids = PigIds(content)](std::string_view id) { return ids->contains(id); };
 
     Object& managerObject = MakeChild(world, nullptr, "Manager");
     Manager& manager = managerObject.AddComponent<Manager>();
@@ -62,7 +73,7 @@ GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) 
     manager.belowScreen = t.manager.belowScreen;
     WireSounds(content.sounds, manager);
     manager.tips = content.tips;
-    manager.bgm = &LoopingSource(world, managerObject, "Music", content.sounds.Find("music"), 0.55f);
+    manager.bgm = &LoopingSource(world, managerObject, "Music", content.sounds.Find(SoundNames::MUSIC), 0.55f);
     scene.manager = &manager;
 
     const CameraRig rig = BuildCamera(ctx);
@@ -85,7 +96,7 @@ GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) 
     EntityManager& entities = entitiesObject.AddComponent<EntityManager>();
     entities.pigList = catalogue;
     entities.oinkList = content.oinks;
-    entities.ambience = &LoopingSource(world, entitiesObject, "Ambience", content.sounds.Find("ambience"), 0.35f);
+    entities.ambience = &LoopingSource(world, entitiesObject, "Ambience", content.sounds.Find(SoundNames::AMBIENCE), 0.35f);
     BuildPools(ctx, entities);
     scene.entities = &entities;
 

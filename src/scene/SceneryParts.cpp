@@ -170,7 +170,7 @@ SceneryParts BuildSeaAndSky(SceneContext& ctx) {
     environment.maximumForegroundRockTimeHard = s.foregroundHard.y;
     environment.minimumForegroundRockTimeHogwild = s.foregroundHogwild.x;
     environment.maximumForegroundRockTimeHogwild = s.foregroundHogwild.y;
-    environment.seagullCall = ctx.content.sounds.Find("seagull");
+    environment.seagullCall = ctx.content.sounds.Find(SoundNames::SEAGULL);
     environment.seagullMinimum = s.seagullMinimum;
     environment.seagullMaximum = s.seagullMaximum;
     environment.seagullSpeed = s.seagullSpeed;

@@ -28,13 +28,6 @@ float Envelope(float t, float length, float attack, float release) {
 }
 }  // namespace
 
-bool IsKnownSynth(std::string_view synth) {
-    for (std::string_view known : {"oink", "squeal", "robot", "chime", "fanfare", "blip", "thump", "splash", "noise",
-                                   "waves", "gull", "beep", "drop", "music"})
-        if (synth == known) return true;
-    return false;
-}
-
 AudioClip SynthesizeSound(const SoundRecipe& recipe, int sampleRate) {
     AudioClip clip;
     clip.name = recipe.name;

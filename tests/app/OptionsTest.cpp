@@ -89,5 +89,16 @@ TEST(Options, ABadArgumentIsRefusedByName) {
     }
 }
 
+TEST(Options, NoSaveIsAHeadlessFlag) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(ParseOptions({"--no-save", "--headless", "--autoplay"}, o, error)) << error;
+    EXPECT_TRUE(o.noSave);
+    Options windowed;
+    EXPECT_FALSE(ParseOptions({"--no-save"}, windowed, error));
+    EXPECT_NE(error.find("--no-save"), std::string::npos) << error;
+    EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace oink

@@ -14,45 +14,10 @@
 #include "platform/io/Files.h"
 #include "platform/io/Json.h"
 #include "scene/Content.h"
+#include "scene/ContentCopy.h"
 
 namespace oink {
 namespace {
-
-/// A copy of the content files (not the art) in a temporary folder.
-class ContentCopy {
-public:
-    ContentCopy() : folder(MakeTempFolder("oink-content-test")) {
-        for (const auto& entry : std::filesystem::directory_iterator(Content::DefaultFolder()))
-            if (entry.is_regular_file() && entry.path().extension() == ".json")
-                std::filesystem::copy_file(entry.path(), std::filesystem::path(folder) / entry.path().filename());
-        std::filesystem::copy(std::filesystem::path(Content::DefaultFolder()) / "text",
-                              std::filesystem::path(folder) / "text", std::filesystem::copy_options::recursive);
-    }
-    ~ContentCopy() { RemoveFolder(folder); }
-    ContentCopy(const ContentCopy&) = delete;
-    ContentCopy& operator=(const ContentCopy&) = delete;
-
-    [[nodiscard]] std::string Path(const std::string& file) const { return Files::Join(folder, file); }
-    [[nodiscard]] std::string Text(const std::string& file) const { return Files::ReadAll(Path(file)).value_or(""); }
-    void Write(const std::string& file, const std::string& text) const {
-        if (!Files::WriteAll(Path(file), text)) throw std::runtime_error("cannot write " + file);
-    }
-    void Edit(const std::string& file, const std::function<void(Json&)>& edit) const {
-        Json json = *ParseJson(Text(file));
-        edit(json);
-        Write(file, DumpCompact(json));
-    }
-    /// Loads the folder; the error message, or "" if it loaded.
-    [[nodiscard]] std::string Load() const {
-        ContentOptions options;
-        options.folder = folder;
-        std::string error;
-        const auto content = Content::Load(options, error);
-        return content ? "" : (error.empty() ? "(failed without a message)" : error);
-    }
-
-    const std::string folder;
-};
 
 /// The 1-based line of the first occurrence of needle in text.
 int LineOf(const std::string& text, const std::string& needle) {
@@ -110,7 +75,7 @@ const std::vector<BadCase>& BadCases() {
          {"tuning.json", "scenery.seagulls.minimum"}},
         {"a sound with a voice the game does not have",
          [](const ContentCopy& c) { c.Edit("sounds.json", [](Json& j) { j["sounds"]["seagull"]["synth"] = "gul"; }); },
-         {"sounds.json", "sounds.seagull.synth", "unknown voice \"gul\""}},
+         {"sounds.json", "sounds.seagull.synth", "found \"gul\"", "\"gull\""}},
         {"no tips file", [](const ContentCopy& c) { Files::Delete(c.Path("text/tips.txt")); },
          {"text/tips.txt", "cannot be read"}},
         {"a tip too long for the pause screen",
