@@ -6,6 +6,7 @@
 
 #include "scene/ArtCheck.h"
 #include "scene/ContentReader.h"
+#include "scene/TextListFile.h"
 
 #ifndef OINK_CONTENT_DIR
 #define OINK_CONTENT_DIR "data"
@@ -65,6 +66,8 @@ std::optional<Content> Content::Load(const ContentOptions& options, std::string&
         c.pigs = ReadPigCatalogue(ContentNode::LoadFile(options.folder, "pigs.json"));
         c.sounds = SoundLibrary::Read(ContentNode::LoadFile(options.folder, "sounds.json"), options.synthesizeSounds);
         c.oinks = ReadOinkSets(ContentNode::LoadFile(options.folder, "oinks.json"), c.sounds, c.pigs);
+        c.tips = std::make_shared<const StringList>(ReadTextList(
+            options.folder, "text/tips.txt", {.minEntries = 1, .maxLength = 120, .allowDoubleQuotes = false}));
         CheckArtFolder(options.folder);
         return c;
     } catch (const ContentError& e) {

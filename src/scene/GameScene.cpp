@@ -20,6 +20,7 @@
 #include "scene/ArtLibrary.h"
 #include "scene/Builders.h"
 #include "scene/Content.h"
+#include "scene/SceneryParts.h"
 #include "ui/TutorialWindow.h"
 #include "ui/UIScript.h"
 
@@ -35,6 +36,9 @@ void WireSounds(const SoundLibrary& sounds, Manager& manager) {
     manager.launchSound = sounds.Find(SoundNames::LAUNCH);
     manager.newHighScoreSound = sounds.Find(SoundNames::NEW_HIGH_SCORE);
     manager.newHighScoreApplause = sounds.Find(SoundNames::APPLAUSE);
+    manager.pauseSound = sounds.Find(SoundNames::PAUSE);
+    manager.unpauseSound = sounds.Find(SoundNames::UNPAUSE);
+    manager.unpauseBeeps = sounds.Find(SoundNames::COUNTDOWN_BEEP);
 }
 std::shared_ptr<const std::set<std::string, std::less<>>> PigIds(const Content& content) {
     auto ids = std::make_shared<std::set<std::string, std::less<>>>();
@@ -68,6 +72,7 @@ GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) 
     manager.stingerDelay = t.manager.stingerDelay;
     manager.belowScreen = t.manager.belowScreen;
     WireSounds(content.sounds, manager);
+    manager.tips = content.tips;
     manager.bgm = &LoopingSource(world, managerObject, "Music", content.sounds.Find(SoundNames::MUSIC), 0.55f);
     scene.manager = &manager;
 
@@ -78,10 +83,12 @@ GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) 
     scene.camera = rig.camera;
     scene.cameraMovement = rig.movement;
 
+    scene.environment = BuildSeaAndSky(ctx).environment;
     BuildScenery(ctx, manager);
     scene.enemy = &BuildEnemyBoat(ctx);
     manager.enemyBoat = scene.enemy;
     scene.boat = &BuildBoat(ctx, manager);
+    BuildBoatWater(ctx, *scene.boat);
     BuildFigures(ctx, manager);
     const PigIDListRef catalogue = BuildCatalogue(ctx);
 

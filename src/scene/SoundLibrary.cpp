@@ -9,7 +9,8 @@ const std::vector<std::string>& PlayedSoundNames() {
     using namespace SoundNames;
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n{GAME_START, CLOSE_MENU, OPEN_MENU,      SELECT,   OPTION_BLIP,
-                                   LAUNCH,     NEW_HIGH_SCORE, APPLAUSE, MUSIC,    AMBIENCE};
+                                   LAUNCH,     NEW_HIGH_SCORE, APPLAUSE, MUSIC,    AMBIENCE,
+                                   PAUSE,      UNPAUSE,        COUNTDOWN_BEEP,     SEAGULL};
         n.insert(n.end(), SPLASHES.begin(), SPLASHES.end());
         return n;
     }();

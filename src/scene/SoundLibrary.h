@@ -26,6 +26,10 @@ inline constexpr const char* NEW_HIGH_SCORE = "newHighScore";
 inline constexpr const char* APPLAUSE = "applause";
 inline constexpr const char* MUSIC = "music";
 inline constexpr const char* AMBIENCE = "ambience";
+inline constexpr const char* PAUSE = "pause";
+inline constexpr const char* UNPAUSE = "unpause";
+inline constexpr const char* COUNTDOWN_BEEP = "countdownBeep";
+inline constexpr const char* SEAGULL = "seagull";
 inline constexpr std::array<const char*, 3> SPLASHES{"splash1", "splash2", "splash3"};
 }  // namespace SoundNames
 
@@ -33,8 +37,9 @@ inline constexpr std::array<const char*, 3> SPLASHES{"splash1", "splash2", "spla
 [[nodiscard]] const std::vector<std::string>& PlayedSoundNames();
 
 /// The voices SynthesizeSound knows.
-inline constexpr std::array<const char*, 12> SYNTHS{"oink",  "squeal", "robot", "chime", "fanfare", "blip",
-                                                    "thump", "splash", "noise", "waves", "music",   "tone"};
+inline constexpr std::array<const char*, 15> SYNTHS{"oink",  "squeal", "robot", "chime", "fanfare",
+                                                    "blip",  "thump",  "splash", "noise", "waves",
+                                                    "gull",  "beep",   "drop",  "music", "tone"};
 /// The longest sound: a clip costs 176 KB a second once synthesised.
 inline constexpr float MAX_SOUND_SECONDS = 30.0f;
 

@@ -47,6 +47,54 @@ BodyTuning ReadBody(const ContentNode& n, bool boxAllowed, Range gravityScale) {
     return b;
 }
 
+// A pair of interval bounds in seconds, [minimum, maximum].
+Vec2 ReadBounds(const ContentNode& n) {
+    const Vec2 b = n.Vector2(Range{0.0f, 600.0f});
+    if (b.x > b.y) n.Fail("the minimum is above the maximum");
+    return b;
+}
+
+Tuning::Scenery ReadScenery(const ContentNode& n) {
+    Tuning::Scenery t{};
+    auto lane = [](const ContentNode& l) {
+        const Vec2 b = ReadBounds(l["time"]);
+        return Tuning::Scenery::Lane{l["speed"].Number(SPEED), b.x, b.y};
+    };
+    const ContentNode rocks = n["rocks"];
+    t.background = lane(rocks["background"]);
+    t.horizon = lane(rocks["horizon"]);
+    const ContentNode front = rocks["foreground"];
+    t.foregroundSpeed = front["speed"].Number(SPEED);
+    t.foregroundEasy = ReadBounds(front["easy"]);
+    t.foregroundMedium = ReadBounds(front["medium"]);
+    t.foregroundHard = ReadBounds(front["hard"]);
+    t.foregroundHogwild = ReadBounds(front["hogwild"]);
+    const ContentNode gulls = n["seagulls"];
+    // Calls closer than half a second apart would be one long squawk.
+    t.seagullMinimum = gulls["minimum"].Number(0.5f, 600.0f);
+    t.seagullMaximum = gulls["maximum"].Number(0.5f, 600.0f);
+    if (t.seagullMinimum > t.seagullMaximum) gulls["maximum"].Fail("is below the minimum");
+    t.seagullSpeed = gulls["speed"].Number(SPEED);
+    const ContentNode scroll = n["scroll"];
+    t.cloudScroll = scroll["clouds"].Number(0.0f, 100.0f);
+    t.seaBackScroll = scroll["seaBack"].Number(0.0f, 100.0f);
+    t.seaMidScroll = scroll["seaMid"].Number(0.0f, 100.0f);
+    t.seaFrontScroll = scroll["seaFront"].Number(0.0f, 100.0f);
+    t.lightRaysPan = scroll["lightRays"].Number(-100.0f, 100.0f);
+    return t;
+}
+
+Tuning::BoatSpeedFX ReadBoatSpeedFX(const ContentNode& n) {
+    Tuning::BoatSpeedFX t{};
+    t.foamMaxEmissionRate = n["foamMaxEmissionRate"].Number(0.0f, 1000.0f);
+    t.baseMaxEmissionRate = n["baseMaxEmissionRate"].Number(0.0f, 1000.0f);
+    t.sprayMaxEmissionRate = n["sprayMaxEmissionRate"].Number(0.0f, 1000.0f);
+    // Particles a second per unit of speed: with at most 1000 a second the pools keep up.
+    t.speedMultiplier = n["speedMultiplier"].Number(0.0f, 50.0f);
+    t.pootThreshold = n["pootThreshold"].Number(0.0f, 100.0f);
+    return t;
+}
+
 std::vector<Vec2> ReadPoints(const ContentNode& n, Range each) {
     std::vector<Vec2> points;
     for (std::size_t i = 0; i < n.Size(); ++i) points.push_back(n.At(i).Vector2(each));
@@ -139,6 +187,9 @@ Tuning Tuning::Read(const ContentNode& root) {
     t.coin.collectedSpeedMultiplier = coin["collectedSpeedMultiplier"].Number(0.1f, 100.0f);
     t.coin.radius = coin["radius"].Number(RADIUS);
     t.coin.flyUp = coin["flyUp"].Curve(CURVE_TIME, CURVE_HEIGHT);
+
+    t.scenery = ReadScenery(root["scenery"]);
+    t.boatSpeedFX = ReadBoatSpeedFX(root["boatSpeedFX"]);
 
     const ContentNode colours = root["colours"];
     t.skyTop = colours["skyTop"].Colour();

@@ -13,13 +13,15 @@
 
 namespace oink {
 
-/// The content files, and with withArt the drawings of art/ too.
+/// The content files with the text lists of text/, and with withArt the drawings of art/ too.
 class ContentCopy {
 public:
     explicit ContentCopy(bool withArt = false) : folder(MakeTempFolder("oink-content-test")) {
         for (const auto& entry : std::filesystem::directory_iterator(Content::DefaultFolder()))
             if (entry.is_regular_file() && entry.path().extension() == ".json")
                 std::filesystem::copy_file(entry.path(), std::filesystem::path(folder) / entry.path().filename());
+        std::filesystem::copy(std::filesystem::path(Content::DefaultFolder()) / "text",
+                              std::filesystem::path(folder) / "text", std::filesystem::copy_options::recursive);
         if (withArt)
             std::filesystem::copy(std::filesystem::path(Content::DefaultFolder()) / "art",
                                   std::filesystem::path(folder) / "art");

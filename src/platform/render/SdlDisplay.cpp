@@ -67,6 +67,7 @@ struct SdlDisplay::Impl {
     std::uint64_t frame = 0;
     bool drawn = false;
     bool screenshotPending = false;
+    bool focusLost = false;
     int screenshotNumber = 0;
     std::string screenshotFolder = ".";
     std::function<void()> onEscape;
@@ -354,6 +355,9 @@ bool SdlDisplay::PumpEvents(Input& input) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll();
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                    e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    impl->focusLost = true;
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP: {
@@ -412,6 +416,17 @@ bool SdlDisplay::PumpEvents(Input& input) {
         }
     }
     return running;
+}
+
+bool SdlDisplay::TakeFocusLost() {
+    const bool lost = impl->focusLost;
+    impl->focusLost = false;
+    return lost;
+}
+
+bool SdlDisplay::IsHidden() const {
+    return impl->window != nullptr &&
+           (SDL_GetWindowFlags(impl->window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
 bool SdlDisplay::SaveScreenshot(const std::string& path, std::string* error) {

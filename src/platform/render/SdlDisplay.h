@@ -58,6 +58,10 @@ public:
     /// (releases everything), F11 (fullscreen), F12 (screenshot at the next frame), Esc (the
     /// escape handler). False once the window is closed.
     bool PumpEvents(Input& input);
+    /// True once after the window lost the keyboard focus, was minimised or was hidden.
+    [[nodiscard]] bool TakeFocusLost();
+    /// Minimised or hidden: nothing of the game can be seen (never offscreen).
+    [[nodiscard]] bool IsHidden() const;
     /// Shows the frame drawn by the last render (waits for the vertical blank with vsync).
     void Present();
 
