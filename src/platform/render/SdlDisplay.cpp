@@ -65,6 +65,7 @@ struct SdlDisplay::Impl {
     std::vector<SDL_Texture*> frameTextures;  // for images without an id: freed after the frame
     std::vector<std::uint8_t> greyPixels;
     std::uint64_t frame = 0;
+    PlayArea lastArea;
     bool drawn = false;
     bool screenshotPending = false;
     int screenshotNumber = 0;
@@ -141,6 +142,12 @@ struct SdlDisplay::Impl {
     }
 
     void Execute(const PlayArea& area) {
+        BeginDraw(area);
+        DrawBatches(list.Vertices(), list.Indices(), list.Batches());
+        EndDraw();
+    }
+
+    void BeginDraw(const PlayArea& area) {
         SDL_RenderSetViewport(renderer, nullptr);
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -153,10 +160,16 @@ struct SdlDisplay::Impl {
         const Color bg = list.background;
         SDL_SetRenderDrawColor(renderer, ColorByte(bg.r), ColorByte(bg.g), ColorByte(bg.b), 255);
         SDL_RenderFillRect(renderer, nullptr);
+    }
 
-        const std::vector<DrawVertex>& vertices = list.Vertices();
-        const std::vector<int>& indices = list.Indices();
-        for (const DrawBatch& batch : list.Batches()) {
+    void EndDraw() {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderSetViewport(renderer, nullptr);
+    }
+
+    void DrawBatches(const std::vector<DrawVertex>& vertices, const std::vector<int>& indices,
+                     const std::vector<DrawBatch>& batches) {
+        for (const DrawBatch& batch : batches) {
             if (batch.indexCount == 0) continue;
             SDL_Texture* texture = TextureFor(batch.image, batch.desaturate);
             // An image that cannot be uploaded (no pixels, too large) is left out rather than
@@ -173,8 +186,6 @@ struct SdlDisplay::Impl {
                                   batch.vertexCount, &indices[static_cast<std::size_t>(batch.firstIndex)],
                                   batch.indexCount, sizeof(int));
         }
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_RenderSetViewport(renderer, nullptr);
     }
 
     std::shared_ptr<SpriteImage> Read(const SDL_Rect* rect, std::string* error) {
@@ -310,6 +321,7 @@ void SdlDisplay::Render(World& world) {
     const PlayArea area = impl->Area();
     if (area.width <= 0 || area.height <= 0) return;
     impl->drawer.Build(world, area.width, area.height, impl->list, impl->font.get());
+    impl->lastArea = area;
     impl->Execute(area);
     impl->font->EndFrame();
     for (SDL_Texture* t : impl->frameTextures) SDL_DestroyTexture(t);
@@ -429,5 +441,21 @@ int SdlDisplay::OutputHeight() const {
 bool SdlDisplay::IsOffscreen() const { return impl->window == nullptr; }
 
 std::size_t SdlDisplay::CachedTextures() const { return impl->textures.size(); }
+
+DrawStats SdlDisplay::LaidOutStats() const {
+    return MeasureDrawing(impl->list, impl->lastArea.width, impl->lastArea.height);
+}
+
+DrawStats SdlDisplay::DrawnStats() const {
+    return MeasureDrawing(impl->list, impl->lastArea.width, impl->lastArea.height);
+}
+
+void SdlDisplay::ReplayLastFrame() {
+    if (!impl->drawn) return;
+    impl->BeginDraw(impl->lastArea);
+    impl->DrawBatches(impl->list.Vertices(), impl->list.Indices(), impl->list.Batches());
+    impl->EndDraw();
+    if (impl->surface != nullptr) SDL_RenderFlush(impl->renderer);
+}
 
 }  // namespace oink
