@@ -10,21 +10,25 @@ Object::Object(World& w, std::string n) : world(&w), name(std::move(n)), transfo
 
 Object::~Object() = default;
 
-bool Object::ActiveInHierarchy() const {
-    for (const Transform* t = &transform; t != nullptr; t = t->Parent())
-        if (!t->GetObject().activeSelf) return false;
-    return true;
+void Object::RefreshActiveInHierarchy() {
+    const Transform* parent = transform.Parent();
+    const bool now = activeSelf && (parent == nullptr || parent->GetObject().activeInHierarchy);
+    if (now == activeInHierarchy) return;  // nothing below changes either
+    activeInHierarchy = now;
+    for (Transform* child : transform.Children()) child->GetObject().RefreshActiveInHierarchy();
 }
 
 void Object::SetActive(bool active) {
     if (activeSelf == active || destroyed) return;
-    const bool wasActive = ActiveInHierarchy();
+    const bool wasActive = activeInHierarchy;
     activeSelf = active;
+    // The whole subtree reads its new state before any callback runs.
+    RefreshActiveInHierarchy();
     HierarchyActiveChanged(wasActive);
 }
 
 void Object::HierarchyActiveChanged(bool wasActive) {
-    const bool now = ActiveInHierarchy();
+    const bool now = activeInHierarchy;
     if (wasActive == now) return;
     if (now) {
         ActivateTree();

@@ -2,6 +2,7 @@
 // anything that keeps an object past one call keeps a Ref<Object>.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -28,8 +29,9 @@ public:
     [[nodiscard]] World& GetWorld() const { return *world; }
 
     [[nodiscard]] bool ActiveSelf() const { return activeSelf; }
-    /// Active itself and every ancestor active.
-    [[nodiscard]] bool ActiveInHierarchy() const;
+    /// Active itself and every ancestor active. Kept up to date as objects are switched and
+    /// moved between parents, so reading it costs nothing.
+    [[nodiscard]] bool ActiveInHierarchy() const { return activeInHierarchy; }
     /// Shows or hides the object and its subtree; components get Awake/OnEnable or OnDisable, and
     /// deactivation ends the routines of every component in the subtree.
     void SetActive(bool active);
@@ -42,6 +44,14 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
+        // The frame only walks the components whose type has the call: a type that leaves
+        // Update or FixedUpdate as Component's own (empty) one is never called for it.
+        std::uint8_t calls = 0;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; })
+            calls |= Component::CALLS_UPDATE;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; })
+            calls |= Component::CALLS_FIXED_UPDATE;
+        ref.calls = calls;
         Attach(std::move(owned));
         return ref;
     }
@@ -82,6 +92,8 @@ private:
     friend class Component;
 
     void Attach(std::unique_ptr<Component> component);
+    /// Recomputes the kept active-in-hierarchy state here and below, after a switch or a move.
+    void RefreshActiveInHierarchy();
     void HierarchyActiveChanged(bool wasActive);
     void ActivateTree();
     void DeactivateTree();
@@ -91,6 +103,7 @@ private:
     std::string name;
     Transform transform;
     bool activeSelf = true;
+    bool activeInHierarchy = true;
     bool destroyed = false;
     std::vector<std::unique_ptr<Component>> components;
 };
@@ -99,5 +112,7 @@ template <class T>
 T* Component::GetComponent() const {
     return object->GetComponent<T>();
 }
+
+inline bool Component::IsActiveAndEnabled() const { return enabled && !destroyed && object->ActiveInHierarchy(); }
 
 }  // namespace oink
