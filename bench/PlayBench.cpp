@@ -62,7 +62,9 @@ public:
         std::size_t i = 0;
         for (b2Body* b = source.GetBodyList(); b != nullptr; b = b->GetNext(), ++i) {
             b2Body* m = bodies[i];
-            m->SetTransform(b->GetPosition(), b->GetAngle());
+            // Untouched bodies keep their broad-phase proxies still, as in the game's world.
+            if (m->GetPosition() != b->GetPosition() || m->GetAngle() != b->GetAngle())
+                m->SetTransform(b->GetPosition(), b->GetAngle());
             m->SetLinearVelocity(b->GetLinearVelocity());
             m->SetAngularVelocity(b->GetAngularVelocity());
             m->SetGravityScale(b->GetGravityScale());

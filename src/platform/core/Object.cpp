@@ -6,6 +6,11 @@
 
 namespace oink {
 
+std::uint32_t detail::NextTypeSlot() {
+    static std::uint32_t next = 0;
+    return next++;
+}
+
 Object::Object(World& w, std::string n) : world(&w), name(std::move(n)), transform(*this) {}
 
 Object::~Object() = default;
@@ -42,6 +47,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
     c.object = this;
     c.order = c.ExecutionOrder();
     components.push_back(std::move(component));
+    lookups.clear();
     world->Register(c);
     if (ActiveInHierarchy()) world->RequestActivation(c);
 }

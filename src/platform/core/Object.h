@@ -17,6 +17,16 @@ namespace oink {
 
 class World;
 
+namespace detail {
+/// A small number per component type, handed out on first use, for per-object look-up caches.
+std::uint32_t NextTypeSlot();
+template <class T>
+std::uint32_t TypeSlot() {
+    static const std::uint32_t slot = NextTypeSlot();
+    return slot;
+}
+}  // namespace detail
+
 class Object : public Trackable {
 public:
     Object(World& world, std::string name);
@@ -56,12 +66,22 @@ public:
         return ref;
     }
 
-    /// The first live component of type T on this object, or nullptr.
+    /// The first live component of type T on this object, or nullptr. The answer (found or not)
+    /// is remembered until a component is added or destroyed here: look-ups read every frame
+    /// then cost a short scan instead of a dynamic_cast per component.
     template <class T>
     [[nodiscard]] T* GetComponent() const {
+        const std::uint32_t slot = detail::TypeSlot<T>();
+        for (const Lookup& l : lookups)
+            if (l.slot == slot) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (const auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && c->IsAlive()) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && c->IsAlive()) {
+                found = t;
+                break;
+            }
+        lookups.push_back({slot, found});
+        return found;
     }
     /// Depth first through this object and its children; inactive children only when asked.
     template <class T>
@@ -99,9 +119,15 @@ private:
     void DeactivateTree();
     void MarkDestroyed();
 
+    struct Lookup {
+        std::uint32_t slot;
+        void* found;  // a T*, or nullptr for none
+    };
+
     World* world;
     std::string name;
     Transform transform;
+    mutable std::vector<Lookup> lookups;  // GetComponent's answers; cleared when components change
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool destroyed = false;

@@ -120,6 +120,7 @@ void World::DestroyImmediate(Object& object) {
                 if (c.awoken) c.OnDestroy();
                 o.world->routines.StopAll(&c);  // OnDestroy may have started one
                 c.Invalidate();
+                o.lookups.clear();
             }
             o.MarkDestroyed();
         }

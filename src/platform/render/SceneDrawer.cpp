@@ -79,7 +79,7 @@ void SceneDrawer::Build(World& w, int width, int height, DrawList& out, TextRast
     out.Clear();
     list = &out;
     world = &w;
-    const Camera* camera = w.FindFirst<Camera>();
+    const Camera* camera = Camera::Main(w);
     out.background = camera != nullptr ? camera->background : Color::Black();
     if (camera != nullptr) {
         eye = camera->GetTransform().Position().XY();
