@@ -67,7 +67,7 @@ void BuildCoinCounter(SceneContext& ctx, Object& hud, Manager& manager) {
     World& w = ctx.world;
     Object& counter = MakeUiAt(w, hud, "CoinCounter", TOP_RIGHT, {-40.0f, -60.0f}, {360.0f, 120.0f});
     Object& icon = MakeUiAt(w, counter, "CoinIcon", {1.0f, 0.5f}, {0.0f, 0.0f}, {110.0f, 110.0f});
-    AddImage(icon, ctx.art.Sprite("coin_icon", {110.0f, 110.0f}));
+    AddImage(icon, ctx.art.UiSprite("coin_icon", {110.0f, 110.0f}));
     Object& text = MakeUiAt(w, counter, "CoinText", {1.0f, 0.5f}, {-130.0f, 0.0f}, {240.0f, 110.0f});
     manager.coinkText = &AddText(text, "0", 84.0f, CREAM, TextAlign::Right, INK);
     Animator& pulse = counter.AddComponent<Animator>();
@@ -83,29 +83,29 @@ void BuildGameOver(SceneContext& ctx, Manager& manager) {
     World& w = ctx.world;
     Object& canvas = MakeCanvas(w, "GameOverCanvas", Layers::UI, 10);
     Object& panel = MakeUiAt(w, canvas, "Panel", CENTER, {0.0f, -90.0f}, {900.0f, 900.0f});
-    AddImage(panel, ctx.art.Sprite("panel", {900.0f, 900.0f}));
+    AddImage(panel, ctx.art.UiSprite("panel", {900.0f, 900.0f}));
     Label(w, panel, "Title", TOP_CENTER, {0.0f, -115.0f}, {800.0f, 130.0f}, "Game Over", 100.0f, GOLD);
     Label(w, panel, "ScoreCaption", CENTER, {0.0f, 175.0f}, {800.0f, 80.0f}, "Score", 64.0f);
     Object& scoreText = Label(w, panel, "GameOverScore", CENTER, {0.0f, 40.0f}, {800.0f, 170.0f}, "0", 160.0f);
     if (Score* score = manager.scoreUI.Get()) score->gameOverScoreText = scoreText.GetComponent<Text>();
     Manager* m = &manager;
     MakeButton(w, panel, "MenuButton", BOTTOM_CENTER, {-190.0f, 150.0f}, {200.0f, 200.0f},
-               ctx.art.Sprite("button_round", {200.0f, 200.0f}), [m] { m->ResetGame(); });
+               ctx.art.UiSprite("button_round", {200.0f, 200.0f}), [m] { m->ResetGame(); });
     MakeButton(w, panel, "PlayAgainButton", BOTTOM_CENTER, {190.0f, 150.0f}, {200.0f, 200.0f},
-               ctx.art.Sprite("button_round", {200.0f, 200.0f}), [m] { m->RestartGame(); });
+               ctx.art.UiSprite("button_round", {200.0f, 200.0f}), [m] { m->RestartGame(); });
     Object* menu = w.FindObject("MenuButton");
     Object* again = w.FindObject("PlayAgainButton");
-    AddImage(MakeUiAt(w, *menu, "Icon", CENTER, {}, {100.0f, 100.0f}), ctx.art.Sprite("icon_home", {100.0f, 100.0f}))
+    AddImage(MakeUiAt(w, *menu, "Icon", CENTER, {}, {100.0f, 100.0f}), ctx.art.UiSprite("icon_home", {100.0f, 100.0f}))
         .raycastTarget = false;
-    AddImage(MakeUiAt(w, *again, "Icon", CENTER, {}, {100.0f, 100.0f}), ctx.art.Sprite("icon_retry", {100.0f, 100.0f}))
+    AddImage(MakeUiAt(w, *again, "Icon", CENTER, {}, {100.0f, 100.0f}), ctx.art.UiSprite("icon_retry", {100.0f, 100.0f}))
         .raycastTarget = false;
     manager.gameOverCanvas = &canvas;
 
     Object& coins = MakeCanvas(w, "GameOverCoinkCanvas", Layers::UI, 11);
     Object& coinPanel = MakeUiAt(w, coins, "CoinPanel", CENTER, {0.0f, -690.0f}, {620.0f, 160.0f});
-    AddImage(coinPanel, ctx.art.Sprite("button_wide", {520.0f, 170.0f}));
+    AddImage(coinPanel, ctx.art.UiSprite("button_wide", {520.0f, 170.0f}));
     AddImage(MakeUiAt(w, coinPanel, "CoinIcon", {0.0f, 0.5f}, {60.0f, 0.0f}, {96.0f, 96.0f}),
-             ctx.art.Sprite("coin_icon", {110.0f, 110.0f}))
+             ctx.art.UiSprite("coin_icon", {110.0f, 110.0f}))
         .raycastTarget = false;
     Label(w, coinPanel, "Caption", CENTER, {60.0f, 0.0f}, {440.0f, 110.0f}, "Coinks saved", 56.0f, CREAM);
     manager.gameOverCoinkCanvas = &coins;
@@ -125,7 +125,7 @@ void BuildSplash(SceneContext& ctx) {
     Object& canvas = MakeCanvas(w, "SplashCanvas", Layers::OVERLAY, 100);
     CanvasGroup& group = canvas.AddComponent<CanvasGroup>();
     Object& picture = MakeUi(w, canvas, "SplashArt", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {});
-    AddImage(picture, ctx.art.Sprite("splash", {1080.0f, 2340.0f}));
+    AddImage(picture, ctx.art.UiSprite("splash", {1080.0f, 2340.0f}));
     Label(w, canvas, "SplashTitle", CENTER, {0.0f, 520.0f}, {1000.0f, 240.0f}, "Oink Ahoy", 180.0f, GOLD);
     CanvasFader& fader = canvas.AddComponent<CanvasFader>();
     fader.showTime = ctx.content.tuning.splash.showTime;
@@ -138,12 +138,12 @@ void BuildTutorial(SceneContext& ctx, Manager& manager) {
     Object& canvas = MakeCanvas(w, "TutorialCanvas", Layers::UI, 40);
     TutorialWindow& window = canvas.AddComponent<TutorialWindow>();
     Object& panel = MakeUiAt(w, canvas, "Panel", CENTER, {0.0f, 0.0f}, {900.0f, 1200.0f});
-    AddImage(panel, ctx.art.Sprite("panel", {900.0f, 900.0f}));
+    AddImage(panel, ctx.art.UiSprite("panel", {900.0f, 900.0f}));
     Label(w, panel, "Title", TOP_CENTER, {0.0f, -120.0f}, {800.0f, 120.0f}, "How to play", 96.0f, GOLD);
     Object& phone = MakeUiAt(w, panel, "Phone", CENTER, {0.0f, 120.0f}, {270.0f, 468.0f});
-    AddImage(phone, ctx.art.Sprite("phone", {300.0f, 520.0f})).raycastTarget = false;
+    AddImage(phone, ctx.art.UiSprite("phone", {300.0f, 520.0f})).raycastTarget = false;
     Object& hand = MakeUiAt(w, phone, "Hand", CENTER, {60.0f, -120.0f}, {160.0f, 160.0f});
-    AddImage(hand, ctx.art.Sprite("hand", {160.0f, 160.0f})).raycastTarget = false;
+    AddImage(hand, ctx.art.UiSprite("hand", {160.0f, 160.0f})).raycastTarget = false;
     Label(w, panel, "Hint", CENTER, {0.0f, -250.0f}, {820.0f, 210.0f},
           "Hold to sail right,\nlet go to sail left.\nKeep the pig bouncing!", 52.0f);
     Animator& popup = canvas.AddComponent<Animator>();
@@ -151,7 +151,7 @@ void BuildTutorial(SceneContext& ctx, Manager& manager) {
     window.popupAnimator = &popup;
     window.phoneAnimator = &phone.AddComponent<Animator>();
     TutorialWindow* tw = &window;
-    const SpriteRef wide = ctx.art.Sprite("button_wide", {520.0f, 170.0f});
+    const SpriteRef wide = ctx.art.UiSprite("button_wide", {520.0f, 170.0f});
     Button& next = MakeButton(w, panel, "TutorialNext", BOTTOM_CENTER, {130.0f, 130.0f}, {340.0f, 140.0f}, wide,
                               [tw] { tw->NextButton(); });
     Button& close = MakeButton(w, panel, "TutorialClose", BOTTOM_CENTER, {130.0f, 130.0f}, {340.0f, 140.0f}, wide,
@@ -180,10 +180,10 @@ void BuildHud(SceneContext& ctx, Manager& manager, const PigIDListRef& catalogue
 
     Object& pauseCanvas = MakeCanvas(w, "PauseButtonCanvas", Layers::UI, 5);
     Button& pause = MakeButton(w, pauseCanvas, "PauseButton", TOP_LEFT, {40.0f, -60.0f}, {150.0f, 150.0f},
-                               ctx.art.Sprite("button_round", {200.0f, 200.0f}), nullptr);
+                               ctx.art.UiSprite("button_round", {200.0f, 200.0f}), nullptr);
     pause.GetObject().GetComponent<RectTransform>()->pivot = {0.0f, 1.0f};
     AddImage(MakeUiAt(w, pause.GetObject(), "Icon", CENTER, {}, {80.0f, 80.0f}),
-             ctx.art.Sprite("icon_pause", {100.0f, 100.0f}))
+             ctx.art.UiSprite("icon_pause", {100.0f, 100.0f}))
         .raycastTarget = false;
     manager.pauseButtonCanvas = &pauseCanvas;
 
@@ -198,7 +198,7 @@ void BuildHud(SceneContext& ctx, Manager& manager, const PigIDListRef& catalogue
         boat->moveLeftText = &left;
     }
     Object& logo = MakeUiAt(w, menuCanvas, "Logo", TOP_CENTER, {0.0f, -520.0f}, {900.0f, 420.0f});
-    AddImage(logo, ctx.art.Sprite("logo_badge", {900.0f, 420.0f})).raycastTarget = false;
+    AddImage(logo, ctx.art.UiSprite("logo_badge", {900.0f, 420.0f})).raycastTarget = false;
     Label(w, logo, "LogoTitle", CENTER, {0.0f, 10.0f}, {820.0f, 220.0f}, "Oink Ahoy", 170.0f, GOLD);
     logo.GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
     Animator& logoAnimator = logo.AddComponent<Animator>();

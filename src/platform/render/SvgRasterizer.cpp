@@ -49,6 +49,11 @@ std::shared_ptr<SpriteImage> RasterizeSvg(std::string_view svg, int widthPx, int
     return image;
 }
 
+bool CheckSvg(std::string_view svg, std::string* error) {
+    constexpr int CHECK_PIXELS = 4;
+    return RasterizeSvg(svg, CHECK_PIXELS, CHECK_PIXELS, error) != nullptr;
+}
+
 bool SavePng(const SpriteImage& image, const std::string& path, std::string* error) {
     const std::size_t expected = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
     if (image.width <= 0 || image.height <= 0 || image.rgba.size() != expected) {

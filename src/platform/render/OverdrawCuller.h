@@ -1,0 +1,66 @@
+// Cuts a frame's triangles down to what can show, before a software or fill-bound renderer pays
+// for every pixel: a picture's quad shrinks to the part of its texture that has any cover, parts
+// hidden behind an opaque picture drawn later are cut away or dropped, and batches whose texture
+// and tint are fully opaque are marked to be drawn without blending. What reaches the screen is
+// the same frame.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/math/Rect.h"
+#include "platform/render/DrawList.h"
+
+namespace oink {
+
+/// What the display knows of a batch's texture.
+struct BatchLook {
+    /// Every texel fully covered (always true of an untextured batch).
+    bool opaque = false;
+    /// The texture coordinates holding every texel with any cover; the whole texture by default.
+    Rect content{0.0f, 0.0f, 1.0f, 1.0f};
+};
+
+class OverdrawCuller {
+public:
+    /// Opaque rectangles remembered while walking back to front; the largest are kept.
+    static constexpr std::size_t MAX_OCCLUDERS = 8;
+
+    /// Fills the output from list, drawn on a width x height area; looks holds one entry per
+    /// batch of list. Vertices are copied and trimmed; indices of hidden triangles are left out.
+    void Run(const DrawList& list, const std::vector<BatchLook>& looks, int width, int height);
+
+    [[nodiscard]] const std::vector<DrawVertex>& Vertices() const { return vertices; }
+    [[nodiscard]] const std::vector<int>& Indices() const { return indices; }
+    /// Batches that still draw something, in order.
+    [[nodiscard]] const std::vector<DrawBatch>& Batches() const { return batches; }
+    /// For each output batch: the batch of the list it came from.
+    [[nodiscard]] const std::vector<int>& Sources() const { return sources; }
+    /// For each output batch: opaque texture, opaque tint, alpha blend; it can be drawn as a copy.
+    [[nodiscard]] const std::vector<std::uint8_t>& Opaque() const { return opaque; }
+    /// An opaque picture covers the whole area: nothing needs clearing under it.
+    [[nodiscard]] bool CoversScreen() const { return coversScreen; }
+
+private:
+    struct Box {
+        float x0, y0, x1, y1;
+        [[nodiscard]] float Area() const { return (x1 - x0) * (y1 - y0); }
+    };
+    /// Trims and cuts the quad whose four vertices start at v; false when nothing of it shows.
+    bool Quad(int v, const BatchLook& look, bool mayOcclude);
+    [[nodiscard]] bool Hidden(const Box& box) const;
+    void AddOccluder(Box box);
+
+    std::vector<DrawVertex> vertices;
+    std::vector<int> indices;
+    std::vector<DrawBatch> batches;
+    std::vector<int> sources;
+    std::vector<std::uint8_t> opaque;
+    std::vector<std::uint8_t> keep;  // per triangle of the list
+    std::vector<Box> occluders;
+    float width = 0.0f;
+    float height = 0.0f;
+    bool coversScreen = false;
+};
+
+}  // namespace oink
