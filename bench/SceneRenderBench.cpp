@@ -67,6 +67,7 @@ void BM_SceneFrameOffscreen(benchmark::State& state) {
         state.counters["frame / replay"] = frameSeconds / replaySeconds;
         state.counters["laid out screens"] = display->LaidOutStats().screens;
         state.counters["drawn screens"] = display->DrawnStats().screens;
+        state.counters["laid out unclipped"] = display->LaidOutStats().unclippedScreens;
         state.counters["triangles"] = display->LaidOutStats().triangles;
         state.SetLabel(run ? "1080x2340, a run" : "1080x2340, the menu");
     }

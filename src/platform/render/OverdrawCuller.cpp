@@ -46,9 +46,11 @@ bool OverdrawCuller::Hidden(const Box& b) const {
 }
 
 void OverdrawCuller::AddOccluder(Box b) {
-    // Only pixels whose centres are certainly covered: the edges are snapped inwards.
-    b = {std::max(0.0f, std::ceil(b.x0)), std::max(0.0f, std::ceil(b.y0)), std::min(width, std::floor(b.x1)),
-         std::min(height, std::floor(b.y1))};
+    // The screen's edges count as covered; inside, only pixels certainly painted, whether a
+    // renderer takes pixel centres or rounds the rectangle down to whole pixels: a pixel's inset.
+    auto lo = [](float v, float limit) { return v <= limit ? limit : std::ceil(v) + 1.0f; };
+    auto hi = [](float v, float limit) { return v >= limit ? limit : std::floor(v) - 1.0f; };
+    b = {lo(b.x0, 0.0f), lo(b.y0, 0.0f), hi(b.x1, width), hi(b.y1, height)};
     if (b.x1 <= b.x0 || b.y1 <= b.y0) return;
     if (b.x0 <= 0.0f && b.y0 <= 0.0f && b.x1 >= width && b.y1 >= height) coversScreen = true;
     if (occluders.size() < MAX_OCCLUDERS) {
@@ -60,20 +62,21 @@ void OverdrawCuller::AddOccluder(Box b) {
     if (smallest->Area() < b.Area()) *smallest = b;
 }
 
-bool OverdrawCuller::Quad(int v, const BatchLook& look, bool mayOcclude) {
-    DrawVertex* q = &vertices[static_cast<std::size_t>(v)];
+bool OverdrawCuller::Quad(int v, const BatchLook& look, bool mayOcclude, Box& shown, bool& upright) {
+    const DrawVertex* q = &list->Vertices()[static_cast<std::size_t>(v)];
     const V2 p0{q[0].x, q[0].y}, e1 = V2{q[1].x, q[1].y} - p0, e2 = V2{q[3].x, q[3].y} - p0;
     const V2 t0{q[0].u, q[0].v}, f1 = V2{q[1].u, q[1].v} - t0, f2 = V2{q[3].u, q[3].v} - t0;
+    const Box whole{std::min({q[0].x, q[1].x, q[2].x, q[3].x}), std::min({q[0].y, q[1].y, q[2].y, q[3].y}),
+                    std::max({q[0].x, q[1].x, q[2].x, q[3].x}), std::max({q[0].y, q[1].y, q[2].y, q[3].y})};
     const bool parallelogram = Near(V2{q[2].x, q[2].y}, p0 + e1 + e2, PIXEL_EPSILON) &&
                                Near(V2{q[2].u, q[2].v}, t0 + f1 + f2, UV_EPSILON);
-    if (!parallelogram) {
-        const Box box{std::min({q[0].x, q[1].x, q[2].x, q[3].x}), std::min({q[0].y, q[1].y, q[2].y, q[3].y}),
-                      std::max({q[0].x, q[1].x, q[2].x, q[3].x}), std::max({q[0].y, q[1].y, q[2].y, q[3].y})};
-        return !Hidden(box);
-    }
-    float s0 = 0.0f, s1 = 1.0f, u0 = 0.0f, u1 = 1.0f;  // the part kept, in the quad's own (s, u) terms
+    const int ea = Axis(e1, PIXEL_EPSILON), eb = Axis(e2, PIXEL_EPSILON);
+    upright = parallelogram && ea >= 0 && eb >= 0 && ea != eb;
+    // A turned quad is only left out when wholly hidden.
+    if (!upright) return !Hidden(whole);
 
-    // Transparent margins: keep only the texture's covered part.
+    // The part worth drawing, in the quad's own (s, u) terms: first the texture's covered part.
+    float s0 = 0.0f, s1 = 1.0f, u0 = 0.0f, u1 = 1.0f;
     const int fa = Axis(f1, UV_EPSILON), fb = Axis(f2, UV_EPSILON);
     const Rect& c = look.content;
     const bool fullTexture = c.x <= 0.0f && c.y <= 0.0f && c.x + c.width >= 1.0f && c.y + c.height >= 1.0f;
@@ -83,58 +86,41 @@ bool OverdrawCuller::Quad(int v, const BatchLook& look, bool mayOcclude) {
         Narrow(On(t0, fb), On(f2, fb), lo[fb], hi[fb], u0, u1);
         if (s0 >= s1 || u0 >= u1) return false;
     }
-
-    auto at = [&](float s, float u) { return p0 + e1 * s + e2 * u; };
-    const int ea = Axis(e1, PIXEL_EPSILON), eb = Axis(e2, PIXEL_EPSILON);
-    if (ea < 0 || eb < 0 || ea == eb) {
-        // Turned on screen: only dropped when wholly hidden.
-        const V2 k[4] = {at(s0, u0), at(s1, u0), at(s1, u1), at(s0, u1)};
-        const Box box{std::min({k[0].x, k[1].x, k[2].x, k[3].x}), std::min({k[0].y, k[1].y, k[2].y, k[3].y}),
-                      std::max({k[0].x, k[1].x, k[2].x, k[3].x}), std::max({k[0].y, k[1].y, k[2].y, k[3].y})};
-        if (Hidden(box)) return false;
-    } else {
-        const V2 a = at(s0, u0), b = at(s1, u1);
-        Box box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-        // Cut off bands hidden by an occluder that spans the quad across.
-        for (const Box& o : occluders) {
-            if (o.x0 <= box.x0 && o.x1 >= box.x1 && o.y0 < box.y1 && o.y1 > box.y0) {
-                if (o.y0 <= box.y0) box.y0 = std::max(box.y0, o.y1);
-                else if (o.y1 >= box.y1) box.y1 = std::min(box.y1, o.y0);
-            }
-            if (o.y0 <= box.y0 && o.y1 >= box.y1 && o.x0 < box.x1 && o.x1 > box.x0) {
-                if (o.x0 <= box.x0) box.x0 = std::max(box.x0, o.x1);
-                else if (o.x1 >= box.x1) box.x1 = std::min(box.x1, o.x0);
-            }
-            if (box.x1 <= box.x0 || box.y1 <= box.y0) return false;
+    const V2 a = p0 + e1 * s0 + e2 * u0, b = p0 + e1 * s1 + e2 * u1;
+    // Then what lies on the area (tall backgrounds reach far above and below it).
+    Box box{std::max(0.0f, std::min(a.x, b.x)), std::max(0.0f, std::min(a.y, b.y)), std::min(width, std::max(a.x, b.x)),
+            std::min(height, std::max(a.y, b.y))};
+    if (box.x1 <= box.x0 || box.y1 <= box.y0) return false;
+    const Box covers = box;
+    // Then less the bands hidden by an occluder that spans the quad across.
+    for (const Box& o : occluders) {
+        if (o.x0 <= box.x0 && o.x1 >= box.x1 && o.y0 < box.y1 && o.y1 > box.y0) {
+            if (o.y0 <= box.y0) box.y0 = std::max(box.y0, o.y1);
+            else if (o.y1 >= box.y1) box.y1 = std::min(box.y1, o.y0);
         }
-        if (Hidden(box)) return false;
-        const float boxLo[2] = {box.x0, box.y0}, boxHi[2] = {box.x1, box.y1};
-        Narrow(On(p0, ea), On(e1, ea), boxLo[ea], boxHi[ea], s0, s1);
-        Narrow(On(p0, eb), On(e2, eb), boxLo[eb], boxHi[eb], u0, u1);
-        if (s0 >= s1 || u0 >= u1) return false;
-        if (mayOcclude) AddOccluder(box);
+        if (o.y0 <= box.y0 && o.y1 >= box.y1 && o.x0 < box.x1 && o.x1 > box.x0) {
+            if (o.x0 <= box.x0) box.x0 = std::max(box.x0, o.x1);
+            else if (o.x1 >= box.x1) box.x1 = std::min(box.x1, o.x0);
+        }
+        if (box.x1 <= box.x0 || box.y1 <= box.y0) return false;
     }
-
-    if (s0 <= 0.0f && s1 >= 1.0f && u0 <= 0.0f && u1 >= 1.0f) return true;  // untouched, to the bit
-    const float ss[4] = {s0, s1, s1, s0}, us[4] = {u0, u0, u1, u1};
-    for (int i = 0; i < 4; ++i) {
-        const V2 p = at(ss[i], us[i]);
-        const V2 t = t0 + f1 * ss[i] + f2 * us[i];
-        q[i].x = p.x;
-        q[i].y = p.y;
-        q[i].u = t.x;
-        q[i].v = t.y;
-    }
+    if (Hidden(box)) return false;
+    if (mayOcclude) AddOccluder(covers);
+    // Whole pixels, outwards: every pixel the quad would paint inside the part stays in.
+    shown = {std::floor(box.x0), std::floor(box.y0), std::ceil(box.x1), std::ceil(box.y1)};
     return true;
 }
 
-void OverdrawCuller::Run(const DrawList& list, const std::vector<BatchLook>& looks, int w, int h) {
+void OverdrawCuller::Run(const DrawList& drawList, const std::vector<BatchLook>& looks, int w, int h) {
+    list = &drawList;
     width = static_cast<float>(w);
     height = static_cast<float>(h);
-    vertices = list.Vertices();
-    const std::vector<int>& in = list.Indices();
-    const std::vector<DrawBatch>& source = list.Batches();
+    const std::vector<int>& in = drawList.Indices();
+    const std::vector<DrawBatch>& source = drawList.Batches();
+    const std::vector<DrawVertex>& vertices = drawList.Vertices();
     keep.assign(in.size() / 3, 1);
+    batchShown.assign(source.size(), Box{width, height, 0.0f, 0.0f});
+    batchClippable.assign(source.size(), 1);
     occluders.clear();
     coversScreen = false;
     static const BatchLook NO_LOOK{};
@@ -144,6 +130,7 @@ void OverdrawCuller::Run(const DrawList& list, const std::vector<BatchLook>& loo
         const BatchLook& look = bi < looks.size() ? looks[bi] : NO_LOOK;
         const int* idx = in.data() + batch.firstIndex;
         const int triangles = batch.indexCount / 3;
+        Box& union_ = batchShown[bi];
         // Later quads of a batch lie over earlier ones: walk it backwards too.
         for (int k = triangles - 1; k >= 0;) {
             const int i = (k - 1) * 3;
@@ -155,7 +142,16 @@ void OverdrawCuller::Run(const DrawList& list, const std::vector<BatchLook>& loo
                 const DrawVertex* q = &vertices[static_cast<std::size_t>(v)];
                 const bool solid = look.opaque && batch.blend == DrawBlend::Alpha && q[0].a == 255 && q[1].a == 255 &&
                                    q[2].a == 255 && q[3].a == 255;
-                if (!Quad(v, look, solid)) keep[tri] = keep[tri - 1] = 0;
+                Box shown{};
+                bool upright = false;
+                if (!Quad(v, look, solid, shown, upright)) {
+                    keep[tri] = keep[tri - 1] = 0;
+                } else if (upright) {
+                    union_ = {std::min(union_.x0, shown.x0), std::min(union_.y0, shown.y0), std::max(union_.x1, shown.x1),
+                              std::max(union_.y1, shown.y1)};
+                } else {
+                    batchClippable[bi] = 0;
+                }
                 k -= 2;
                 continue;
             }
@@ -164,7 +160,11 @@ void OverdrawCuller::Run(const DrawList& list, const std::vector<BatchLook>& loo
                 const DrawVertex& p = vertices[static_cast<std::size_t>(batch.firstVertex + idx[k * 3 + j])];
                 box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
             }
-            if (Hidden(box)) keep[tri] = 0;
+            if (Hidden(box)) {
+                keep[tri] = 0;
+            } else {
+                batchClippable[bi] = 0;
+            }
             k -= 1;
         }
     }
@@ -173,6 +173,7 @@ void OverdrawCuller::Run(const DrawList& list, const std::vector<BatchLook>& loo
     batches.clear();
     sources.clear();
     opaque.clear();
+    clips.clear();
     for (std::size_t bi = 0; bi < source.size(); ++bi) {
         const DrawBatch& batch = source[bi];
         DrawBatch out = batch;
@@ -190,9 +191,13 @@ void OverdrawCuller::Run(const DrawList& list, const std::vector<BatchLook>& loo
         }
         if (out.indexCount == 0) continue;
         const BatchLook& look = bi < looks.size() ? looks[bi] : NO_LOOK;
+        const Box& u = batchShown[bi];
+        const bool clip = batchClippable[bi] != 0 && u.x1 > u.x0 &&
+                          (u.x0 > 0.0f || u.y0 > 0.0f || u.x1 < width || u.y1 < height);
         batches.push_back(out);
         sources.push_back(static_cast<int>(bi));
         opaque.push_back(look.opaque && batch.blend == DrawBlend::Alpha && allSolid ? 1 : 0);
+        clips.push_back(clip ? Rect{u.x0, u.y0, u.x1 - u.x0, u.y1 - u.y0} : Rect{0.0f, 0.0f, width, height});
     }
 }
 

@@ -1,8 +1,9 @@
-// Cuts a frame's triangles down to what can show, before a software or fill-bound renderer pays
-// for every pixel: a picture's quad shrinks to the part of its texture that has any cover, parts
-// hidden behind an opaque picture drawn later are cut away or dropped, and batches whose texture
-// and tint are fully opaque are marked to be drawn without blending. What reaches the screen is
-// the same frame.
+// Cuts a frame's drawing down to what can show, before a software or fill-bound renderer pays for
+// every pixel: triangles wholly hidden behind an opaque picture drawn later are left out; a batch
+// of upright pictures gets a clip rectangle around the part that can show (inside the texture's
+// covered part, on the area, not under an opaque picture spanning it); batches whose texture and
+// tint are fully opaque are marked to be drawn without blending. Vertices are never moved, so
+// the texture maps to the same pixels: what reaches the screen is the same frame.
 #pragma once
 
 #include <cstdint>
@@ -27,10 +28,10 @@ public:
     static constexpr std::size_t MAX_OCCLUDERS = 8;
 
     /// Fills the output from list, drawn on a width x height area; looks holds one entry per
-    /// batch of list. Vertices are copied and trimmed; indices of hidden triangles are left out.
+    /// batch of list. The list must outlive the use of the output, whose vertices are its own.
     void Run(const DrawList& list, const std::vector<BatchLook>& looks, int width, int height);
 
-    [[nodiscard]] const std::vector<DrawVertex>& Vertices() const { return vertices; }
+    [[nodiscard]] const std::vector<DrawVertex>& Vertices() const { return list->Vertices(); }
     [[nodiscard]] const std::vector<int>& Indices() const { return indices; }
     /// Batches that still draw something, in order.
     [[nodiscard]] const std::vector<DrawBatch>& Batches() const { return batches; }
@@ -38,6 +39,8 @@ public:
     [[nodiscard]] const std::vector<int>& Sources() const { return sources; }
     /// For each output batch: opaque texture, opaque tint, alpha blend; it can be drawn as a copy.
     [[nodiscard]] const std::vector<std::uint8_t>& Opaque() const { return opaque; }
+    /// For each output batch: the whole pixels it may paint (the area when nothing is saved).
+    [[nodiscard]] const std::vector<Rect>& Clips() const { return clips; }
     /// An opaque picture covers the whole area: nothing needs clearing under it.
     [[nodiscard]] bool CoversScreen() const { return coversScreen; }
 
@@ -46,17 +49,21 @@ private:
         float x0, y0, x1, y1;
         [[nodiscard]] float Area() const { return (x1 - x0) * (y1 - y0); }
     };
-    /// Trims and cuts the quad whose four vertices start at v; false when nothing of it shows.
-    bool Quad(int v, const BatchLook& look, bool mayOcclude);
+    /// The part of the quad whose four vertices start at v that can show; false when none can.
+    /// upright: drawn as a rectangle, so shown holds the part, in whole pixels.
+    bool Quad(int v, const BatchLook& look, bool mayOcclude, Box& shown, bool& upright);
     [[nodiscard]] bool Hidden(const Box& box) const;
     void AddOccluder(Box box);
 
-    std::vector<DrawVertex> vertices;
+    const DrawList* list = nullptr;
     std::vector<int> indices;
     std::vector<DrawBatch> batches;
     std::vector<int> sources;
     std::vector<std::uint8_t> opaque;
+    std::vector<Rect> clips;
     std::vector<std::uint8_t> keep;  // per triangle of the list
+    std::vector<Box> batchShown;     // per batch of the list: the union of its quads' parts
+    std::vector<std::uint8_t> batchClippable;
     std::vector<Box> occluders;
     float width = 0.0f;
     float height = 0.0f;

@@ -91,6 +91,10 @@ struct SdlDisplay::Impl {
         const std::vector<DrawBatch>& out = culler.Batches();
         for (std::size_t i = 0; i < out.size(); ++i) {
             const auto from = static_cast<std::size_t>(culler.Sources()[i]);
+            const Rect& c = culler.Clips()[i];
+            const SDL_Rect clip{static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.width),
+                                static_cast<int>(c.height)};
+            SDL_RenderSetClipRect(renderer, &clip);
             DrawOne(culler.Vertices(), culler.Indices(), out[i], batchTextures[from], culler.Opaque()[i] != 0);
         }
         EndDraw();
@@ -390,13 +394,18 @@ bool SdlDisplay::IsOffscreen() const { return impl->window == nullptr; }
 
 std::size_t SdlDisplay::CachedTextures() const { return impl->textures->Size(); }
 
+void SdlDisplay::DrawnSize(const SpriteImage& image, int& width, int& height) const {
+    impl->textures->DrawnSize(image, width, height);
+}
+
 DrawStats SdlDisplay::LaidOutStats() const {
     return MeasureDrawing(impl->list, impl->lastArea.width, impl->lastArea.height);
 }
 
 DrawStats SdlDisplay::DrawnStats() const {
+    if (!impl->drawn) return {};
     return MeasureDrawing(impl->culler.Vertices(), impl->culler.Indices(), impl->culler.Batches(), impl->lastArea.width,
-                          impl->lastArea.height);
+                          impl->lastArea.height, &impl->culler.Clips());
 }
 
 void SdlDisplay::ReplayLastFrame() {

@@ -84,6 +84,8 @@ public:
 
     /// Images uploaded to the GPU and kept (for tests and tools).
     [[nodiscard]] std::size_t CachedTextures() const;
+    /// The pixel size a picture drawn on demand was last rasterised at (0 x 0 if never).
+    void DrawnSize(const SpriteImage& image, int& width, int& height) const;
     /// The last frame's triangles as the scene laid them out, and as the display drew them.
     [[nodiscard]] DrawStats LaidOutStats() const;
     [[nodiscard]] DrawStats DrawnStats() const;

@@ -64,6 +64,11 @@ BatchLook LookOf(const SpriteImage& pixels) {
         look.content = {0.0f, 0.0f, 0.0f, 0.0f};
         return look;
     }
+    // A ring of transparent texels stays, so filtering at the trimmed edge is as before.
+    x0 = std::max(0, x0 - 1);
+    y0 = std::max(0, y0 - 1);
+    x1 = std::min(pixels.width - 1, x1 + 1);
+    y1 = std::min(pixels.height - 1, y1 + 1);
     const auto w = static_cast<float>(pixels.width), h = static_cast<float>(pixels.height);
     look.content = {static_cast<float>(x0) / w, static_cast<float>(y0) / h, static_cast<float>(x1 + 1 - x0) / w,
                     static_cast<float>(y1 + 1 - y0) / h};
