@@ -7,7 +7,6 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,7 +42,17 @@ struct ProcessRun {
     bool ok = false;
 };
 
-// Runs a program to its end: wall time and the kernel's peak resident memory of the child.
+// The peak resident memory of a running process, in MiB (0 once it is gone).
+double PeakOf(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0.0;
+}
+
+// Runs a program to its end: wall time and its peak resident memory. The peak is read from the
+// running process, not from the exit accounting, which also counts the spawning process's own.
 ProcessRun RunProcess(const std::vector<std::string>& args) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -57,12 +66,16 @@ ProcessRun RunProcess(const std::vector<std::string>& args) {
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
         int status = 0;
-        rusage usage{};
-        if (wait4(pid, &status, 0, &usage) == pid) {
-            run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-            run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
-            run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        for (;;) {
+            // The high-water mark only grows: the last reading before the exit is the peak.
+            run.peakMiB = std::max(run.peakMiB, PeakOf(pid));
+            const pid_t done = waitpid(pid, &status, WNOHANG);
+            if (done == pid) break;
+            if (done < 0) return run;
+            usleep(500);
         }
+        run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
     posix_spawn_file_actions_destroy(&actions);
     return run;

@@ -45,6 +45,11 @@ bool OverdrawCuller::Hidden(const Box& b) const {
     return false;
 }
 
+bool OverdrawCuller::Shows(const Box& b) const {
+    const Box onArea{std::max(0.0f, b.x0), std::max(0.0f, b.y0), std::min(width, b.x1), std::min(height, b.y1)};
+    return onArea.x1 > onArea.x0 && onArea.y1 > onArea.y0 && !Hidden(onArea);
+}
+
 void OverdrawCuller::AddOccluder(Box b) {
     // The screen's edges count as covered; inside, only pixels certainly painted, whether a
     // renderer takes pixel centres or rounds the rectangle down to whole pixels: a pixel's inset.
@@ -62,7 +67,7 @@ void OverdrawCuller::AddOccluder(Box b) {
     if (smallest->Area() < b.Area()) *smallest = b;
 }
 
-bool OverdrawCuller::Quad(int v, const BatchLook& look, bool mayOcclude, Box& shown, bool& upright) {
+bool OverdrawCuller::Quad(int v, const LookOf& lookOf, std::size_t batch, Box& shown, bool& upright) {
     const DrawVertex* q = &list->Vertices()[static_cast<std::size_t>(v)];
     const V2 p0{q[0].x, q[0].y}, e1 = V2{q[1].x, q[1].y} - p0, e2 = V2{q[3].x, q[3].y} - p0;
     const V2 t0{q[0].u, q[0].v}, f1 = V2{q[1].u, q[1].v} - t0, f2 = V2{q[3].u, q[3].v} - t0;
@@ -72,8 +77,13 @@ bool OverdrawCuller::Quad(int v, const BatchLook& look, bool mayOcclude, Box& sh
                                Near(V2{q[2].u, q[2].v}, t0 + f1 + f2, UV_EPSILON);
     const int ea = Axis(e1, PIXEL_EPSILON), eb = Axis(e2, PIXEL_EPSILON);
     upright = parallelogram && ea >= 0 && eb >= 0 && ea != eb;
-    // A turned quad is only left out when wholly hidden.
-    if (!upright) return !Hidden(whole);
+    // Off the area or wholly hidden, its texture is not even needed. A turned quad is only left
+    // out then.
+    if (!Shows(whole)) return false;
+    if (!upright) return true;
+    const BatchLook& look = Look(lookOf, batch);
+    const bool mayOcclude = look.opaque && list->Batches()[batch].blend == DrawBlend::Alpha && q[0].a == 255 &&
+                            q[1].a == 255 && q[2].a == 255 && q[3].a == 255;
 
     // The part worth drawing, in the quad's own (s, u) terms: first the texture's covered part.
     float s0 = 0.0f, s1 = 1.0f, u0 = 0.0f, u1 = 1.0f;
@@ -111,7 +121,15 @@ bool OverdrawCuller::Quad(int v, const BatchLook& look, bool mayOcclude, Box& sh
     return true;
 }
 
-void OverdrawCuller::Run(const DrawList& drawList, const std::vector<BatchLook>& looks, int w, int h) {
+const BatchLook& OverdrawCuller::Look(const LookOf& lookOf, std::size_t batch) {
+    if (looked[batch] == 0) {
+        looks[batch] = lookOf(batch);
+        looked[batch] = 1;
+    }
+    return looks[batch];
+}
+
+void OverdrawCuller::Run(const DrawList& drawList, const LookOf& lookOf, int w, int h) {
     list = &drawList;
     width = static_cast<float>(w);
     height = static_cast<float>(h);
@@ -121,13 +139,13 @@ void OverdrawCuller::Run(const DrawList& drawList, const std::vector<BatchLook>&
     keep.assign(in.size() / 3, 1);
     batchShown.assign(source.size(), Box{width, height, 0.0f, 0.0f});
     batchClippable.assign(source.size(), 1);
+    looks.resize(source.size());
+    looked.assign(source.size(), 0);
     occluders.clear();
     coversScreen = false;
-    static const BatchLook NO_LOOK{};
 
     for (std::size_t bi = source.size(); bi-- > 0;) {
         const DrawBatch& batch = source[bi];
-        const BatchLook& look = bi < looks.size() ? looks[bi] : NO_LOOK;
         const int* idx = in.data() + batch.firstIndex;
         const int triangles = batch.indexCount / 3;
         Box& union_ = batchShown[bi];
@@ -138,13 +156,9 @@ void OverdrawCuller::Run(const DrawList& drawList, const std::vector<BatchLook>&
                               idx[i + 4] == idx[i] + 2 && idx[i + 5] == idx[i] + 3;
             const std::size_t tri = static_cast<std::size_t>(batch.firstIndex / 3 + k);
             if (quad) {
-                const int v = batch.firstVertex + idx[i];
-                const DrawVertex* q = &vertices[static_cast<std::size_t>(v)];
-                const bool solid = look.opaque && batch.blend == DrawBlend::Alpha && q[0].a == 255 && q[1].a == 255 &&
-                                   q[2].a == 255 && q[3].a == 255;
                 Box shown{};
                 bool upright = false;
-                if (!Quad(v, look, solid, shown, upright)) {
+                if (!Quad(batch.firstVertex + idx[i], lookOf, bi, shown, upright)) {
                     keep[tri] = keep[tri - 1] = 0;
                 } else if (upright) {
                     union_ = {std::min(union_.x0, shown.x0), std::min(union_.y0, shown.y0), std::max(union_.x1, shown.x1),
@@ -160,7 +174,7 @@ void OverdrawCuller::Run(const DrawList& drawList, const std::vector<BatchLook>&
                 const DrawVertex& p = vertices[static_cast<std::size_t>(batch.firstVertex + idx[k * 3 + j])];
                 box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
             }
-            if (Hidden(box)) {
+            if (!Shows(box)) {
                 keep[tri] = 0;
             } else {
                 batchClippable[bi] = 0;
@@ -190,7 +204,7 @@ void OverdrawCuller::Run(const DrawList& drawList, const std::vector<BatchLook>&
             out.indexCount += 3;
         }
         if (out.indexCount == 0) continue;
-        const BatchLook& look = bi < looks.size() ? looks[bi] : NO_LOOK;
+        const BatchLook& look = Look(lookOf, bi);
         const Box& u = batchShown[bi];
         const bool clip = batchClippable[bi] != 0 && u.x1 > u.x0 &&
                           (u.x0 > 0.0f || u.y0 > 0.0f || u.x1 < width || u.y1 < height);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/math/Rect.h"
@@ -27,9 +28,13 @@ public:
     /// Opaque rectangles remembered while walking back to front; the largest are kept.
     static constexpr std::size_t MAX_OCCLUDERS = 8;
 
-    /// Fills the output from list, drawn on a width x height area; looks holds one entry per
-    /// batch of list. The list must outlive the use of the output, whose vertices are its own.
-    void Run(const DrawList& list, const std::vector<BatchLook>& looks, int width, int height);
+    /// What is known of the texture of batch i of the list. Asked only for batches that may show,
+    /// once each, front to back: a display can leave the pictures of the rest unmade.
+    using LookOf = std::function<BatchLook(std::size_t batch)>;
+
+    /// Fills the output from list, drawn on a width x height area. The list must outlive the use
+    /// of the output, whose vertices are its own.
+    void Run(const DrawList& list, const LookOf& lookOf, int width, int height);
 
     [[nodiscard]] const std::vector<DrawVertex>& Vertices() const { return list->Vertices(); }
     [[nodiscard]] const std::vector<int>& Indices() const { return indices; }
@@ -49,10 +54,13 @@ private:
         float x0, y0, x1, y1;
         [[nodiscard]] float Area() const { return (x1 - x0) * (y1 - y0); }
     };
-    /// The part of the quad whose four vertices start at v that can show; false when none can.
-    /// upright: drawn as a rectangle, so shown holds the part, in whole pixels.
-    bool Quad(int v, const BatchLook& look, bool mayOcclude, Box& shown, bool& upright);
+    /// The part of the quad of batch whose four vertices start at v that can show; false when
+    /// none can. upright: drawn as a rectangle, so shown holds the part, in whole pixels.
+    bool Quad(int v, const LookOf& lookOf, std::size_t batch, Box& shown, bool& upright);
+    const BatchLook& Look(const LookOf& lookOf, std::size_t batch);
     [[nodiscard]] bool Hidden(const Box& box) const;
+    /// Some of the box lies on the area and is not hidden.
+    [[nodiscard]] bool Shows(const Box& box) const;
     void AddOccluder(Box box);
 
     const DrawList* list = nullptr;
@@ -64,6 +72,8 @@ private:
     std::vector<std::uint8_t> keep;  // per triangle of the list
     std::vector<Box> batchShown;     // per batch of the list: the union of its quads' parts
     std::vector<std::uint8_t> batchClippable;
+    std::vector<BatchLook> looks;       // per batch of the list, once asked
+    std::vector<std::uint8_t> looked;
     std::vector<Box> occluders;
     float width = 0.0f;
     float height = 0.0f;

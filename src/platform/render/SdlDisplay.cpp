@@ -49,8 +49,7 @@ struct SdlDisplay::Impl {
     SceneDrawer drawer;
     DrawList list;
     OverdrawCuller culler;
-    std::vector<BatchLook> looks;           // per batch of list
-    std::vector<SDL_Texture*> batchTextures;  // per batch of list
+    std::vector<SDL_Texture*> batchTextures;  // per batch of list, for those that may show
     std::uint64_t frame = 0;
     PlayArea lastArea;
     bool drawn = false;
@@ -82,11 +81,18 @@ struct SdlDisplay::Impl {
     void Execute(const PlayArea& area) {
         const std::vector<DrawBatch>& in = list.Batches();
         textures->BeginFrame(drawer.WorldPixelsPerUnit(), drawer.CanvasScale());
-        looks.resize(in.size());
-        batchTextures.resize(in.size());
-        for (std::size_t i = 0; i < in.size(); ++i)
-            batchTextures[i] = in[i].indexCount > 0 ? textures->Get(in[i].image, in[i].desaturate, looks[i]) : nullptr;
-        culler.Run(list, looks, area.width, area.height);
+        batchTextures.assign(in.size(), nullptr);
+        // Pictures are made only for batches that may show: under an opaque splash, none else.
+        Impl* self = this;
+        culler.Run(
+            list,
+            [self](std::size_t i) {
+                const DrawBatch& b = self->list.Batches()[i];
+                BatchLook look;
+                self->batchTextures[i] = self->textures->Get(b.image, b.desaturate, look);
+                return look;
+            },
+            area.width, area.height);
         BeginDraw(area, !culler.CoversScreen());
         const std::vector<DrawBatch>& out = culler.Batches();
         for (std::size_t i = 0; i < out.size(); ++i) {
@@ -412,8 +418,11 @@ void SdlDisplay::ReplayLastFrame() {
     if (!impl->drawn) return;
     impl->BeginDraw(impl->lastArea, true);
     const std::vector<DrawBatch>& batches = impl->list.Batches();
-    for (std::size_t i = 0; i < batches.size(); ++i)
-        impl->DrawOne(impl->list.Vertices(), impl->list.Indices(), batches[i], impl->batchTextures[i], false);
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        BatchLook look;
+        SDL_Texture* texture = impl->textures->Get(batches[i].image, batches[i].desaturate, look);
+        impl->DrawOne(impl->list.Vertices(), impl->list.Indices(), batches[i], texture, false);
+    }
     impl->EndDraw();
     if (impl->surface != nullptr) SDL_RenderFlush(impl->renderer);
 }
