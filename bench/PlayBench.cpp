@@ -5,20 +5,18 @@
 #include <box2d/box2d.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/Autopilot.h"
 #include "app/Session.h"
+#include "BenchSupport.h"
 #include "enemy/EnemyBoat.h"
 #include "entities/BackgroundObject.h"
 #include "entities/EntityManager.h"
 #include "flow/Manager.h"
-#include "platform/device/Application.h"
 #include "platform/io/Log.h"
-#include "platform/io/Preferences.h"
 #include "platform/physics/RigidBody.h"
 #include "play/Boat.h"
 
@@ -27,23 +25,6 @@ namespace {
 
 constexpr double FRAME = 1.0 / 60.0;
 using Clock = std::chrono::steady_clock;
-
-std::string TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "oink-play-bench-XXXXXX").string();
-    return mkdtemp(pattern.data()) != nullptr ? pattern : std::string("/tmp");
-}
-
-std::unique_ptr<Session> MakeSession(const std::string& folder, std::uint64_t seed) {
-    SessionOptions s;
-    s.dataFolder = folder;
-    s.seed = seed;
-    s.services.application = std::make_unique<Application>(folder);
-    s.services.preferences = std::make_unique<MemoryPreferences>();
-    std::string error;
-    auto session = Session::Create(std::move(s), error);
-    if (!session) std::abort();
-    return session;
-}
 
 b2World& WorldOf(Session& session) {
     RigidBody* rb = session.Scene().boat->GetComponent<RigidBody>();
@@ -147,8 +128,8 @@ void BM_PlayFrameVsBareStep(benchmark::State& state) {
     LogCapture quiet;
     const auto scenario = static_cast<Scenario>(state.range(0));
     const auto volleys = static_cast<std::size_t>(state.range(1));
-    const std::string folder = TempFolder();
-    auto session = MakeSession(folder, 5);
+    const std::string folder = bench::TempFolder();
+    auto session = bench::MakeSession(folder, 5);
     // A pilot that rarely misses, so a run lasts through the whole measurement.
     Autopilot pilot(6, 1.0f);
     const Manager& manager = *session->Scene().manager;

@@ -3,16 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "app/Autopilot.h"
 #include "app/Session.h"
+#include "BenchSupport.h"
 #include "flow/Manager.h"
-#include "platform/device/Application.h"
 #include "platform/io/Log.h"
-#include "platform/io/Preferences.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/SdlDisplay.h"
 
@@ -25,8 +23,7 @@ using Clock = std::chrono::steady_clock;
 // range(0): 0 the menu after the splash, 1 a run under way.
 void BM_SceneFrameOffscreen(benchmark::State& state) {
     LogCapture quiet;
-    std::string pattern = (std::filesystem::temp_directory_path() / "oink-render-bench-XXXXXX").string();
-    const std::string folder = mkdtemp(pattern.data()) != nullptr ? pattern : std::string("/tmp");
+    const std::string folder = bench::TempFolder();
     std::string error;
     auto display = SdlDisplay::CreateOffscreen(1080, 2340, &error);
     if (display == nullptr) {
@@ -34,15 +31,7 @@ void BM_SceneFrameOffscreen(benchmark::State& state) {
         return;
     }
     {
-        SessionOptions s;
-        s.dataFolder = folder;
-        s.seed = 2;
-        s.rasterizeArt = true;
-        s.services.application = std::make_unique<Application>(folder);
-        s.services.preferences = std::make_unique<MemoryPreferences>();
-        s.services.render = std::make_unique<NullRenderBackend>(1080, 2340);
-        auto session = Session::Create(std::move(s), error);
-        if (!session) std::abort();
+        auto session = bench::MakeSession(folder, 2, true, std::make_unique<NullRenderBackend>(1080, 2340));
         Autopilot pilot(3, 1.0f);
         const bool run = state.range(0) == 1;
         for (int i = 0; i < 60 * (run ? 14 : 5); ++i) {

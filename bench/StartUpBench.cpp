@@ -19,9 +19,8 @@
 #include <vector>
 
 #include "app/Session.h"
-#include "platform/device/Application.h"
+#include "BenchSupport.h"
 #include "platform/io/Log.h"
-#include "platform/io/Preferences.h"
 #include "platform/render/SdlDisplay.h"
 
 extern char** environ;
@@ -30,11 +29,6 @@ namespace oink {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::string TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "oink-start-bench-XXXXXX").string();
-    return mkdtemp(pattern.data()) != nullptr ? pattern : std::string("/tmp");
-}
 
 struct ProcessRun {
     double seconds = 0.0;
@@ -96,7 +90,7 @@ double Median(std::vector<double> v) {
 // range(0) == 0: to the first frame and out; otherwise that many seconds of autopiloted play.
 void BM_WindowGameVsBareSdl(benchmark::State& state) {
     EnsureSomeDisplay();
-    const std::string folder = TempFolder();
+    const std::string folder = bench::TempFolder();
     const std::string seconds = state.range(0) == 0 ? "0.001" : std::to_string(state.range(0));
     std::vector<std::string> game{OINK_GAME_EXE, "--seconds", seconds, "--data-dir", folder};
     if (state.range(0) > 0) game.push_back("--autoplay");
@@ -153,7 +147,7 @@ double BareFirstFrameSeconds() {
 
 void BM_StartUpFirstFrameOffscreen(benchmark::State& state) {
     LogCapture quiet;
-    const std::string folder = TempFolder();
+    const std::string folder = bench::TempFolder();
     double bare = 0.0, total = 0.0, peak = 0.0, base = 0.0;
     long long n = 0;
     for (auto _ : state) {
@@ -166,15 +160,7 @@ void BM_StartUpFirstFrameOffscreen(benchmark::State& state) {
             state.SkipWithError(error.c_str());
             break;
         }
-        SessionOptions s;
-        s.dataFolder = folder;
-        s.seed = 3;
-        s.rasterizeArt = true;
-        s.services.application = std::make_unique<Application>(folder);
-        s.services.preferences = std::make_unique<MemoryPreferences>();
-        s.services.render = display->MakeRenderBackend();
-        auto session = Session::Create(std::move(s), error);
-        if (!session) std::abort();
+        auto session = bench::MakeSession(folder, 3, true, display->MakeRenderBackend());
         session->Frame(1.0 / 60.0);  // the first frame draws
         const double took = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(took);
