@@ -70,7 +70,7 @@ void BuildCoinCounter(SceneContext& ctx, Object& hud, Manager& manager) {
     World& w = ctx.world;
     Object& counter = MakeUiAt(w, hud, "CoinCounter", TOP_RIGHT, {-40.0f, -60.0f}, {360.0f, 120.0f});
     Object& icon = MakeUiAt(w, counter, "CoinIcon", {1.0f, 0.5f}, {0.0f, 0.0f}, {110.0f, 110.0f});
-    AddImage(icon, ctx.art.Sprite("coin_icon", {110.0f, 110.0f}));
+    AddImage(icon, ctx.art.UiSprite("coin_icon", {110.0f, 110.0f}));
     Object& text = MakeUiAt(w, counter, "CoinText", {1.0f, 0.5f}, {-130.0f, 0.0f}, {240.0f, 110.0f});
     manager.coinkText = &AddText(text, "0", 84.0f, CREAM, TextAlign::Right, INK);
     Animator& pulse = counter.AddComponent<Animator>();
@@ -108,7 +108,7 @@ void BuildGameOver(SceneContext& ctx, Manager& manager) {
     // Sunlight through the water, drifting sideways.
     Object& rays = MakeUi(w, canvas, "LightRays", {0.0f, 0.5f}, {1.0f, 0.5f}, TOP_CENTER, over::RAYS_TOP,
                           {0.0f, over::RAYS_HEIGHT});
-    Image& light = AddImage(rays, ctx.art.Sprite("light_rays", {600.0f, 400.0f}), Color::White().WithAlpha(0.5f));
+    Image& light = AddImage(rays, ctx.art.UiSprite("light_rays", {600.0f, 400.0f}), Color::White().WithAlpha(0.5f));
     light.raycastTarget = false;
     light.wrapTexture = true;
     light.uvRect = {0.0f, 0.0f, over::RAYS_REPEATS, 1.0f};
@@ -117,7 +117,7 @@ void BuildGameOver(SceneContext& ctx, Manager& manager) {
     pan.xSpeed = ctx.content.tuning.scenery.lightRaysPan;
 
     Object& panel = MakeUiAt(w, canvas, "Panel", CENTER, over::PANEL_AT, over::PANEL_SIZE);
-    AddImage(panel, ctx.art.Sprite("panel", {900.0f, 900.0f}));
+    AddImage(panel, ctx.art.UiSprite("panel", {900.0f, 900.0f}));
     Label(w, panel, "Title", TOP_CENTER, {0.0f, over::TITLE_TOP}, {800.0f, 130.0f}, "Game Over", 100.0f, GOLD);
     Label(w, panel, "ScoreCaption", TOP_CENTER, {0.0f, over::CAPTION_TOP}, {800.0f, 80.0f}, "Score", 64.0f);
     Object& scoreText =
@@ -135,25 +135,25 @@ void BuildGameOver(SceneContext& ctx, Manager& manager) {
     manager.highScoreStinger = &a;
 
     Manager* m = &manager;
-    const SpriteRef round = ctx.art.Sprite("button_round", {200.0f, 200.0f});
+    const SpriteRef round = ctx.art.UiSprite("button_round", {200.0f, 200.0f});
     Button& menu = MakeButton(w, panel, "MenuButton", BOTTOM_CENTER, {-over::BUTTONS_X, over::BUTTONS_BOTTOM},
                               {200.0f, 200.0f}, round, [m] { m->ResetGame(); });
     Button& again = MakeButton(w, panel, "PlayAgainButton", BOTTOM_CENTER, {over::BUTTONS_X, over::BUTTONS_BOTTOM},
                                {200.0f, 200.0f}, round, [m] { m->RestartGame(); });
     AddImage(MakeUiAt(w, menu.GetObject(), "Icon", CENTER, {}, {100.0f, 100.0f}),
-             ctx.art.Sprite("icon_home", {100.0f, 100.0f}))
+             ctx.art.UiSprite("icon_home", {100.0f, 100.0f}))
         .raycastTarget = false;
     AddImage(MakeUiAt(w, again.GetObject(), "Icon", CENTER, {}, {100.0f, 100.0f}),
-             ctx.art.Sprite("icon_retry", {100.0f, 100.0f}))
+             ctx.art.UiSprite("icon_retry", {100.0f, 100.0f}))
         .raycastTarget = false;
     manager.gameOverCanvas = &canvas;
 
     // A plaque, not a button: what the run brought in.
     Object& coins = MakeCanvas(w, "GameOverCoinkCanvas", Layers::UI, 11);
     Object& coinPanel = MakeUiAt(w, coins, "CoinPanel", CENTER, over::COINS_AT, over::COINS_SIZE);
-    AddImage(coinPanel, ctx.art.Sprite("banner", over::COINS_SIZE)).raycastTarget = false;
+    AddImage(coinPanel, ctx.art.UiSprite("banner", over::COINS_SIZE)).raycastTarget = false;
     AddImage(MakeUiAt(w, coinPanel, "CoinIcon", {0.0f, 0.5f}, {40.0f, 0.0f}, {96.0f, 96.0f}),
-             ctx.art.Sprite("coin_icon", {110.0f, 110.0f}))
+             ctx.art.UiSprite("coin_icon", {110.0f, 110.0f}))
         .raycastTarget = false;
     Object& saved = MakeUiAt(w, coinPanel, "CoinksSaved", {0.0f, 0.5f}, {160.0f, 0.0f}, {500.0f, 110.0f});
     manager.gameOverCoinkText = &AddText(saved, "0 coinks saved", 52.0f, CREAM, TextAlign::Left, INK);
@@ -165,7 +165,7 @@ void BuildSplash(SceneContext& ctx) {
     Object& canvas = MakeCanvas(w, "SplashCanvas", Layers::OVERLAY, 100);
     CanvasGroup& group = canvas.AddComponent<CanvasGroup>();
     Object& picture = MakeUi(w, canvas, "SplashArt", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {});
-    AddImage(picture, ctx.art.Sprite("splash", {1080.0f, 2340.0f}));
+    AddImage(picture, ctx.art.UiSprite("splash", {1080.0f, 2340.0f}));
     Label(w, canvas, "SplashTitle", CENTER, {0.0f, 520.0f}, {1000.0f, 240.0f}, "Oink Ahoy", 180.0f, GOLD);
     CanvasFader& fader = canvas.AddComponent<CanvasFader>();
     fader.showTime = ctx.content.tuning.splash.showTime;
@@ -190,12 +190,12 @@ void BuildTutorial(SceneContext& ctx, Manager& manager) {
     Object& canvas = MakeCanvas(w, "TutorialCanvas", Layers::UI, 40);
     TutorialWindow& window = canvas.AddComponent<TutorialWindow>();
     Object& panel = MakeUiAt(w, canvas, "Panel", CENTER, tutorial::PANEL_AT, tutorial::PANEL_SIZE);
-    AddImage(panel, ctx.art.Sprite("panel", {900.0f, 900.0f}));
+    AddImage(panel, ctx.art.UiSprite("panel", {900.0f, 900.0f}));
     Label(w, panel, "Title", TOP_CENTER, {0.0f, tutorial::TITLE_Y}, {800.0f, 120.0f}, "How to play", 96.0f, GOLD);
     Object& phone = MakeUiAt(w, panel, "Phone", CENTER, tutorial::PHONE_AT, tutorial::PHONE_SIZE);
-    AddImage(phone, ctx.art.Sprite("phone", {300.0f, 520.0f})).raycastTarget = false;
+    AddImage(phone, ctx.art.UiSprite("phone", {300.0f, 520.0f})).raycastTarget = false;
     Object& hand = MakeUiAt(w, phone, "Hand", CENTER, {55.0f, -105.0f}, {140.0f, 140.0f});
-    AddImage(hand, ctx.art.Sprite("hand", {160.0f, 160.0f})).raycastTarget = false;
+    AddImage(hand, ctx.art.UiSprite("hand", {160.0f, 160.0f})).raycastTarget = false;
     Label(w, panel, "Hint", CENTER, tutorial::HINT_AT, tutorial::HINT_SIZE,
           "Hold to sail right,\nlet go to sail left.\nKeep the pig bouncing!", 52.0f);
     Animator& popup = canvas.AddComponent<Animator>();
@@ -203,7 +203,7 @@ void BuildTutorial(SceneContext& ctx, Manager& manager) {
     window.popupAnimator = &popup;
     window.phoneAnimator = &phone.AddComponent<Animator>();
     TutorialWindow* tw = &window;
-    const SpriteRef wide = ctx.art.Sprite("button_wide", {520.0f, 170.0f});
+    const SpriteRef wide = ctx.art.UiSprite("button_wide", {520.0f, 170.0f});
     Button& next = MakeButton(w, panel, "TutorialNext", BOTTOM_CENTER, {130.0f, tutorial::BUTTONS_Y},
                               {340.0f, 140.0f}, wide, [tw] { tw->NextButton(); });
     Button& close = MakeButton(w, panel, "TutorialClose", BOTTOM_CENTER, {130.0f, tutorial::BUTTONS_Y},
@@ -231,10 +231,10 @@ void BuildHud(SceneContext& ctx, Manager& manager, const PigIDListRef& catalogue
     Object& pauseCanvas = MakeCanvas(w, "PauseButtonCanvas", Layers::UI, 5);
     Manager* m = &manager;
     Button& pause = MakeButton(w, pauseCanvas, "PauseButton", TOP_LEFT, {40.0f, -60.0f}, {150.0f, 150.0f},
-                               ctx.art.Sprite("button_round", {200.0f, 200.0f}), [m] { m->PauseGame(); });
+                               ctx.art.UiSprite("button_round", {200.0f, 200.0f}), [m] { m->PauseGame(); });
     pause.GetObject().GetComponent<RectTransform>()->pivot = {0.0f, 1.0f};
     AddImage(MakeUiAt(w, pause.GetObject(), "Icon", CENTER, {}, {80.0f, 80.0f}),
-             ctx.art.Sprite("icon_pause", {100.0f, 100.0f}))
+             ctx.art.UiSprite("icon_pause", {100.0f, 100.0f}))
         .raycastTarget = false;
     manager.pauseButtonCanvas = &pauseCanvas;
 
@@ -250,7 +250,7 @@ void BuildHud(SceneContext& ctx, Manager& manager, const PigIDListRef& catalogue
         boat->moveLeftText = &left;
     }
     Object& logo = MakeUiAt(w, menuCanvas, "Logo", TOP_CENTER, {0.0f, -520.0f}, {900.0f, 420.0f});
-    AddImage(logo, ctx.art.Sprite("logo_badge", {900.0f, 420.0f})).raycastTarget = false;
+    AddImage(logo, ctx.art.UiSprite("logo_badge", {900.0f, 420.0f})).raycastTarget = false;
     // One line on the ribbon's band (its middle is 48 units above the badge's centre, and some
     // 700 wide between the tails); the box is wide enough that the title never wraps.
     Label(w, logo, "LogoTitle", CENTER, {0.0f, 48.0f}, {860.0f, 150.0f}, "Oink Ahoy", 108.0f, GOLD);

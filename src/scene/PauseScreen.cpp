@@ -80,7 +80,7 @@ PauseScreen BuildPauseScreen(SceneContext& ctx, Manager& manager) {
     Object& backdrop = MakeUi(w, canvas, "Backdrop", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {});
     AddImage(backdrop, nullptr, DIM).raycastTarget = true;
     Object& pattern = MakeUiAt(w, canvas, "Pattern", CENTER, {}, PATTERN_SIZE);
-    Image& tiles = AddImage(pattern, ctx.art.Sprite("pause_pattern", {PATTERN_TILE, PATTERN_TILE}), PATTERN);
+    Image& tiles = AddImage(pattern, ctx.art.UiSprite("pause_pattern", {PATTERN_TILE, PATTERN_TILE}), PATTERN);
     tiles.raycastTarget = false;
     tiles.wrapTexture = true;
     tiles.uvRect = {0.0f, 0.0f, PATTERN_SIZE.x / PATTERN_TILE, PATTERN_SIZE.y / PATTERN_TILE};
@@ -91,9 +91,9 @@ PauseScreen BuildPauseScreen(SceneContext& ctx, Manager& manager) {
     Object& icon = MakeUiAt(w, canvas, "PauseIcon", CENTER, {0.0f, ICON_Y}, {ICON_SIZE, ICON_SIZE + 200.0f});
     Manager* m = &manager;
     Button& resume = MakeButton(w, icon, "ResumeButton", CENTER, {0.0f, 100.0f}, {ICON_SIZE, ICON_SIZE},
-                                ctx.art.Sprite("button_round", {ICON_SIZE, ICON_SIZE}), [m] { m->PauseGame(); });
+                                ctx.art.UiSprite("button_round", {ICON_SIZE, ICON_SIZE}), [m] { m->PauseGame(); });
     AddImage(MakeUiAt(w, resume.GetObject(), "Symbol", CENTER, {}, {170.0f, 170.0f}),
-             ctx.art.Sprite("icon_pause", {170.0f, 170.0f}))
+             ctx.art.UiSprite("icon_pause", {170.0f, 170.0f}))
         .raycastTarget = false;
     Object& hint = MakeUiAt(w, icon, "ResumeHint", CENTER, {0.0f, RESUME_HINT_Y}, {900.0f, 100.0f});
     AddText(hint, "Tap to play on", 64.0f, CREAM, TextAlign::Center, INK);
@@ -109,7 +109,7 @@ PauseScreen BuildPauseScreen(SceneContext& ctx, Manager& manager) {
     screen.countdown = &countdown;
 
     Object& panel = MakeUiAt(w, canvas, "TipPanel", CENTER, {0.0f, TIP_Y}, TIP_PANEL);
-    AddImage(panel, ctx.art.Sprite("panel", TIP_PANEL)).raycastTarget = false;
+    AddImage(panel, ctx.art.UiSprite("panel", TIP_PANEL)).raycastTarget = false;
     Object& heading = MakeUiAt(w, panel, "TipHeading", {0.5f, 1.0f}, {0.0f, -70.0f}, {700.0f, 90.0f});
     AddText(heading, "Did you know?", 64.0f, GOLD, TextAlign::Center, INK);
     Object& tipText = MakeUiAt(w, panel, "Tip", CENTER, {0.0f, -40.0f}, TIP_TEXT);

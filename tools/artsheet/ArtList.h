@@ -1,5 +1,6 @@
 // The sprites the scene asks ArtLibrary for: file name, size and whether the size is in world
-// units (128 px each in the game) or canvas units of the 1080 x 2340 screen (1 px each).
+// units (about 117 px each on a 1080 x 2340 screen; the sheet draws them at 128) or canvas units
+// of the 1080 x 2340 screen (1 px each).
 #pragma once
 
 #include <array>
