@@ -68,6 +68,11 @@ std::optional<Content> Content::Load(const ContentOptions& options, std::string&
         c.oinks = ReadOinkSets(ContentNode::LoadFile(options.folder, "oinks.json"), c.sounds, c.pigs);
         c.tips = std::make_shared<const StringList>(ReadTextList(
             options.folder, "text/tips.txt", {.minEntries = 1, .maxLength = 120, .allowDoubleQuotes = false}));
+        // The thought bubble holds three short lines; the prompt one big one.
+        c.pigThoughts = std::make_shared<const StringList>(
+            ReadTextList(options.folder, "text/thoughts.txt", {.minEntries = 1, .maxLength = 60}));
+        c.unlockStrings = std::make_shared<const StringList>(
+            ReadTextList(options.folder, "text/unlock.txt", {.minEntries = 1, .maxLength = 16}));
         CheckArtFolder(options.folder);
         return c;
     } catch (const ContentError& e) {

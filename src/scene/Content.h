@@ -35,6 +35,8 @@ struct Content {
     SoundLibrary sounds;
     std::shared_ptr<OinkList> oinks;
     StringListRef tips;  // the pause screen's, text/tips.txt
+    StringListRef pigThoughts;    // the game-over thought bubble's, text/thoughts.txt
+    StringListRef unlockStrings;  // the piggy bank's last tap prompt, text/unlock.txt
 
     /// Reads every file and checks every drawing (a parse, in every mode: nothing is rasterised
     /// here); on failure returns nullopt with a message naming the file, the key or line, and the

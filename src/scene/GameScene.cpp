@@ -12,6 +12,7 @@
 #include "flow/CameraMovement.h"
 #include "flow/CanvasFader.h"
 #include "flow/Manager.h"
+#include "piggybank/GachaManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -91,6 +92,9 @@ GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) 
     BuildBoatWater(ctx, *scene.boat);
     BuildFigures(ctx, manager);
     const PigIDListRef catalogue = BuildCatalogue(ctx);
+    GachaManager& gacha = MakeChild(world, nullptr, "GachaManager").AddComponent<GachaManager>();
+    gacha.Pigs = catalogue;
+    scene.gacha = &gacha;
 
     Object& entitiesObject = MakeChild(world, nullptr, "EntityManager");
     EntityManager& entities = entitiesObject.AddComponent<EntityManager>();
@@ -102,6 +106,7 @@ GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) 
 
     BuildHud(ctx, manager, catalogue);
     scene.ui = manager.uiScript;
+    scene.ads = manager.adManager;
     scene.tutorial = manager.tutorialWindow;
     scene.splash = world.FindFirst<CanvasFader>();
     return scene;

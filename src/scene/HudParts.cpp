@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "play/Boat.h"
+#include "scene/AdParts.h"
 #include "scene/Animations.h"
 #include "scene/ArtLibrary.h"
 #include "scene/Builders.h"
@@ -98,8 +99,9 @@ constexpr float BEST_TOP = -425.0f;
 constexpr float NEW_BEST_TOP = -525.0f;
 constexpr float BUTTONS_BOTTOM = 90.0f;        // from the panel's bottom edge
 constexpr float BUTTONS_X = 190.0f;
-constexpr Vec2 COINS_AT{0.0f, -790.0f};
-constexpr Vec2 COINS_SIZE{680.0f, 150.0f};
+// Close under the panel: the sea floor below is the pig's, and its thought bubbles'.
+constexpr Vec2 COINS_AT{0.0f, -705.0f};
+constexpr Vec2 COINS_SIZE{680.0f, 130.0f};
 }  // namespace over
 
 void BuildGameOver(SceneContext& ctx, Manager& manager) {
@@ -279,7 +281,7 @@ void BuildHud(SceneContext& ctx, Manager& manager, const PigIDListRef& catalogue
     shell.SetActive(false);
     manager.uiScript = &ui;
 
-    manager.adManager = &MakeChild(w, nullptr, "AdManager").AddComponent<AdManager>();
+    BuildAds(ctx, manager);
 }
 
 }  // namespace oink

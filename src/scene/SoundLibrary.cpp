@@ -1,6 +1,7 @@
 // sounds.json to clips.
 #include "scene/SoundLibrary.h"
 
+#include "scene/BankSounds.h"
 #include "scene/ContentReader.h"
 
 namespace oink {
@@ -12,13 +13,18 @@ const std::vector<std::string>& PlayedSoundNames() {
                                    LAUNCH,     NEW_HIGH_SCORE, APPLAUSE, MUSIC,    AMBIENCE,
                                    PAUSE,      UNPAUSE,        COUNTDOWN_BEEP,     SEAGULL};
         n.insert(n.end(), SPLASHES.begin(), SPLASHES.end());
+        n.insert(n.end(), BankSoundNames::ALL.begin(), BankSoundNames::ALL.end());
         return n;
     }();
     return names;
 }
 
 SoundLibrary SoundLibrary::Read(const ContentNode& root, bool synthesize) {
-    static const std::vector<std::string> synths(SYNTHS.begin(), SYNTHS.end());
+    static const std::vector<std::string> synths = [] {
+        std::vector<std::string> all(SYNTHS.begin(), SYNTHS.end());
+        all.insert(all.end(), BANK_SYNTHS.begin(), BANK_SYNTHS.end());
+        return all;
+    }();
     SoundLibrary library;
     const ContentNode sounds = root["sounds"];
     for (const std::string& name : sounds.Keys()) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "scene/BankSounds.h"
 #include "scene/SoundLibrary.h"
 
 namespace oink {
@@ -33,6 +34,7 @@ AudioClip SynthesizeSound(const SoundRecipe& recipe, int sampleRate) {
     clip.name = recipe.name;
     clip.sampleRate = sampleRate;
     clip.channels = 1;
+    if (SynthesizeBankVoice(recipe, sampleRate, clip)) return clip;
     const auto count = static_cast<std::size_t>(recipe.length * static_cast<float>(sampleRate));
     clip.samples.resize(count);
     Noise noise;
