@@ -98,6 +98,12 @@ void SaveManager::LoadFile() {
     if (text && FromJson(*text, parsed, parseError)) {
         saveFile = std::move(parsed);
         FirstTimeCheck();
+        // A pig that is not in the catalogue could not be put on the boat, and no run would end.
+        if (isKnownPig && !isKnownPig(saveFile.CurrentPig)) {
+            Log::Line("Current pig \"" + saveFile.CurrentPig + "\" is not in the catalogue; riding with \"" +
+                      STARTING_PIGS[0] + "\".");
+            saveFile.CurrentPig = STARTING_PIGS[0];
+        }
         if (saveFile.lastSavedVersion != GetWorld().GetApplication().Version()) UpdateVersion();
         return;
     }

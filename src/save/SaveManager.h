@@ -95,6 +95,9 @@ public:
     /// Makes the given pig current (and writes) when LockPig removed the current pig; the
     /// pig-select menu connects its own selection here.
     std::function<void(const std::string&)> onCurrentPigLocked;
+    /// Whether a pig id is in the catalogue; set with the scene. A loaded save whose CurrentPig it
+    /// does not know gets "pig" instead (one log line); the rest of the record is kept.
+    std::function<bool(const std::string&)> isKnownPig;
 
 protected:
     void Start() override;

@@ -2,6 +2,8 @@
 // references are set.
 #include "scene/GameScene.h"
 
+#include <algorithm>
+
 #include "enemy/EnemyBoat.h"
 #include "environment/CameraShake.h"
 #include "entities/EntityManager.h"
@@ -12,6 +14,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "play/Boat.h"
+#include "play/Pig.h"
 #include "save/SaveManager.h"
 #include "scene/ArtLibrary.h"
 #include "scene/Builders.h"
@@ -73,6 +76,11 @@ GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) 
     scene.boat = &BuildBoat(ctx, manager);
     BuildFigures(ctx, manager);
     const PigIDListRef catalogue = BuildCatalogue(ctx);
+    // The list, not the lookup table, which the menu controller only fills when it wakes.
+    scene.save->isKnownPig = [catalogue](const std::string& id) {
+        if (!catalogue) return false;
+        return std::ranges::any_of(catalogue->PigList, [&](const Ref<Pig>& pig) { return pig && pig->PigID() == id; });
+    };
 
     Object& entitiesObject = MakeChild(world, nullptr, "EntityManager");
     EntityManager& entities = entitiesObject.AddComponent<EntityManager>();

@@ -1,12 +1,17 @@
 // tuning.json to Tuning.
 #include "scene/Tuning.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "scene/ContentReader.h"
 
 namespace oink {
 
 namespace {
 constexpr float BIG = 1e6f;
+constexpr std::size_t CANNONS = 5;
+constexpr std::string_view DIFFICULTY_NAMES[] = {"Baby", "Easy", "Medium", "Hard", "Hogwild"};
 
 BodyTuning ReadBody(const ContentNode& n, bool boxAllowed) {
     BodyTuning b;
@@ -102,16 +107,23 @@ Tuning Tuning::Read(const ContentNode& root) {
     t.pools.defaultAudioSourceNumber = p["defaultAudioSourceNumber"].Integer();
     if (t.pools.defaultAudioSourceNumber < 0 || t.pools.defaultAudioSourceNumber > 256)
         p["defaultAudioSourceNumber"].Fail("must be between 0 and 256");
+    t.pools.backgroundObjSlowdownCurve = p["backgroundObjSlowdownCurve"].Curve();
 
     const ContentNode e = root["enemy"];
     t.enemy.position = e["position"].Vector2();
     t.enemy.initialWait = e["initialWait"].Number(0.0f, 60.0f);
     t.enemy.difficultyIncrease = e["difficultyIncrease"].Integer();
+    if (t.enemy.difficultyIncrease < 1 || t.enemy.difficultyIncrease > 101)
+        e["difficultyIncrease"].Fail("must be between 1 and 101");
     t.enemy.startingDifficulty = e["startingDifficulty"].String();
+    if (std::ranges::find(DIFFICULTY_NAMES, t.enemy.startingDifficulty) == std::end(DIFFICULTY_NAMES))
+        e["startingDifficulty"].Fail("must be one of Baby, Easy, Medium, Hard, Hogwild");
     t.enemy.spawnSpots = ReadPoints(e["spawnSpots"]);
     t.enemy.muzzles = ReadPoints(e["muzzles"]);
-    if (t.enemy.spawnSpots.empty()) e["spawnSpots"].Fail("needs at least one spot");
-    if (t.enemy.muzzles.size() != t.enemy.spawnSpots.size()) e["muzzles"].Fail("needs one muzzle per spawn spot");
+    if (t.enemy.spawnSpots.size() != CANNONS) e["spawnSpots"].Fail("needs one spot for each of the 5 cannons");
+    if (t.enemy.muzzles.size() != CANNONS) e["muzzles"].Fail("needs one muzzle for each of the 5 cannons");
+    t.enemy.pirateBobAnimation = e["pirateBobAnimation"].Curve();
+    t.enemy.cannonAnimation = e["cannonAnimation"].Curve();
 
     const ContentNode f = root["figures"];
     t.figures.fallSpeed = f["fallSpeed"].Number(0.0f, BIG);

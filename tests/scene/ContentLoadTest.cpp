@@ -18,13 +18,15 @@
 namespace oink {
 namespace {
 
-/// A copy of the content files (not the art) in a temporary folder.
+/// A copy of the content files and the scenario scripts (not the art) in a temporary folder.
 class ContentCopy {
 public:
     ContentCopy() : folder(MakeTempFolder("oink-content-test")) {
         for (const auto& entry : std::filesystem::directory_iterator(Content::DefaultFolder()))
             if (entry.is_regular_file() && entry.path().extension() == ".json")
                 std::filesystem::copy_file(entry.path(), std::filesystem::path(folder) / entry.path().filename());
+        std::filesystem::copy(std::filesystem::path(Content::DefaultFolder()) / "scenarios",
+                              std::filesystem::path(folder) / "scenarios", std::filesystem::copy_options::recursive);
     }
     ~ContentCopy() { RemoveFolder(folder); }
     ContentCopy(const ContentCopy&) = delete;
