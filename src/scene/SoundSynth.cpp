@@ -66,14 +66,19 @@ struct VoiceState {
 // with breath noise. Pitch sets both the tone and the formant, so the three roars differ in body.
 float Roar(VoiceState& v, float t, float u) {
     const float p = v.recipe.pitch;
-    const float f0 = 80.0f * p * (1.0f + 0.45f * std::sin(std::numbers::pi_v<float> * std::min(1.0f, u * 1.3f)));
+    // One swell of pitch per 0.9 s or so: a long roar draws breath and roars again.
+    const float swells = std::max(1.0f, std::round(v.recipe.length / 0.9f));
+    const float swell = std::sin(std::numbers::pi_v<float> * std::fmod(u * swells, 1.0f));
+    const float f0 = 80.0f * p * (1.0f + 0.45f * swell);
     v.phase += TAU * f0 / v.rate;
     float buzz = 0.0f;
     for (int k = 1; k <= 9; ++k) buzz += std::sin(static_cast<float>(k) * v.phase) / static_cast<float>(k);
     const float rough = 0.55f + 0.45f * std::sin(TAU * 31.0f * p * t);
     v.lowpass += 0.3f * (v.noise.Next() - v.lowpass);
-    const float mouth = v.band.Run(buzz * rough + 1.4f * v.lowpass);
-    return 0.9f * (0.55f * mouth + 0.12f * buzz * rough) * Envelope(t, v.recipe.length, 0.07f, 0.35f * v.recipe.length);
+    const float voiced = buzz * rough;
+    const float mouth = v.band.Run(voiced + 0.6f * v.lowpass) + 0.5f * v.band2.Run(voiced);
+    return 0.8f * (0.55f * mouth + 0.12f * voiced) * (0.75f + 0.25f * swell) *
+           Envelope(t, v.recipe.length, 0.07f, 0.35f * v.recipe.length);
 }
 
 // The boar bursting out of the water: a deep thump under a loud, long spray of noise.
@@ -128,7 +133,10 @@ float Coin(VoiceState& v, float t, float /*u*/) {
 void PrepareFilters(VoiceState& v) {
     const float p = v.recipe.pitch;
     const std::string& s = v.recipe.synth;
-    if (s == "roar") v.band.Set(520.0f * p, 1.6f, v.rate);
+    if (s == "roar") {
+        v.band.Set(520.0f * p, 1.6f, v.rate);
+        v.band2.Set(1250.0f * p, 2.5f, v.rate);
+    }
     if (s == "splashing") v.band.Set(1500.0f * p, 0.7f, v.rate);
     if (s == "squelch") v.band.Set(650.0f * p, 1.2f, v.rate);
     if (s == "crack") {
