@@ -162,6 +162,7 @@ TEST(EnemyBoat, ARoarEndedAnyOtherWayDoesNotStopTheScenarios) {
     EnemyBoat& enemy = Enemy(h);
     OneWaitPerLevel(enemy);
     enemy.debugStartingScenarioDifficulty = D::Easy;
+    enemy.difficultyIncrease = 3;  // no rise, and so no other roar, in the seconds watched
     ASSERT_TRUE(StartHeldRun(h));
     ASSERT_TRUE(h.RunUntil([&] { return enemy.TransitionAnimationRoutine().IsRunning(); }, enemy.initialWait + 4.2));
     // The roar is cut short before its last step could clear anything.

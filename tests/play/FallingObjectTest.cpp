@@ -62,8 +62,14 @@ int Playing(GameHarness& h, FXType type) {
     return n;
 }
 
+HarnessOptions Hits(const char* kind, int hits) {
+    HarnessOptions options;
+    options.tuningPatch = std::string(R"({"bodies":{")") + kind + R"(":{"hits":)" + std::to_string(hits) + "}}}";
+    return options;
+}
+
 TEST(FallingObject, FiveHitsShowDamageAtTheThirdAndFourthAndTheFifthSmashes) {
-    GameHarness h;
+    GameHarness h(Hits("melon", 5));
     ASSERT_TRUE(RunWithPigAside(h));
     FallingObject& melon = HeldInPlay(h, T::Melon, {2.0f, 10.0f});
     PhysicsBody& body = *melon.PhysicsBody();
@@ -128,7 +134,7 @@ TEST(FallingObject, EverySmashCountsByKindWithItsOwnExplosion) {
 
 TEST(FallingObject, ACrateOfThreeHitsShowsDamageAtOnceAndOneHitSmashesAtTheFirstBounce) {
     {
-        GameHarness h;
+        GameHarness h(Hits("crate", 3));
         ASSERT_TRUE(RunWithPigAside(h));
         FallingObject& crate = HeldInPlay(h, T::Crate, {1.0f, 9.0f});
         ASSERT_EQ(crate.Hits(), 3);
@@ -139,9 +145,7 @@ TEST(FallingObject, ACrateOfThreeHitsShowsDamageAtOnceAndOneHitSmashesAtTheFirst
         crate.PhysicsBody()->CollidedWithOtherPhysicsBody.Raise();
         EXPECT_EQ(h.GetManager().CratesSmashed, 1);
     }
-    HarnessOptions oneHit;
-    oneHit.tuningPatch = R"({"bodies":{"crate":{"hits":1}}})";
-    GameHarness h(oneHit);
+    GameHarness h(Hits("crate", 1));
     ASSERT_TRUE(RunWithPigAside(h));
     FallingObject& crate = HeldInPlay(h, T::Crate, {1.0f, 9.0f});
     ASSERT_EQ(crate.Hits(), 1);
@@ -168,12 +172,12 @@ TEST(FallingObject, BouncingOnTheBoatCostsNoHit) {
     h.Release();
     melon->CollidedWithBoat.Unsubscribe(token);
     EXPECT_GE(boatBounces, 3);
-    EXPECT_EQ(object.Hits(), 5);
+    EXPECT_EQ(object.Hits(), object.HitsCache());
     EXPECT_EQ(h.GetManager().MelonsSmashed, 0);
 }
 
 TEST(FallingObject, ADamagedObjectThatSinksComesBackIntactWithAllItsHits) {
-    GameHarness h;
+    GameHarness h(Hits("melon", 5));
     ASSERT_TRUE(RunWithPigAside(h));
     FallingObject& melon = HeldInPlay(h, T::Melon, {2.0f, 10.0f});
     PhysicsBody& body = *melon.PhysicsBody();
@@ -184,7 +188,7 @@ TEST(FallingObject, ADamagedObjectThatSinksComesBackIntactWithAllItsHits) {
     EXPECT_EQ(h.GetManager().MelonsSmashed, 0);
     ASSERT_EQ(h.GetEntities().GetMelon(), &body);
     body.Initialize({-2.0f, 12.0f, 0.0f});
-    EXPECT_EQ(melon.Hits(), 5);
+    EXPECT_EQ(melon.Hits(), melon.HitsCache());
     EXPECT_EQ(Picture(melon), 0);
 }
 
@@ -195,9 +199,11 @@ TEST(FallingObject, ARealCollisionBetweenTwoObjectsCostsEachAHit) {
     PhysicsBody* above = h.PutInPlay(T::Melon, {2.0f, 10.0f, 0.0f});
     ASSERT_NE(above, nullptr);
     FallingObject& melon = *above->GetComponent<FallingObject>();
-    ASSERT_TRUE(h.RunUntil([&] { return melon.Hits() < 5; }, 2.0));
-    EXPECT_EQ(melon.Hits(), 4);
-    EXPECT_EQ(below.Hits(), 2);
+    const int melonHits = melon.Hits();
+    const int crateHits = below.Hits();
+    ASSERT_TRUE(h.RunUntil([&] { return melon.Hits() < melonHits; }, 2.0));
+    EXPECT_EQ(melon.Hits(), melonHits - 1);
+    EXPECT_EQ(below.Hits(), crateHits - 1);
 }
 
 }  // namespace
