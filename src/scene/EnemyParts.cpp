@@ -22,12 +22,12 @@ constexpr Vec2 HULL_SIZE{5.2f, 2.6f};
 constexpr Vec2 BARREL_SIZE{0.42f, 0.68f};  // before the distance scale; the muzzle is at its top
 constexpr Vec2 BOAR_SIZE{1.6f, 1.6f};
 constexpr float BOAR_X = -2.45f;
-constexpr BoarPoses BOAR_POSES{.down = -1.25f, .up = 0.05f, .peek = 0.55f, .breach = 1.9f};
-constexpr float WATER_LINE = -0.42f;  // where the boar meets the sea
+constexpr BoarPoses BOAR_POSES{.down = -1.3f, .up = -0.12f, .peek = 0.45f, .breach = 1.9f};
+constexpr float WATER_LINE = -0.55f;  // where the boar meets the sea
 // Muzzle smoke and the boar's splashes are drawn over the back waves.
 constexpr const char* SPLASH_LAYER = Layers::ENEMY;
 
-const Color SMOKE = Color::FromHex(0xd9d4cc);
+const Color SMOKE = Color::FromHex(0xcfc8bd);
 const Color SPRAY = Color::FromHex(0xe8f7ff);
 const Color FOAM = Color::FromHex(0xffffff, 0.85f);
 
@@ -77,9 +77,9 @@ void BuildCannons(SceneContext& ctx, EnemyBoat& enemy, Object& ship, Vec2 origin
         AddSprite(picture, barrelPicture, Layers::BACKGROUND, 0);
         ParticleSystem& smoke =
             Effect(ctx, cannon, "Smoke", {0.0f, barrelHeight},
-                   {.loop = false, .duration = 0.1f, .rate = 0.0f, .burst = 9, .lifetime = 0.9f, .speedMin = 0.3f,
-                    .speedMax = 0.9f, .sizeMin = 0.14f, .sizeMax = 0.3f, .spread = 70.0f, .radius = 0.06f,
-                    .gravity = -0.4f, .start = SMOKE, .end = SMOKE.WithAlpha(0.0f), .layer = SPLASH_LAYER},
+                   {.loop = false, .duration = 0.1f, .rate = 0.0f, .burst = 14, .lifetime = 1.1f, .speedMin = 0.4f,
+                    .speedMax = 1.2f, .sizeMin = 0.22f, .sizeMax = 0.45f, .spread = 80.0f, .radius = 0.08f,
+                    .gravity = -0.5f, .start = SMOKE, .end = SMOKE.WithAlpha(0.0f), .layer = SPLASH_LAYER},
                    "particle_dot");
         enemy.cannonBarrels.emplace_back(&barrel);
         enemy.cannonSmokes.emplace_back(&smoke);
