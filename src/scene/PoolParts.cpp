@@ -72,7 +72,8 @@ Prefab BackgroundPrefab(PhysicsBodyType type, SpriteRef picture, float scale) {
                       BackgroundObject& shot = root.AddComponent<BackgroundObject>();
                       shot.objectType = type;
                       root.GetTransform().SetLocalScale({scale, scale, 1.0f});
-                      AddSprite(root, picture, Layers::SHOTS, 0, Color(0.85f, 0.9f, 1.0f, 1.0f));
+                      // Hazed blue and a little faded: far off, behind the play area.
+                      AddSprite(root, picture, Layers::SHOTS, 0, Color(0.74f, 0.84f, 1.0f, 0.9f));
                   }};
 }
 
