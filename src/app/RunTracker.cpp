@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/Session.h"
+#include "enemy/Difficulty.h"
 #include "enemy/EnemyBoat.h"
 #include "flow/Manager.h"
 #include "flow/Score.h"

@@ -2,11 +2,16 @@
 // one above it.
 #pragma once
 
+#include <string_view>
+
 #include "enemy/LevelData.h"
 
 namespace oink {
 
 class Random;
+
+/// "Baby", "Easy", "Medium", "Hard" or "Hogwild".
+[[nodiscard]] std::string_view DifficultyName(ScenarioDifficulty difficulty);
 
 class Difficulty {
 public:

@@ -3,16 +3,12 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace oink {
 
 enum class ScenarioDifficulty { Baby = 0, Easy = 1, Medium = 2, Hard = 3, Hogwild = 4 };
 inline constexpr int SCENARIO_DIFFICULTY_COUNT = 5;
-
-/// "Baby", "Easy", "Medium", "Hard" or "Hogwild".
-[[nodiscard]] std::string_view DifficultyName(ScenarioDifficulty difficulty);
 
 /// A scenario script: its lines in the cannon volley language, run in order.
 struct LevelData {

@@ -2,6 +2,7 @@
 // water beside it with its splashes, the spawn spots above the play area, and the scripts.
 #include <string>
 
+#include "enemy/Difficulty.h"
 #include "enemy/EnemyBoat.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "enemy/Difficulty.h"
 #include "enemy/VolleyLine.h"
 #include "platform/io/Files.h"
 #include "scene/ContentReader.h"

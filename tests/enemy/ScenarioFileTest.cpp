@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "enemy/Difficulty.h"
 #include "enemy/VolleyLine.h"
 #include "harness/GameHarness.h"
 #include "platform/io/Files.h"
