@@ -32,9 +32,13 @@ TEST(EnemyRuns, ThePilotsRunsSmashAndCollectAndTheBalanceGrowsByTheirCoins) {
     }
     ASSERT_EQ(runs.size(), static_cast<std::size_t>(wanted));
     int smashed = 0;
+    int melons = 0;
+    int crates = 0;
     int coinks = 0;
     for (const RunResult& run : runs) {
         smashed += run.melons + run.crates;
+        melons += run.melons;
+        crates += run.crates;
         coinks += run.coinks;
         EXPECT_GT(run.seconds, 4.0) << run.Line();
         EXPECT_LE(run.coinks, run.melons + run.crates) << "a coin comes from a smash: " << run.Line();
@@ -44,6 +48,8 @@ TEST(EnemyRuns, ThePilotsRunsSmashAndCollectAndTheBalanceGrowsByTheirCoins) {
     EXPECT_EQ(h.GetSave().CurrentSaveFile().coinksValue, coinks);
     const Json saved = *ParseJson(Files::ReadAll(h.SavePath()).value_or("{}"));
     EXPECT_EQ(saved["coinksValue"], coinks) << "written at the end of each run";
+    EXPECT_EQ(saved["TotalMelonsSmashed"], melons);
+    EXPECT_EQ(saved["TotalCratesSmashed"], crates);
 }
 
 TEST(EnemyRuns, ASaveNamingAnUnknownPigRidesThePigAndKeepsTheRest) {
