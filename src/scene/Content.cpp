@@ -73,6 +73,7 @@ std::optional<Content> Content::Load(const ContentOptions& options, std::string&
             ReadTextList(options.folder, "text/thoughts.txt", {.minEntries = 1, .maxLength = 60}));
         c.unlockStrings = std::make_shared<const StringList>(
             ReadTextList(options.folder, "text/unlock.txt", {.minEntries = 1, .maxLength = 16}));
+        c.scenarios = ReadScenarios(options.folder);
         CheckArtFolder(options.folder);
         return c;
     } catch (const ContentError& e) {

@@ -11,7 +11,9 @@ const std::vector<std::string>& PlayedSoundNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n{GAME_START, CLOSE_MENU, OPEN_MENU,      SELECT,   OPTION_BLIP,
                                    LAUNCH,     NEW_HIGH_SCORE, APPLAUSE, MUSIC,    AMBIENCE,
-                                   PAUSE,      UNPAUSE,        COUNTDOWN_BEEP,     SEAGULL};
+                                   PAUSE,      UNPAUSE,        COUNTDOWN_BEEP,     SEAGULL,
+                                   BOAR_ROAR,  BOAR_ROAR_PEEK, BOAR_ROAR_BIG, BREACH_SPLASH, SPLASHING_SPLASH,
+                                   MELON_SMASH, CRATE_SMASH,   COIN_COLLECT};
         n.insert(n.end(), SPLASHES.begin(), SPLASHES.end());
         n.insert(n.end(), BankSoundNames::ALL.begin(), BankSoundNames::ALL.end());
         return n;
@@ -19,7 +21,7 @@ const std::vector<std::string>& PlayedSoundNames() {
     return names;
 }
 
-SoundLibrary SoundLibrary::Read(const ContentNode& root, bool synthesize) {
+SoundLibrary SoundLibrary::Read(const ContentNode& root, bool synthesize, bool gameSounds) {
     static const std::vector<std::string> synths = [] {
         std::vector<std::string> all(SYNTHS.begin(), SYNTHS.end());
         all.insert(all.end(), BANK_SYNTHS.begin(), BANK_SYNTHS.end());
@@ -45,7 +47,7 @@ SoundLibrary SoundLibrary::Read(const ContentNode& root, bool synthesize) {
         library.clips[name] = std::make_shared<const AudioClip>(std::move(clip));
     }
     for (const std::string& name : PlayedSoundNames())
-        if (!library.clips.contains(name)) sounds.Fail("the sound \"" + name + "\" that the game plays is missing");
+        if (gameSounds && !library.clips.contains(name)) sounds.Fail("the sound \"" + name + "\" that the game plays is missing");
     return library;
 }
 
