@@ -17,17 +17,19 @@ namespace {
 const Color INK = Color::FromHex(0x3b2530);
 constexpr Vec2 CENTER{0.5f, 0.5f};
 // From the screen's centre (canvas units; the canvas is 2340 tall on every shape).
-constexpr float COLUMN_X = -265.0f;
-constexpr std::array<float, 3> PLACE_Y{-850.0f, -962.0f, -1075.0f};  // top, middle, bottom
-constexpr Vec2 BUBBLE_SIZE{440.0f, 150.0f};
+// At most two bubbles show, halfway between neighbouring places: the places are a bubble and a
+// little apart, so two fit between the coin plaque and the bottom edge.
+constexpr float COLUMN_X = -260.0f;
+constexpr std::array<float, 3> PLACE_Y{-777.0f, -942.0f, -1107.0f};  // top, middle, bottom
+constexpr Vec2 BUBBLE_SIZE{500.0f, 160.0f};
 constexpr Vec2 PIG_AT{40.0f, -1060.0f};  // where the lost pig usually rests
 // The trail leaves the cloud at its lower right; the dots sit along the way to the pig.
-constexpr Vec2 TRAIL_START{160.0f, -55.0f};
+constexpr Vec2 TRAIL_START{185.0f, -60.0f};
 constexpr float BIG_DOT_ALONG = 0.3f;
 constexpr float SMALL_DOT_ALONG = 0.55f;
 constexpr float BIG_DOT = 42.0f;
 constexpr float SMALL_DOT = 26.0f;
-constexpr float TEXT_SIZE = 38.0f;
+constexpr float TEXT_SIZE = 36.0f;
 constexpr int CANVAS_ORDER = 12;  // over the game-over screen and its coin plaque
 
 // A dot's place for a bubble placed at `bubble`, relative to the bubble.
@@ -82,7 +84,7 @@ Text& BubbleText(World& w, Object& cloud, Vec2 at, Vec2 size, std::string text) 
 }
 
 void Icon(SceneContext& ctx, Object& cloud, const char* art) {
-    AddImage(MakeUiAt(ctx.world, cloud, "Icon", {0.0f, 0.5f}, {90.0f, 6.0f}, {96.0f, 96.0f}),
+    AddImage(MakeUiAt(ctx.world, cloud, "Icon", {0.0f, 0.5f}, {78.0f, 4.0f}, {88.0f, 88.0f}),
              ctx.art.UiSprite(art, {100.0f, 100.0f}))
         .raycastTarget = false;
 }
@@ -100,12 +102,12 @@ GameOverBubblesScreen BuildGameOverBubbles(SceneContext& ctx, AdManager& ads) {
     }
 
     const Bubble thought = MakeBubble(ctx, canvas, "ThotBubble");
-    screen.thought = &BubbleText(w, *thought.content, {0.0f, 6.0f}, {370.0f, 120.0f}, "");
+    screen.thought = &BubbleText(w, *thought.content, {0.0f, 6.0f}, {420.0f, 120.0f}, "");
     screen.thotBubble = thought.object;
 
     const Bubble ad = MakeBubble(ctx, canvas, "AdBubble");
     Icon(ctx, *ad.content, "icon_video");
-    BubbleText(w, *ad.content, {50.0f, 6.0f}, {280.0f, 120.0f}, "Watch a video for 25 coinks!");
+    BubbleText(w, *ad.content, {50.0f, 4.0f}, {320.0f, 110.0f}, "Watch a video\nfor 25 coinks!");
     AdManager* manager = &ads;
     Button& watch = ad.object->AddComponent<Button>();
     watch.onClick.Subscribe([manager] { manager->ShowRewardedVideo(); });
@@ -116,14 +118,14 @@ GameOverBubblesScreen BuildGameOverBubbles(SceneContext& ctx, AdManager& ads) {
 
     const Bubble gacha = MakeBubble(ctx, canvas, "GachaBubble");
     Icon(ctx, *gacha.content, "icon_piggybank");
-    BubbleText(w, *gacha.content, {50.0f, 6.0f}, {280.0f, 120.0f}, "The piggy bank is full: crack it!");
+    BubbleText(w, *gacha.content, {50.0f, 4.0f}, {320.0f, 110.0f}, "Bank full!\nCrack it open!");
     screen.openBank = &gacha.object->AddComponent<Button>();
     if (Image* cloud = gacha.content->GetComponent<Image>()) cloud->raycastTarget = true;
     screen.gachaBubble = gacha.object;
 
     // A bubble of the phone build that the game keeps hidden.
     const Bubble daily = MakeBubble(ctx, canvas, "DailyRewardBubble");
-    BubbleText(w, *daily.content, {0.0f, 6.0f}, {400.0f, 130.0f}, "A gift awaits tomorrow!");
+    BubbleText(w, *daily.content, {0.0f, 6.0f}, {420.0f, 120.0f}, "A gift awaits tomorrow!");
     screen.dailyRewardBubble = daily.object;
 
     ads.adBubble = screen.adBubble;
