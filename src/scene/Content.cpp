@@ -1,9 +1,11 @@
 // Loading and cross-checking the content files.
 #include "scene/Content.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
+#include "piggybank/GachaManager.h"
 #include "scene/ArtCheck.h"
 #include "scene/ContentReader.h"
 #include "scene/TextListFile.h"
@@ -49,6 +51,14 @@ std::shared_ptr<OinkList> ReadOinkSets(const ContentNode& root, const SoundLibra
         set->maxCustomPitchRange = n["maxCustomPitchRange"].Number(0.05f, 10.0f);
         if (set->maxCustomPitchRange < set->minCustomPitchRange) n["maxCustomPitchRange"].Fail("is below the minimum");
         list->oinks.push_back(std::move(set));
+    }
+    // The piggy bank's reveal plays the rolled pig's own oink: every pig it can give needs a set.
+    for (const PigEntry& pig : pigs) {
+        if (!GachaManager::PoolOf(pig.rarity)) continue;
+        const bool listed = std::any_of(list->oinks.begin(), list->oinks.end(), [&](const OinkRef& set) {
+            return std::find(set->pigIDs.begin(), set->pigIDs.end(), pig.id) != set->pigIDs.end();
+        });
+        if (!listed) sets.Fail("the pig \"" + pig.id + "\" can come out of the piggy bank but is in no set's pigIDs");
     }
     return list;
 }

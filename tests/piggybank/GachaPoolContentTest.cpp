@@ -38,5 +38,20 @@ TEST(GachaPoolContent, ACatalogueWithAnEmptyPoolIsRefusedNamingThePool) {
     EXPECT_NE(noUncommon.Load().find("uncommon pool (rarity Uncommon or NoRanks)"), std::string::npos);
 }
 
+TEST(GachaPoolContent, APigThePiggyBankCanGiveNeedsAnOinkSet) {
+    ContentCopy content;
+    content.Edit("oinks.json", [](Json& json) {
+        for (Json& set : json["sets"]) {
+            Json kept = Json::array();
+            for (const Json& id : set["pigIDs"])
+                if (id != "robopig") kept.push_back(id);
+            set["pigIDs"] = kept;
+        }
+    });
+    EXPECT_NE(content.Load().find("oinks.json: sets: the pig \"robopig\" can come out of the piggy bank but is in no set's pigIDs"),
+              std::string::npos)
+        << content.Load();
+}
+
 }  // namespace
 }  // namespace oink
