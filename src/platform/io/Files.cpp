@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/io/Storage.h"
+
 namespace oink {
 
 namespace {
@@ -170,13 +172,13 @@ bool WriteAtomic(const std::string& path, std::string_view contents, std::string
         Fail(error, "cannot rename " + temp + " to " + path, errno);
         return abandon(-1);
     }
-    return SyncFolder(ParentOf(path), error);
+    return SyncFolder(ParentOf(path), error) && Storage::Flush(ParentOf(path), error);
 }
 
-bool Delete(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool Delete(const std::string& path) { return ::unlink(path.c_str()) == 0 && Storage::Flush(ParentOf(path)); }
 
 bool Rename(const std::string& from, const std::string& to, std::string* error) {
-    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    if (::rename(from.c_str(), to.c_str()) == 0) return Storage::Flush(ParentOf(to), error);
     Fail(error, "cannot rename " + from + " to " + to, errno);
     return false;
 }

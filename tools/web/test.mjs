@@ -1,0 +1,272 @@
+// make web-test: plays the web build in Debian's headless Chromium, through Playwright, as a
+// player on a phone would, and checks what the player would see and keep:
+//   the menu appears (screenshot checked), legacy preferences are taken over, focus loss lets go
+//   of the finger, the how-to-play window closes by touch, the start gesture (real touch
+//   events) starts a run that scores, the run ends, a reload keeps the best score and the
+//   coins, and the console stays free of errors.
+// It prints the figures it measured: download sizes, load to first menu frame, frame times, the
+// time of a save into IndexedDB.
+//
+//   node tools/web/test.mjs [build-web]      (OINK_WEB_SHOTS=folder keeps the screenshots)
+import {promises as fs, mkdtempSync, rmSync, accessSync, constants} from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import {chromium} from 'playwright-core';
+import {PNG} from 'pngjs';
+import {serve} from './serve.mjs';
+
+const folder = path.resolve(process.argv[2] || 'build-web');
+const shots = path.resolve(process.env.OINK_WEB_SHOTS || path.join(folder, 'test-shots'));
+// A phone held upright: 9:19.5 at a phone's pixel ratio.
+const VIEWPORT = {width: 400, height: 866};
+const PIXEL_RATIO = 2.5;
+// The pilot sails once the player has started the run; this skill ends a run in under a minute.
+const QUERY = '?autoplay&seed=7&pilot-skill=0.7';
+
+let passed = 0;
+let failed = 0;
+const figures = [];
+function check(name, ok, detail = '') {
+  if (ok) {
+    passed++;
+    console.log(`ok   ${name}${detail ? ': ' + detail : ''}`);
+  } else {
+    failed++;
+    console.log(`FAIL ${name}${detail ? ': ' + detail : ''}`);
+  }
+  return ok;
+}
+function figure(text) {
+  figures.push(text);
+}
+
+function findOnPath(names) {
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    for (const name of names) {
+      const candidate = path.join(dir, name);
+      try {
+        accessSync(candidate, constants.X_OK);
+        return candidate;
+      } catch {}
+    }
+  }
+  return null;
+}
+
+function quantile(values, q) {
+  if (values.length === 0) return NaN;
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor(q * (sorted.length - 1)))];
+}
+const ms = (v) => `${v.toFixed(1)} ms`;
+
+async function downloadSizes() {
+  let raw = 0;
+  let gzip = 0;
+  const parts = [];
+  for (const name of ['index.html', 'page.js', 'page.css', 'index.js', 'index.wasm', 'index.data']) {
+    const bytes = await fs.readFile(path.join(folder, name));
+    const packed = zlib.gzipSync(bytes, {level: 9}).length;
+    raw += bytes.length;
+    gzip += packed;
+    parts.push(`${name} ${(bytes.length / 1024).toFixed(0)} KiB (gzip ${(packed / 1024).toFixed(0)} KiB)`);
+  }
+  figure(`download: ${(raw / 1048576).toFixed(2)} MiB raw, ${(gzip / 1048576).toFixed(2)} MiB gzip -- ${parts.join(', ')}`);
+}
+
+// Fractions of a PNG's pixels: colours that differ, and the share of bluish pixels in a band.
+function describeShot(buffer) {
+  const png = PNG.sync.read(buffer);
+  const colours = new Set();
+  const bluish = (y0, y1) => {
+    let blue = 0;
+    let all = 0;
+    for (let y = Math.floor(y0 * png.height); y < Math.floor(y1 * png.height); y += 4) {
+      for (let x = 0; x < png.width; x += 4) {
+        const i = (y * png.width + x) * 4;
+        const [r, g, b] = [png.data[i], png.data[i + 1], png.data[i + 2]];
+        colours.add((r >> 3) << 10 | (g >> 3) << 5 | (b >> 3));
+        if (b > r + 30 && b > 100) blue++;
+        all++;
+      }
+    }
+    return blue / Math.max(1, all);
+  };
+  return {width: png.width, height: png.height, sky: bluish(0, 0.12), sea: bluish(0.9, 1.0), colours: colours.size};
+}
+
+async function main() {
+  await fs.access(path.join(folder, 'index.html')).catch(() => {
+    throw new Error(`no ${folder}/index.html: run make web first`);
+  });
+  const executablePath = findOnPath(['chromium', 'chromium-browser']);
+  if (!executablePath) throw new Error('chromium not found on PATH (run tools/bootstrap.sh web)');
+  await fs.mkdir(shots, {recursive: true});
+  await downloadSizes();
+
+  const {server, url} = await serve(folder, 0);
+  const profile = mkdtempSync(path.join(os.tmpdir(), 'oinkahoy-chromium-'));
+  const asRoot = typeof process.getuid === 'function' && process.getuid() === 0;
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath,
+    headless: true,
+    // The sandbox cannot start as root; everywhere else it stays on.
+    chromiumSandbox: !asRoot,
+    args: [
+      '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync',
+      // WebGL in software (SwiftShader) for a page of our own on this machine.
+      '--enable-unsafe-swiftshader',
+    ],
+    viewport: VIEWPORT,
+    deviceScaleFactor: PIXEL_RATIO,
+    hasTouch: true,
+    isMobile: true,
+  });
+  const consoleErrors = [];
+  const lines = [];
+  const page = context.pages()[0] || (await context.newPage());
+  page.on('console', (m) => {
+    lines.push(`[${m.type()}] ${m.text()}`);
+    if (m.type() === 'error') consoleErrors.push(m.text());
+  });
+  page.on('pageerror', (e) => consoleErrors.push(`page error: ${e.message}`));
+  const cdp = await context.newCDPSession(page);
+
+  const status = () => page.evaluate(() => (window.Module && window.Module.oink ? {...window.Module.oink, work: undefined, intervals: undefined} : null));
+  const waitFor = async (what, predicate, seconds) => {
+    const until = Date.now() + seconds * 1000;
+    let last = null;
+    while (Date.now() < until) {
+      last = await status();
+      if (last && predicate(last)) return last;
+      await page.waitForTimeout(100);
+    }
+    throw new Error(`timed out after ${seconds} s waiting for ${what}; last status ${JSON.stringify(last)}`);
+  };
+  const canvasBox = () => page.locator('#canvas').boundingBox();
+  const touch = async (type, x, y) => {
+    await cdp.send('Input.dispatchTouchEvent', {type, touchPoints: type === 'touchEnd' ? [] : [{x, y, id: 1}]});
+  };
+  const tapControl = async (name) => {
+    const found = await page.evaluate((n) => window.Module.ccall('oink_locate_control', 'number', ['string'], [n]), name);
+    if (!found) return false;
+    const at = await page.evaluate(() => window.Module.oinkLocated);
+    const box = await canvasBox();
+    const x = box.x + at.x * box.width;
+    const y = box.y + at.y * box.height;
+    await touch('touchStart', x, y);
+    await page.waitForTimeout(80);
+    await touch('touchEnd', x, y);
+    await page.waitForTimeout(600);
+    return true;
+  };
+  const load = async () => {
+    await page.goto(url + QUERY, {waitUntil: 'load'});
+    return waitFor('the menu', (s) => s.state === 'Menu', 90);
+  };
+
+  try {
+    // 1. First visit: an empty browser. The earlier release's preferences are put where that
+    // release left them, then the page is opened again.
+    let s = await load();
+    const firstLoad = await page.evaluate(() => ({frame: Module.oink.firstFrameAt, menu: Module.oink.firstMenuFrameAt}));
+    figure(`page load to first frame ${ms(firstLoad.frame)}, to first menu frame ${ms(firstLoad.menu)} (empty browser cache)`);
+    check('a new player starts with nothing', s.coins === 0 && s.best === 0, `coins ${s.coins}, best ${s.best}`);
+    await page.evaluate(() => new Promise((resolve, reject) => {
+      Module.FS.writeFile('/data/prefs.json', '{"Coinks":250,"HighScore":7}');
+      Module.FS.syncfs(false, (e) => (e ? reject(e) : resolve()));
+    }));
+
+    // 2. The menu, with the earlier release's coins and best score taken over.
+    s = await load();
+    const again = await page.evaluate(() => ({frame: Module.oink.firstFrameAt, menu: Module.oink.firstMenuFrameAt}));
+    figure(`page load to first frame ${ms(again.frame)}, to first menu frame ${ms(again.menu)} (reload)`);
+    check('legacy preferences are taken over', s.coins === 250 && s.best === 7, `coins ${s.coins}, best ${s.best}`);
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return {width: c.width, height: c.height, cssWidth: c.clientWidth, cssHeight: c.clientHeight, ratio: devicePixelRatio};
+    });
+    check('the canvas fills the screen at the pixel ratio',
+      canvas.cssWidth === VIEWPORT.width && canvas.cssHeight === VIEWPORT.height &&
+      Math.abs(canvas.width - canvas.cssWidth * canvas.ratio) <= 1 && Math.abs(canvas.height - canvas.cssHeight * canvas.ratio) <= 1,
+      `${canvas.cssWidth}x${canvas.cssHeight} CSS px, ${canvas.width}x${canvas.height} px at ${canvas.ratio}`);
+    await page.waitForTimeout(1500);
+    const menuShot = await page.screenshot({path: path.join(shots, 'menu.png')});
+    const menu = describeShot(menuShot);
+    check('the screenshot shows the menu: sky above, sea below, a drawn scene',
+      menu.sky > 0.8 && menu.sea > 0.5 && menu.colours > 200,
+      `sky ${(menu.sky * 100).toFixed(0)}% blue, sea ${(menu.sea * 100).toFixed(0)}% blue, ${menu.colours} colours`);
+
+    // 3. Focus loss lets go of a held finger, as the desktop window does.
+    const box = await canvasBox();
+    const cx = box.x + box.width / 2;
+    const cy = box.y + box.height * 0.75;
+    await touch('touchStart', cx, cy);
+    await waitFor('the touch to register', (t) => t.touches === 1, 5);
+    await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
+    s = await waitFor('the finger to be released on blur', (t) => t.touches === 0, 5);
+    check('losing focus releases the finger', s.touches === 0);
+    await touch('touchEnd', cx, cy);
+
+    // 4. The how-to-play window of a first start, closed by touch.
+    let taps = 0;
+    while (taps < 8 && ((await tapControl('TutorialClose')) || (await tapControl('TutorialNext')))) taps++;
+    check('the how-to-play window closes by touch', taps > 0 && !(await tapControl('TutorialNext')), `${taps} taps`);
+    await page.waitForTimeout(1500);
+
+    // 5. The start gesture, with touch events: hold until the boat passes the mark, let go.
+    await touch('touchStart', cx, cy);
+    await waitFor('the boat to pass the mark', (t) => t.menuMarkPassed, 20);
+    await touch('touchEnd', cx, cy);
+    s = await waitFor('the run to start', (t) => t.state === 'WarmingUp' || t.state === 'GameStarted', 20);
+    check('the start gesture starts a run', true, s.state);
+    const runFrom = await page.evaluate(() => Module.oink.work.length);
+    s = await waitFor('a point', (t) => t.score > 0, 60);
+    check('the run scores', s.score > 0, `score ${s.score}`);
+    await page.screenshot({path: path.join(shots, 'run.png')});
+
+    // 6. The run ends (the pilot sails it).
+    const flushesBefore = await page.evaluate(() => (Module.storageFlushMilliseconds || []).length);
+    s = await waitFor('the game over', (t) => t.state === 'GameOver', 300);
+    const frames = await page.evaluate((from) => ({work: Module.oink.work.slice(from), intervals: Module.oink.intervals.slice(from)}), runFrom);
+    figure(`run frames: ${frames.work.length}, work per frame median ${ms(quantile(frames.work, 0.5))}, 99th percentile ${ms(quantile(frames.work, 0.99))}; ` +
+      `frame interval median ${ms(quantile(frames.intervals, 0.5))}, 99th percentile ${ms(quantile(frames.intervals, 0.99))}`);
+    await page.waitForTimeout(2500);
+    await page.screenshot({path: path.join(shots, 'gameover.png')});
+    const end = await status();
+    const flushes = await page.evaluate((from) => (Module.storageFlushMilliseconds || []).slice(from), flushesBefore);
+    figure(`save writes into IndexedDB at the run's end: ${flushes.map(ms).join(', ') || 'none'}`);
+    check('the run ends and is written', end.state === 'GameOver' && flushes.length > 0 && end.best === Math.max(7, end.score),
+      `score ${end.score}, best ${end.best}, coins ${end.coins}, ${flushes.length} writes`);
+    const saved = await page.evaluate(() => JSON.parse(Module.FS.readFile('/data/save.json', {encoding: 'utf8'})));
+    check('save.json holds the run', saved.HighScore === end.best && saved.coinksValue === end.coins && saved.TotalGamesPlayed === 1,
+      `HighScore ${saved.HighScore}, coinksValue ${saved.coinksValue}, TotalGamesPlayed ${saved.TotalGamesPlayed}`);
+
+    // 7. A reload keeps the best score and the coins; the legacy entries stay taken over.
+    s = await load();
+    check('a reload keeps the best score and the coins', s.best === end.best && s.coins === end.coins,
+      `best ${s.best}, coins ${s.coins}`);
+    const prefs = await page.evaluate(() => JSON.parse(Module.FS.readFile('/data/prefs.json', {encoding: 'utf8'})));
+    check('the legacy preferences are cleared once taken over', prefs.Coinks === 0 && prefs.HighScore === 0, JSON.stringify(prefs));
+  } catch (e) {
+    check('the browser session', false, e.message);
+  } finally {
+    check('no errors in the browser console', consoleErrors.length === 0, consoleErrors.slice(0, 5).join(' | '));
+    await fs.writeFile(path.join(shots, 'console.txt'), lines.join('\n') + '\n');
+    await context.close();
+    server.close();
+    rmSync(profile, {recursive: true, force: true});
+  }
+  for (const f of figures) console.log(`figure: ${f}`);
+  console.log(`screenshots and console: ${shots}`);
+  console.log(`web-test: ${passed} passed, ${failed} failed`);
+  process.exit(failed === 0 ? 0 : 1);
+}
+
+main().catch((e) => {
+  console.error(`web-test: ${e.message}`);
+  console.log(`web-test: ${passed} passed, ${failed + 1} failed`);
+  process.exit(1);
+});
