@@ -1,9 +1,11 @@
 // make web-test: plays the web build in Debian's headless Chromium, through Playwright, as a
 // player on a phone would, and checks what the player would see and keep:
 //   the menu appears (screenshot checked), legacy preferences are taken over, focus loss lets go
-//   of the finger, the how-to-play window closes by touch, the start gesture (real touch
-//   events) starts a run that scores, the run ends, a reload keeps the best score and the
-//   coins, and the console stays free of errors.
+//   of the finger, touch, mouse and Space are each a finger, sound starts at the first touch, the
+//   how-to-play window closes by touch, the start gesture (real touch events) starts a run that
+//   scores, the run ends and is stored, a new tab keeps the best score and the coins, a desktop
+//   window letterboxes, a browser without WebAssembly or WebGL gets a message, and the console
+//   stays free of errors.
 // It prints the figures it measured: download sizes, load to first menu frame, frame times, the
 // time of a save into IndexedDB.
 //
@@ -118,6 +120,8 @@ async function main() {
       '--disable-component-update', '--disable-sync',
       // WebGL in software (SwiftShader) for a page of our own on this machine.
       '--enable-unsafe-swiftshader',
+      // As on a phone: no sound until the player touches the page.
+      '--autoplay-policy=document-user-activation-required',
     ],
     viewport: VIEWPORT,
     deviceScaleFactor: PIXEL_RATIO,
@@ -126,15 +130,27 @@ async function main() {
   });
   const consoleErrors = [];
   const lines = [];
-  const page = context.pages()[0] || (await context.newPage());
-  page.on('console', (m) => {
-    lines.push(`[${m.type()}] ${m.text()}`);
-    if (m.type() === 'error') consoleErrors.push(m.text());
-  });
-  page.on('pageerror', (e) => consoleErrors.push(`page error: ${e.message}`));
-  const cdp = await context.newCDPSession(page);
+  const watch = (p) => {
+    p.on('console', (m) => {
+      lines.push(`[${m.type()}] ${m.text()}`);
+      if (m.type() === 'error') consoleErrors.push(m.text());
+    });
+    p.on('pageerror', (e) => consoleErrors.push(`page error: ${e.message}`));
+  };
+  let page = context.pages()[0] || (await context.newPage());
+  watch(page);
+  let cdp = await context.newCDPSession(page);
 
-  const status = () => page.evaluate(() => (window.Module && window.Module.oink ? {...window.Module.oink, work: undefined, intervals: undefined} : null));
+  // Page scripts run through CDP without a user gesture: Playwright's own evaluate counts as
+  // one, which would let sound start before the player has touched anything.
+  const evaluate = async (fn, arg) => {
+    const result = await cdp.send('Runtime.evaluate', {
+      expression: `(${fn})(${JSON.stringify(arg ?? null)})`, awaitPromise: true, returnByValue: true, userGesture: false,
+    });
+    if (result.exceptionDetails) throw new Error(`in the page: ${result.exceptionDetails.exception?.description || result.exceptionDetails.text}`);
+    return result.result.value;
+  };
+  const status = () => evaluate(() => (window.Module && window.Module.oink ? {...window.Module.oink, work: undefined, intervals: undefined} : null));
   const waitFor = async (what, predicate, seconds) => {
     const until = Date.now() + seconds * 1000;
     let last = null;
@@ -149,10 +165,11 @@ async function main() {
   const touch = async (type, x, y) => {
     await cdp.send('Input.dispatchTouchEvent', {type, touchPoints: type === 'touchEnd' ? [] : [{x, y, id: 1}]});
   };
+  // ccall hands back a promise instead of the number when the call meets Asyncify mid-save.
+  const isShown = (name) => evaluate(async (n) => (await window.Module.ccall('oink_locate_control', 'number', ['string'], [n])) === 1, name);
   const tapControl = async (name) => {
-    const found = await page.evaluate((n) => window.Module.ccall('oink_locate_control', 'number', ['string'], [n]), name);
-    if (!found) return false;
-    const at = await page.evaluate(() => window.Module.oinkLocated);
+    if (!(await isShown(name))) return false;
+    const at = await evaluate(() => window.Module.oinkLocated);
     const box = await canvasBox();
     const x = box.x + at.x * box.width;
     const y = box.y + at.y * box.height;
@@ -171,20 +188,20 @@ async function main() {
     // 1. First visit: an empty browser. The earlier release's preferences are put where that
     // release left them, then the page is opened again.
     let s = await load();
-    const firstLoad = await page.evaluate(() => ({frame: Module.oink.firstFrameAt, menu: Module.oink.firstMenuFrameAt}));
+    const firstLoad = await evaluate(() => ({frame: Module.oink.firstFrameAt, menu: Module.oink.firstMenuFrameAt}));
     figure(`page load to first frame ${ms(firstLoad.frame)}, to first menu frame ${ms(firstLoad.menu)} (empty browser cache)`);
     check('a new player starts with nothing', s.coins === 0 && s.best === 0, `coins ${s.coins}, best ${s.best}`);
-    await page.evaluate(() => new Promise((resolve, reject) => {
+    await evaluate(() => new Promise((resolve, reject) => {
       Module.FS.writeFile('/data/prefs.json', '{"Coinks":250,"HighScore":7}');
       Module.FS.syncfs(false, (e) => (e ? reject(e) : resolve()));
     }));
 
     // 2. The menu, with the earlier release's coins and best score taken over.
     s = await load();
-    const again = await page.evaluate(() => ({frame: Module.oink.firstFrameAt, menu: Module.oink.firstMenuFrameAt}));
+    const again = await evaluate(() => ({frame: Module.oink.firstFrameAt, menu: Module.oink.firstMenuFrameAt}));
     figure(`page load to first frame ${ms(again.frame)}, to first menu frame ${ms(again.menu)} (reload)`);
     check('legacy preferences are taken over', s.coins === 250 && s.best === 7, `coins ${s.coins}, best ${s.best}`);
-    const canvas = await page.evaluate(() => {
+    const canvas = await evaluate(() => {
       const c = document.getElementById('canvas');
       return {width: c.width, height: c.height, cssWidth: c.clientWidth, cssHeight: c.clientHeight, ratio: devicePixelRatio};
     });
@@ -199,22 +216,36 @@ async function main() {
       menu.sky > 0.8 && menu.sea > 0.5 && menu.colours > 200,
       `sky ${(menu.sky * 100).toFixed(0)}% blue, sea ${(menu.sea * 100).toFixed(0)}% blue, ${menu.colours} colours`);
 
-    // 3. Focus loss lets go of a held finger, as the desktop window does.
+    // 3. The how-to-play window of a first start, closed by touch.
+    const soundBefore = await evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    let taps = 0;
+    while (taps < 8 && ((await tapControl('TutorialClose')) || (await tapControl('TutorialNext')))) taps++;
+    check('the how-to-play window closes by touch', taps > 0 && !(await isShown('TutorialNext')) && !(await isShown('TutorialClose')), `${taps} taps`);
+    await page.waitForTimeout(1500);
+
+    // 4. Touch, mouse and Space are each a finger; sound starts at the first touch; focus loss
+    // lets go of a held finger, as the desktop window does.
     const box = await canvasBox();
     const cx = box.x + box.width / 2;
-    const cy = box.y + box.height * 0.75;
+    const cy = box.y + box.height * 0.85;
     await touch('touchStart', cx, cy);
     await waitFor('the touch to register', (t) => t.touches === 1, 5);
-    await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
+    const soundAfter = await evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    check('sound waits for the first touch, then plays', soundBefore === 'suspended' && soundAfter === 'running', `audio ${soundBefore} before, ${soundAfter} after`);
+    await evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
     s = await waitFor('the finger to be released on blur', (t) => t.touches === 0, 5);
     check('losing focus releases the finger', s.touches === 0);
     await touch('touchEnd', cx, cy);
-
-    // 4. The how-to-play window of a first start, closed by touch.
-    let taps = 0;
-    while (taps < 8 && ((await tapControl('TutorialClose')) || (await tapControl('TutorialNext')))) taps++;
-    check('the how-to-play window closes by touch', taps > 0 && !(await tapControl('TutorialNext')), `${taps} taps`);
-    await page.waitForTimeout(1500);
+    await page.mouse.move(cx, cy);
+    await page.mouse.down();
+    const mouseDown = (await waitFor('the mouse button to hold', (t) => t.touches === 1, 5)).touches;
+    await page.mouse.up();
+    const mouseUp = (await waitFor('the mouse button to let go', (t) => t.touches === 0, 5)).touches;
+    await page.keyboard.down('Space');
+    const spaceDown = (await waitFor('Space to hold', (t) => t.touches === 1, 5)).touches;
+    await page.keyboard.up('Space');
+    const spaceUp = (await waitFor('Space to let go', (t) => t.touches === 0, 5)).touches;
+    check('the mouse button and Space are a finger too', mouseDown === 1 && mouseUp === 0 && spaceDown === 1 && spaceUp === 0);
 
     // 5. The start gesture, with touch events: hold until the boat passes the mark, let go.
     await touch('touchStart', cx, cy);
@@ -222,34 +253,84 @@ async function main() {
     await touch('touchEnd', cx, cy);
     s = await waitFor('the run to start', (t) => t.state === 'WarmingUp' || t.state === 'GameStarted', 20);
     check('the start gesture starts a run', true, s.state);
-    const runFrom = await page.evaluate(() => Module.oink.work.length);
+    const runFrom = await evaluate(() => Module.oink.work.length);
     s = await waitFor('a point', (t) => t.score > 0, 60);
     check('the run scores', s.score > 0, `score ${s.score}`);
     await page.screenshot({path: path.join(shots, 'run.png')});
 
     // 6. The run ends (the pilot sails it).
-    const flushesBefore = await page.evaluate(() => (Module.storageFlushMilliseconds || []).length);
+    const flushesBefore = await evaluate(() => (Module.storageFlushMilliseconds || []).length);
     s = await waitFor('the game over', (t) => t.state === 'GameOver', 300);
-    const frames = await page.evaluate((from) => ({work: Module.oink.work.slice(from), intervals: Module.oink.intervals.slice(from)}), runFrom);
+    const frames = await evaluate((from) => ({work: Module.oink.work.slice(from), intervals: Module.oink.intervals.slice(from)}), runFrom);
     figure(`run frames: ${frames.work.length}, work per frame median ${ms(quantile(frames.work, 0.5))}, 99th percentile ${ms(quantile(frames.work, 0.99))}; ` +
       `frame interval median ${ms(quantile(frames.intervals, 0.5))}, 99th percentile ${ms(quantile(frames.intervals, 0.99))}`);
     await page.waitForTimeout(2500);
     await page.screenshot({path: path.join(shots, 'gameover.png')});
     const end = await status();
-    const flushes = await page.evaluate((from) => (Module.storageFlushMilliseconds || []).slice(from), flushesBefore);
+    const flushes = await evaluate((from) => (Module.storageFlushMilliseconds || []).slice(from), flushesBefore);
     figure(`save writes into IndexedDB at the run's end: ${flushes.map(ms).join(', ') || 'none'}`);
     check('the run ends and is written', end.state === 'GameOver' && flushes.length > 0 && end.best === Math.max(7, end.score),
       `score ${end.score}, best ${end.best}, coins ${end.coins}, ${flushes.length} writes`);
-    const saved = await page.evaluate(() => JSON.parse(Module.FS.readFile('/data/save.json', {encoding: 'utf8'})));
+    const saved = await evaluate(() => JSON.parse(Module.FS.readFile('/data/save.json', {encoding: 'utf8'})));
     check('save.json holds the run', saved.HighScore === end.best && saved.coinksValue === end.coins && saved.TotalGamesPlayed === 1,
       `HighScore ${saved.HighScore}, coinksValue ${saved.coinksValue}, TotalGamesPlayed ${saved.TotalGamesPlayed}`);
 
-    // 7. A reload keeps the best score and the coins; the legacy entries stay taken over.
+    // 7. Closing the tab and opening the game again keeps the best score and the coins; the
+    // legacy entries stay taken over.
+    await page.close();
+    page = await context.newPage();
+    watch(page);
+    cdp = await context.newCDPSession(page);
     s = await load();
-    check('a reload keeps the best score and the coins', s.best === end.best && s.coins === end.coins,
+    check('a new tab keeps the best score and the coins', s.best === end.best && s.coins === end.coins,
       `best ${s.best}, coins ${s.coins}`);
-    const prefs = await page.evaluate(() => JSON.parse(Module.FS.readFile('/data/prefs.json', {encoding: 'utf8'})));
+    const prefs = await evaluate(() => JSON.parse(Module.FS.readFile('/data/prefs.json', {encoding: 'utf8'})));
     check('the legacy preferences are cleared once taken over', prefs.Coinks === 0 && prefs.HighScore === 0, JSON.stringify(prefs));
+
+    // 8. A desktop window: the play area is letterboxed between black bars.
+    await page.setViewportSize({width: 1280, height: 720});
+    await page.waitForTimeout(1500);
+    const wide = PNG.sync.read(await page.screenshot({path: path.join(shots, 'desktop.png')}));
+    const dark = (x0, x1) => {
+      let black = 0;
+      let all = 0;
+      for (let y = 0; y < wide.height; y += 8) {
+        for (let x = Math.floor(x0 * wide.width); x < Math.floor(x1 * wide.width); x += 8) {
+          const i = (y * wide.width + x) * 4;
+          if (wide.data[i] < 8 && wide.data[i + 1] < 8 && wide.data[i + 2] < 8) black++;
+          all++;
+        }
+      }
+      return black / Math.max(1, all);
+    };
+    const [left, middle, right] = [dark(0, 0.2), dark(0.4, 0.6), dark(0.8, 1)];
+    check('a desktop window letterboxes the play area', left > 0.99 && right > 0.99 && middle < 0.05,
+      `black: left ${(left * 100).toFixed(0)}%, middle ${(middle * 100).toFixed(0)}%, right ${(right * 100).toFixed(0)}%`);
+
+    // 9. A browser without WebAssembly or WebGL gets a message in place of the canvas.
+    for (const [what, script] of [
+      ['WebAssembly', () => { delete window.WebAssembly; }],
+      ['WebGL', () => {
+        const getContext = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+          return /webgl/.test(String(type)) ? null : getContext.call(this, type, ...rest);
+        };
+      }],
+    ]) {
+      const bare = await context.newPage();
+      watch(bare);
+      await bare.addInitScript(script);
+      await bare.goto(url, {waitUntil: 'load'});
+      await bare.waitForTimeout(1000);
+      const shown = await bare.evaluate(() => ({
+        problem: document.getElementById('problem').hidden ? null : document.getElementById('problem').textContent,
+        canvas: !document.getElementById('canvas').hidden,
+        started: !!(window.Module && window.Module.oink),
+      }));
+      check(`without ${what} the page says so instead of starting`,
+        shown.problem !== null && shown.problem.includes(what) && !shown.canvas && !shown.started, shown.problem || 'no message');
+      await bare.close();
+    }
   } catch (e) {
     check('the browser session', false, e.message);
   } finally {
