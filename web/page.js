@@ -98,11 +98,29 @@
   };
   for (const type of ['touchstart', 'touchend', 'mousedown', 'keydown']) window.addEventListener(type, unlockSound, true);
 
-  const template = document.getElementById('game-script');
-  const source = template.content.querySelector('script');
-  const script = document.createElement('script');
-  script.src = source.getAttribute('src');
-  script.async = true;
-  script.onerror = () => showProblem('Oink Ahoy could not load', 'The game\'s files did not arrive. Check the connection and reload the page.');
-  document.body.appendChild(script);
+  function loadGame() {
+    const template = document.getElementById('game-script');
+    const source = template.content.querySelector('script');
+    const script = document.createElement('script');
+    script.src = source.getAttribute('src');
+    script.async = true;
+    script.onerror = () => showProblem('Oink Ahoy could not load', 'The game\'s files did not arrive. Check the connection and reload the page.');
+    document.body.appendChild(script);
+  }
+
+  // One game per browser: each page stores its whole data folder, so a second tab would write
+  // its older progress over the first's. The lock is held for as long as this page lives.
+  if (navigator.locks && typeof navigator.locks.request === 'function') {
+    navigator.locks.request('oinkahoy-data-folder', {ifAvailable: true}, (lock) => {
+      if (!lock) {
+        showProblem('Oink Ahoy is already open',
+          'The game is running in another tab or window of this browser. Play on there, or close it and reload this page.');
+        return undefined;
+      }
+      loadGame();
+      return new Promise(() => {});
+    });
+  } else {
+    loadGame();
+  }
 })();

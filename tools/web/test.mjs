@@ -287,6 +287,19 @@ async function main() {
     const prefs = await evaluate(() => JSON.parse(Module.FS.readFile('/data/prefs.json', {encoding: 'utf8'})));
     check('the legacy preferences are cleared once taken over', prefs.Coinks === 0 && prefs.HighScore === 0, JSON.stringify(prefs));
 
+    // A second tab would write its older progress over this one's: it is turned away.
+    const second = await context.newPage();
+    watch(second);
+    await second.goto(url, {waitUntil: 'load'});
+    await second.waitForTimeout(1000);
+    const turnedAway = await second.evaluate(() => ({
+      problem: document.getElementById('problem').hidden ? null : document.getElementById('problem').textContent,
+      started: !!(window.Module && window.Module.oink),
+    }));
+    check('a second tab does not start a second game', turnedAway.problem !== null && turnedAway.problem.includes('already open') &&
+      !turnedAway.started, turnedAway.problem || 'started');
+    await second.close();
+
     // 8. A desktop window: the play area is letterboxed between black bars.
     await page.setViewportSize({width: 1280, height: 720});
     await page.waitForTimeout(1500);
@@ -306,6 +319,23 @@ async function main() {
     const [left, middle, right] = [dark(0, 0.2), dark(0.4, 0.6), dark(0.8, 1)];
     check('a desktop window letterboxes the play area', left > 0.99 && right > 0.99 && middle < 0.05,
       `black: left ${(left * 100).toFixed(0)}%, middle ${(middle * 100).toFixed(0)}%, right ${(right * 100).toFixed(0)}%`);
+
+    // A browser that keeps nothing (IndexedDB switched off) still plays, and says why nothing
+    // will be kept.
+    {
+      const forgetful = await context.newPage();
+      const said = [];
+      forgetful.on('console', (m) => said.push(m.text()));
+      forgetful.on('pageerror', (e) => consoleErrors.push(`page error without IndexedDB: ${e.message}`));
+      await page.close();
+      page = forgetful;
+      await forgetful.addInitScript(() => { delete window.indexedDB; });
+      cdp = await context.newCDPSession(forgetful);
+      s = await load();
+      check('without IndexedDB the game plays and says progress will not be kept',
+        s.state === 'Menu' && said.some((line) => line.includes('Progress will not be kept')),
+        said.find((line) => line.includes('Progress will not be kept')) || 'no message');
+    }
 
     // 9. A browser without WebAssembly or WebGL gets a message in place of the canvas.
     for (const [what, script] of [

@@ -17,6 +17,16 @@ EM_ASYNC_JS(int, oink_storage_open, (const char* folder, char* message, int size
     const describe = (e) => (e && (e.message || e.name)) || ('error ' + (e && e.errno));
     try {
         FS.mkdirTree(path);
+    } catch (e) {
+        // It exists already.
+    }
+    // Without IndexedDB (switched off, or a private window of some browsers) IDBFS would stop
+    // the whole program; the folder stays a plain one in memory instead.
+    if (typeof indexedDB === 'undefined' || !indexedDB) {
+        stringToUTF8('this browser offers no IndexedDB to keep it in', message, size);
+        return 0;
+    }
+    try {
         FS.mount(IDBFS, {}, path);
     } catch (e) {
         stringToUTF8('cannot mount ' + path + ': ' + describe(e), message, size);
@@ -27,10 +37,15 @@ EM_ASYNC_JS(int, oink_storage_open, (const char* folder, char* message, int size
         stringToUTF8('cannot read the browser storage: ' + describe(error), message, size);
         return 0;
     }
+    Module['storageMounted'] = true;
     return 1;
 });
 
 EM_ASYNC_JS(int, oink_storage_flush, (char* message, int size), {
+    if (!Module['storageMounted']) {
+        stringToUTF8('not kept: this page has no browser storage', message, size);
+        return 0;
+    }
     const started = performance.now();
     const error = await new Promise((resolve) => FS.syncfs(false, resolve));
     // How long each store took, for the page and its test to read.
