@@ -109,16 +109,22 @@
   }
 
   // One game per browser: each page stores its whole data folder, so a second tab would write
-  // its older progress over the first's. The lock is held for as long as this page lives.
-  if (navigator.locks && typeof navigator.locks.request === 'function') {
-    navigator.locks.request('oinkahoy-data-folder', {ifAvailable: true}, (lock) => {
-      if (!lock) {
-        showProblem('Oink Ahoy is already open',
-          'The game is running in another tab or window of this browser. Play on there, or close it and reload this page.');
-        return undefined;
-      }
+  // its older progress over the first's. The lock is held for as long as this page lives; a page
+  // that was just reloaded or closed may still be letting go of it, so it is waited for briefly.
+  if (navigator.locks && typeof navigator.locks.request === 'function' && typeof AbortController === 'function') {
+    const waited = new AbortController();
+    const timer = setTimeout(() => waited.abort(), 3000);
+    navigator.locks.request('oinkahoy-data-folder', {signal: waited.signal}, () => {
+      clearTimeout(timer);
       loadGame();
       return new Promise(() => {});
+    }).catch((e) => {
+      if (e && e.name === 'AbortError') {
+        showProblem('Oink Ahoy is already open',
+          'The game is running in another tab or window of this browser. Play on there, or close it and reload this page.');
+      } else {
+        loadGame();  // no lock to be had here: play without it
+      }
     });
   } else {
     loadGame();

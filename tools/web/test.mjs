@@ -108,6 +108,15 @@ async function main() {
   await downloadSizes();
 
   const {server, url} = await serve(folder, 0);
+  // The server hands out build-web/ and nothing else on this machine.
+  const outside = [];
+  for (const probe of ['../CMakeLists.txt', '..%2fCMakeLists.txt', '%2e%2e/%2e%2e/etc/hostname', 'index.html%00.js', '/etc/hostname']) {
+    const response = await fetch(url + probe, {redirect: 'manual'});
+    if (response.status === 200) outside.push(probe);
+  }
+  const inside = await fetch(url);
+  check('the local server serves the page and nothing outside it', inside.status === 200 && outside.length === 0,
+    outside.length ? `served ${outside.join(', ')}` : `${inside.headers.get('content-type')}`);
   const profile = mkdtempSync(path.join(os.tmpdir(), 'oinkahoy-chromium-'));
   const asRoot = typeof process.getuid === 'function' && process.getuid() === 0;
   const context = await chromium.launchPersistentContext(profile, {
@@ -291,7 +300,7 @@ async function main() {
     const second = await context.newPage();
     watch(second);
     await second.goto(url, {waitUntil: 'load'});
-    await second.waitForTimeout(1000);
+    await second.waitForFunction(() => !document.getElementById('problem').hidden || window.Module?.oink, null, {timeout: 15000}).catch(() => {});
     const turnedAway = await second.evaluate(() => ({
       problem: document.getElementById('problem').hidden ? null : document.getElementById('problem').textContent,
       started: !!(window.Module && window.Module.oink),
