@@ -6,8 +6,11 @@ BUILD_WEB ?= build-web
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR  ?= OFF
 ARGS    ?=
+# `make fuzz`: the libFuzzer targets in their own clang build, each run for FUZZ_SECONDS.
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: all bootstrap configure build run test bench clean web web-run web-test
+.PHONY: all bootstrap configure build run test bench fuzz clean web web-run web-test
 
 all: build
 
@@ -44,5 +47,12 @@ web-run: web
 web-test: web
 	@BUILD_WEB=$(BUILD_WEB) bash tools/web/test.sh
 
+fuzz: bootstrap
+	@if [ ! -f $(FUZZ_BUILD)/CMakeCache.txt ]; then \
+		cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++-14 -DOINK_FUZZ=ON -DOINK_TESTS=OFF -DOINK_BENCH=OFF; \
+	fi
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target oink_fuzz
+	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) build-asan $(BUILD_WEB)
+	rm -rf $(BUILD) build-asan $(FUZZ_BUILD) $(BUILD_WEB)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need.
+# Installs the Debian packages the build, the game, the tests and the fuzz targets need (clang-14
+# and libclang-rt-14-dev bring libFuzzer).
 # `tools/bootstrap.sh web` also installs what the web build and its browser test need: Debian's
 # Emscripten, Chromium, node and npm, and the deb-src entry from which the web build's
 # libraries are built (tools/web/deps.sh).
@@ -9,10 +10,11 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake make pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev
-  libbox2d-dev nlohmann-json3-dev
+  libbox2d-dev nlohmann-json3-dev libexpat1-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xauth
+  clang-14 libclang-rt-14-dev
 )
 WEB_PACKAGES=(emscripten dpkg-dev chromium python3 gzip)
 

@@ -26,9 +26,18 @@ std::string UsageText() {
            "  --pilot-skill X     the pilot's steadiness, 0 to 1 (default 0.8)\n"
            "  --screenshot FILE   save a PNG of the frame after --at seconds of game time and exit\n"
            "  --at S              when to take the screenshot (default 0)\n"
+           "  --size WxH          the window, or a --headless screenshot, in pixels (default 1080x2340 offscreen)\n"
+           "  --show NAME         open a screen by itself: pause (pauses the first run as soon as it is in play)\n"
            "  --offline           as if no network were reachable\n"
+           "  --no-save           with --headless: read the save but never write it, so the run can share\n"
+           "                      a data folder that another copy of the game is using\n"
            "  --version           print the version and exit\n"
            "  --help              this text\n";
+}
+
+const std::vector<std::string>& ShowableScreens() {
+    static const std::vector<std::string> screens{"pause"};
+    return screens;
 }
 
 bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -49,6 +58,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
             o.autoplay = true;
         } else if (a == "--offline") {
             o.offline = true;
+        } else if (a == "--no-save") {
+            o.noSave = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {
@@ -89,6 +100,31 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
                 return false;
             }
             o.pilotSkill = s;
+        } else if (a == "--size") {
+            if (!value(v)) return false;
+            const std::size_t x = v.find('x');
+            int w = 0, h = 0;
+            // The smallest the window may be, and a bound far above any screen.
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
+                w < 180 || h < 320 || w > 8192 || h > 8192) {
+                error = "--size needs WIDTHxHEIGHT in pixels, from 180x320 to 8192x8192, not \"" + v + "\"";
+                return false;
+            }
+            o.width = w;
+            o.height = h;
+        } else if (a == "--show") {
+            if (!value(v)) return false;
+            bool known = false;
+            std::string names;
+            for (const std::string& screen : ShowableScreens()) {
+                known = known || screen == v;
+                names += (names.empty() ? "" : ", ") + screen;
+            }
+            if (!known) {
+                error = "--show does not know the screen \"" + v + "\" (it knows: " + names + ")";
+                return false;
+            }
+            o.show = v;
         } else if (a == "--data-dir" || a == "--content-dir" || a == "--screenshot") {
             if (!value(v)) return false;
             if (v.empty()) {
@@ -102,6 +138,11 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
             error = "unknown option \"" + a + "\" (see --help)";
             return false;
         }
+    }
+    if (o.noSave && !o.headless) {
+        // A player in a window expects progress to count; a run that keeps nothing is a tool.
+        error = "--no-save runs only with --headless";
+        return false;
     }
     return true;
 }

@@ -19,7 +19,11 @@ struct Options {
     float pilotSkill = 0.8f;             // 0 clumsy .. 1 steady
     std::optional<std::string> screenshot;
     double screenshotAt = 0.0;
+    int width = 0;                       // --size: the window (or offscreen screenshot) in pixels; 0 default
+    int height = 0;
+    std::optional<std::string> show;     // a screen to open by itself: "pause"
     bool offline = false;
+    bool noSave = false;                 // headless only: read the save, never write it, take no lock
     bool help = false;
     bool version = false;
 };
@@ -27,5 +31,7 @@ struct Options {
 /// Parses argv; on a bad argument returns false with a message naming it.
 [[nodiscard]] bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error);
 [[nodiscard]] std::string UsageText();
+/// The screens --show can open.
+[[nodiscard]] const std::vector<std::string>& ShowableScreens();
 
 }  // namespace oink

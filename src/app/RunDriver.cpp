@@ -5,6 +5,7 @@
 
 #include "app/Options.h"
 #include "app/Session.h"
+#include "flow/Manager.h"
 
 namespace oink {
 
@@ -20,6 +21,12 @@ void RunDriver::Frame(double dt) {
     }
     session.Frame(dt);
     if (auto run = tracker.Observe(session)) out << run->Line() << std::endl;
+    // --show pause: the first run pauses as soon as it is in play, and stays paused.
+    if (options.show == "pause" && !shownPause)
+        if (Manager* manager = session.Scene().manager.Get(); manager != nullptr && manager->GS() == Manager::GameState::GameStarted) {
+            manager->PauseGame();
+            shownPause = true;
+        }
 }
 
 bool RunDriver::RunsDone() const { return wantedRuns > 0 && tracker.FinishedRuns() >= wantedRuns; }

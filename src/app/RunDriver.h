@@ -29,6 +29,7 @@ private:
     Autopilot pilot;
     RunTracker tracker;
     int wantedRuns;  // 0: no limit
+    bool shownPause = false;
 };
 
 }  // namespace oink

@@ -28,7 +28,8 @@ TEST(Options, GoodFlagsAreAllTaken) {
                                         "--runs",     "2",          "--data-dir", "/tmp/oink data",
                                         "--seconds",  "2.5",        "--pilot-skill", "1",
                                         "--content-dir", "content", "--screenshot", "shot.png",
-                                        "--at", "0.25", "--offline"};
+                                        "--at", "0.25", "--offline", "--size", "1440x1920",
+                                        "--show", "pause"};
     ASSERT_TRUE(ParseOptions(args, o, error)) << error;
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.autoplay);
@@ -41,6 +42,9 @@ TEST(Options, GoodFlagsAreAllTaken) {
     EXPECT_EQ(o.screenshot, "shot.png");
     EXPECT_EQ(o.screenshotAt, 0.25);
     EXPECT_TRUE(o.offline);
+    EXPECT_EQ(o.width, 1440);
+    EXPECT_EQ(o.height, 1920);
+    EXPECT_EQ(o.show, "pause");
 }
 
 struct BadArgs {
@@ -67,6 +71,10 @@ const BadArgs BAD[] = {
     {{"--pilot-skill", "1.01"}, {"--pilot-skill", "0 to 1"}},
     {{"--pilot-skill", "-0.1"}, {"--pilot-skill"}},
     {{"--pilot-skill", "nan"}, {"--pilot-skill"}},
+    {{"--size", "1080"}, {"--size", "\"1080\""}},
+    {{"--size", "100x200"}, {"--size", "180x320"}},
+    {{"--size", "1080x-5"}, {"--size"}},
+    {{"--show", "options"}, {"--show", "\"options\"", "pause"}},
 };
 
 TEST(Options, ABadArgumentIsRefusedByName) {
@@ -79,6 +87,17 @@ TEST(Options, ABadArgumentIsRefusedByName) {
         EXPECT_FALSE(ParseOptions(c.args, o, error));
         for (const std::string& part : c.mentions) EXPECT_NE(error.find(part), std::string::npos) << error;
     }
+}
+
+TEST(Options, NoSaveIsAHeadlessFlag) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(ParseOptions({"--no-save", "--headless", "--autoplay"}, o, error)) << error;
+    EXPECT_TRUE(o.noSave);
+    Options windowed;
+    EXPECT_FALSE(ParseOptions({"--no-save"}, windowed, error));
+    EXPECT_NE(error.find("--no-save"), std::string::npos) << error;
+    EXPECT_NE(error.find("--headless"), std::string::npos) << error;
 }
 
 }  // namespace

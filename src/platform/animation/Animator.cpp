@@ -2,7 +2,11 @@
 // that setting a known parameter never builds a std::string.
 #include "platform/animation/Animator.h"
 
+#include "platform/animation/AnimatorStateMachine.h"
+#include "platform/animation/StateMachineController.h"
+#include "platform/core/Object.h"
 #include "platform/core/Time.h"
+#include "platform/io/Log.h"
 
 namespace oink {
 
@@ -49,6 +53,29 @@ bool Animator::ConsumeTrigger(std::string_view name) {
     return true;
 }
 
+void Animator::SetStateMachine(std::shared_ptr<const AnimatorStateMachine> machine) {
+    std::string error;
+    if (machine != nullptr && !machine->Validate(&error))
+        Log::Line("animator on '" + GetObject().Name() + "' cannot play its state machine: " + error);
+    SetController(std::make_unique<StateMachineController>(std::move(machine)));
+}
+
+void Animator::SetController(std::unique_ptr<AnimatorController> c) {
+    // A clip event handler may swap the controller while it ticks: the swap waits for the tick.
+    if (ticking) {
+        pendingController = std::move(c);
+        replacePending = true;
+        return;
+    }
+    controller = std::move(c);
+}
+
+std::span<const AnimatorParameter> Animator::DefinedParameters() const {
+    return controller ? controller->Parameters() : std::span<const AnimatorParameter>{};
+}
+
+std::string_view Animator::CurrentState() const { return controller ? controller->CurrentState() : std::string_view{}; }
+
 void Animator::ResetParameters() {
     // Values go back in place; the entries stay, so the next set of the same name allocates nothing.
     for (auto& entry : bools) entry.second = false;
@@ -59,7 +86,10 @@ void Animator::ResetParameters() {
 void Animator::OnEnable() {
     if (!wasDisabled) return;
     wasDisabled = false;
-    if (controller) controller->Reset(*this);
+    if (!controller) return;
+    ticking = true;
+    controller->Reset(*this);
+    EndTick();
 }
 
 void Animator::OnDisable() {
@@ -72,7 +102,17 @@ void Animator::Update() {
     if (!controller) return;
     const Time& time = GetTime();
     const float dt = unscaledTime ? time.UnscaledDeltaTime() : time.DeltaTime();
+    ticking = true;
     controller->Tick(*this, dt * speed);
+    EndTick();
+}
+
+void Animator::EndTick() {
+    ticking = false;
+    if (replacePending) {
+        replacePending = false;
+        controller = std::move(pendingController);
+    }
 }
 
 }  // namespace oink

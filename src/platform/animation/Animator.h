@@ -1,11 +1,22 @@
 // An animation state machine driven by named parameters: booleans, integers and triggers.
 // The clips themselves are content: an AnimatorController reacts to the parameters and moves the
 // object every frame. Without a controller the parameters are kept and can be read back.
+//
+// Two kinds of controller:
+//   animator.SetStateMachine(machine);   // content: keyframed clips in states (AnimatorStateMachine.h,
+//                                        // loaded from JSON with AnimationJson.h)
+//   animator.SetController(std::make_unique<MyController>());  // code: Tick moves the object
+// Game code only sets parameters ("Show Popup", "Bounce") and may listen to clip events:
+//   animator.onClipEvent = [](std::string_view name) { ... };
+// DefinedParameters() lists what the controller reads, so a check can compare it with the
+// names the code sets.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,8 +25,17 @@
 namespace oink {
 
 class Animator;
+struct AnimatorStateMachine;
 
-/// The clips of one animated object. Content code (scene/) implements it.
+enum class AnimatorParameterType : std::uint8_t { Bool, Int, Trigger };
+
+struct AnimatorParameter {
+    std::string name;
+    AnimatorParameterType type = AnimatorParameterType::Bool;
+};
+
+/// What moves one animated object from its animator's parameters: StateMachineController plays
+/// clips from content; scene code may still write its own.
 class AnimatorController {
 public:
     virtual ~AnimatorController() = default;
@@ -25,6 +45,10 @@ public:
     virtual void Tick(Animator& animator, float dt) = 0;
     /// Called when the animator is switched on again, to put the object in its entry pose.
     virtual void Reset(Animator& /*animator*/) {}
+    /// The parameters this controller reads; empty when it does not say (a hand-written one).
+    [[nodiscard]] virtual std::span<const AnimatorParameter> Parameters() const { return {}; }
+    /// The state it is in now; empty when it has no states.
+    [[nodiscard]] virtual std::string_view CurrentState() const { return {}; }
 };
 
 /// Parameters live as long as the animator. Switching the animator off (SetEnabled(false)) stops
@@ -48,8 +72,24 @@ public:
     /// Clears a pending trigger and reports whether it was pending.
     bool ConsumeTrigger(std::string_view name);
 
-    void SetController(std::unique_ptr<AnimatorController> c) { controller = std::move(c); }
+    /// Replaces the controller (nullptr for none). Called from inside the controller's own tick
+    /// (a clip event), the swap happens when the tick returns.
+    void SetController(std::unique_ptr<AnimatorController> c);
+    /// Plays the machine (a StateMachineController); the machine is shared, not copied. A machine
+    /// that fails AnimatorStateMachine::Validate is logged and plays nothing.
+    void SetStateMachine(std::shared_ptr<const AnimatorStateMachine> machine);
     [[nodiscard]] AnimatorController* Controller() const { return controller.get(); }
+    /// The controller's parameters (empty without a controller or when it does not say).
+    [[nodiscard]] std::span<const AnimatorParameter> DefinedParameters() const;
+    /// The controller's current state name, or empty.
+    [[nodiscard]] std::string_view CurrentState() const;
+
+    /// Called with the name of each clip event the playing clip passes. One listener; a scene
+    /// component that needs several fans out.
+    std::function<void(std::string_view)> onClipEvent;
+    void RaiseClipEvent(std::string_view name) {
+        if (onClipEvent) onClipEvent(name);
+    }
     /// Multiplier of the frame time given to the controller.
     float speed = 1.0f;
     /// Real frame time instead of scaled: the animation goes on while the game is paused.
@@ -67,12 +107,16 @@ private:
     };
 
     void ResetParameters();
+    void EndTick();
 
     std::map<std::string, bool, std::less<>> bools;
     std::map<std::string, int, std::less<>> integers;
     std::map<std::string, Trigger, std::less<>> triggers;
     std::unique_ptr<AnimatorController> controller;
+    std::unique_ptr<AnimatorController> pendingController;
     bool wasDisabled = false;
+    bool ticking = false;
+    bool replacePending = false;
 };
 
 }  // namespace oink

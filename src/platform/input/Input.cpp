@@ -55,11 +55,19 @@ void Input::ReleaseAll() {
 }
 
 void Input::PushPointer(PointerEvent event) {
-    auto it = std::find(pointersDown.begin(), pointersDown.end(), event.pointer);
-    if (event.type == PointerEvent::Type::Down) {
-        if (it == pointersDown.end()) pointersDown.push_back(event.pointer);
-    } else if (it != pointersDown.end()) {
-        pointersDown.erase(it);
+    if (event.type == PointerEvent::Type::Move) {
+        if (!pendingPointers.empty() && pendingPointers.back().type == PointerEvent::Type::Move &&
+            pendingPointers.back().pointer == event.pointer) {
+            pendingPointers.back().screen = event.screen;
+            return;
+        }
+    } else if (event.type != PointerEvent::Type::Wheel) {
+        auto it = std::find(pointersDown.begin(), pointersDown.end(), event.pointer);
+        if (event.type == PointerEvent::Type::Down) {
+            if (it == pointersDown.end()) pointersDown.push_back(event.pointer);
+        } else if (it != pointersDown.end()) {
+            pointersDown.erase(it);
+        }
     }
     pendingPointers.push_back(event);
 }

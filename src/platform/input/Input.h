@@ -1,7 +1,12 @@
 // The one input of the game: how many fingers touch the screen. Real touches, a held left mouse
 // button and a held Space bar each count. Sampled once per frame; a press released again before
-// the sample still counts for that frame, so no tap is dropped. Pointer events for the UI are
-// kept per frame in screen pixels.
+// the sample still counts for that frame, so no tap is dropped.
+//
+// Pointer events for the UI are kept per frame in play-area pixels (top-left origin): down, up,
+// move (a finger or the mouse moved; the UI router turns moves of a held pointer into drags) and
+// wheel (mouse wheel notches at the mouse position). Backends push them as they arrive:
+//   input.PushPointer({PointerEvent::Type::Move, {x, y}, PointerEvent::MOUSE});
+//   input.PushPointer({PointerEvent::Type::Wheel, {x, y}, PointerEvent::MOUSE, {0.0f, 1.0f}});
 #pragma once
 
 #include <cstdint>
@@ -15,19 +20,27 @@ namespace oink {
 class Component;
 
 struct PointerEvent {
-    enum class Type { Down, Up };
+    enum class Type { Down, Up, Move, Wheel };
     Type type;
     Vec2 screen;  // pixels from the top-left of the play area
-    /// Which pointer: a finger's id, or MOUSE for the mouse. A down and its up share it.
+    /// Which pointer: a finger's id, or MOUSE for the mouse. A down, its moves and its up share it.
     std::int64_t pointer = 0;
+    /// Wheel events only: notches turned, x to the right, y away from the player (scroll up).
+    Vec2 wheel{};
 
     static constexpr std::int64_t MOUSE = -1;
 };
 
-/// A control that took a pointer's down and waits for that pointer's up (kept by the UI router).
+/// A pointer that went down on the UI and waits for its up (kept by the UI router): the control
+/// it pressed, the drag handler above it, where it went down and where it was last seen.
 struct PointerCapture {
     std::int64_t pointer = 0;
-    Ref<Component> target;
+    Ref<Component> target;      // the pressed Button or Toggle; empty once a drag took over
+    Ref<Component> dragTarget;  // the component that takes this pointer's drag, if any
+    Vec2 pressScreen{};
+    Vec2 lastScreen{};
+    float canvasScale = 1.0f;   // screen pixels per canvas unit of the canvas that was hit
+    bool dragging = false;
 };
 
 class Input {
@@ -38,8 +51,11 @@ public:
     void SetMouseHeld(bool held);
     void SetKeyHeld(bool held);
     /// Releases everything (window lost focus). Every pointer still down gets an up far outside
-    /// the screen, so a held control lets go without acting.
+    /// the screen, so a held control lets go without acting and a drag ends where it was.
     void ReleaseAll();
+    /// Queues a pointer event for the next frame. Moves of one pointer that follow each other
+    /// without another event between them are merged into the last one (a mouse reports many
+    /// per frame; only where it went matters).
     void PushPointer(PointerEvent event);
 
     /// Touches on the screen in this frame.

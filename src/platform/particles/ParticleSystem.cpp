@@ -1,132 +1,16 @@
-// Particle simulation. Dead particles are swapped out with the last live one, so the live ones
-// stay packed at the front of the array and nothing is allocated after the first play.
+// World-space emission: particles start at the object's world position and turn with it.
 #include "platform/particles/ParticleSystem.h"
 
-#include <algorithm>
 #include <cmath>
-#include <numbers>
 
-#include "platform/core/World.h"
-#include "platform/math/Random.h"
+#include "platform/core/Object.h"
 
 namespace oink {
 
-namespace {
-constexpr float DEG_TO_RAD = std::numbers::pi_v<float> / 180.0f;
-// A long frame must not make a looping effect spin through thousands of cycles.
-constexpr int MAX_CYCLES_PER_FRAME = 8;
-// Frame times summed in binary fall a hair short of round numbers (20 x 0.05 < 1).
-constexpr double TIME_EPSILON = 1e-6;
-}  // namespace
-
-void ParticleSystem::Awake() {
-    Reserve();
-    if (playOnAwake) Play();
-}
-
-void ParticleSystem::Reserve() {
-    if (particles.empty() && maxParticles > 0) particles.resize(static_cast<std::size_t>(maxParticles));
-}
-
-void ParticleSystem::StartCycle() {
-    cycleTime = 0.0;
-    emitDebt = 0.0;
-    Emit(burstCount);
-}
-
-void ParticleSystem::Play() {
-    ++playCount;
-    Reserve();
-    if (emitting) return;
-    playing = true;
-    emitting = true;
-    StartCycle();
-}
-
-void ParticleSystem::Stop(bool clear) {
-    playing = false;
-    emitting = false;
-    if (clear) Clear();
-}
-
-void ParticleSystem::Clear() { count = 0; }
-
-bool ParticleSystem::IsPlaying() const { return playing && (emitting || count > 0); }
-
-Color ParticleSystem::ParticleColor(const Particle& p) const {
-    const float t = p.lifetime > 0.0f ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
-    return {startColor.r + (endColor.r - startColor.r) * t, startColor.g + (endColor.g - startColor.g) * t,
-            startColor.b + (endColor.b - startColor.b) * t, startColor.a + (endColor.a - startColor.a) * t};
-}
-
-void ParticleSystem::Emit(int n) {
-    const int capacity = static_cast<int>(particles.size());
-    n = std::min(n, capacity - count);
-    if (n <= 0) return;
-    Random& random = GetWorld().GetRandom();
+ParticleEmitter::EmitFrame ParticleSystem::EmissionFrame() const {
     const Transform& t = GetTransform();
-    const Vec3 origin = t.Position();
     const Vec3 lossy = t.LossyScale();
-    const float scale = 0.5f * (std::fabs(lossy.x) + std::fabs(lossy.y));
-    const float baseAngle = std::atan2(direction.y, direction.x) + t.Rotation() * DEG_TO_RAD;
-    const float halfSpread = 0.5f * spreadDegrees * DEG_TO_RAD;
-    for (int i = 0; i < n; ++i) {
-        Particle& p = particles[static_cast<std::size_t>(count++)];
-        Vec2 offset{};
-        if (shapeRadius > 0.0f) {
-            // Uniform over the disc: the radius goes with the square root of a uniform draw.
-            const float r = shapeRadius * scale * std::sqrt(random.Value());
-            const float a = random.Range(0.0f, 2.0f * std::numbers::pi_v<float>);
-            offset = {r * std::cos(a), r * std::sin(a)};
-        }
-        const float angle = baseAngle + random.Range(-halfSpread, halfSpread);
-        const float speed = random.Range(startSpeedMin, startSpeedMax) * scale;
-        p.position = {origin.x + offset.x, origin.y + offset.y, origin.z};
-        p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
-        p.age = 0.0f;
-        p.lifetime = startLifetime;
-        p.size = random.Range(startSizeMin, startSizeMax) * scale;
-        p.rotation = 0.0f;
-    }
-}
-
-void ParticleSystem::Update() {
-    const float dt = useUnscaledTime ? GetTime().UnscaledDeltaTime() : GetTime().DeltaTime();
-    if (dt <= 0.0f) return;
-
-    for (int i = 0; i < count;) {
-        Particle& p = particles[static_cast<std::size_t>(i)];
-        p.age += dt;
-        if (p.age >= p.lifetime) {
-            p = particles[static_cast<std::size_t>(--count)];
-            continue;
-        }
-        p.velocity.y -= gravity * dt;
-        p.position.x += p.velocity.x * dt;
-        p.position.y += p.velocity.y * dt;
-        ++i;
-    }
-
-    if (!emitting) return;
-    // Emission follows the cycle clock; a frame that crosses the end of a cycle emits only up
-    // to it, then (looping) carries on in the next cycle after its burst.
-    double left = dt;
-    for (int cycles = 0; left > 0.0 && emitting && cycles < MAX_CYCLES_PER_FRAME; ++cycles) {
-        const double span = std::min(left, std::max(0.0, static_cast<double>(duration) - cycleTime));
-        emitDebt += static_cast<double>(rateOverTime) * span;
-        const int n = static_cast<int>(emitDebt + TIME_EPSILON);
-        emitDebt = std::max(0.0, emitDebt - n);
-        Emit(n);
-        cycleTime += span;
-        left -= span;
-        if (cycleTime + TIME_EPSILON < duration) break;
-        if (loop && duration > 0.0f) {
-            StartCycle();
-        } else {
-            emitting = false;
-        }
-    }
-    if (!emitting && count == 0) playing = false;
+    return {t.Position(), 0.5f * (std::fabs(lossy.x) + std::fabs(lossy.y)), t.Rotation()};
 }
 
 }  // namespace oink

@@ -1,12 +1,15 @@
 // One frame's drawing as textured, coloured triangles in screen pixels, grouped in batches that
 // share an image and a blend. Built by SceneDrawer without any graphics library; a backend
 // uploads the images and draws the batches in order. Cleared each frame; capacity is kept.
+// A clip rectangle (UI masks) cuts the triangles added while it is set, so every backend draws
+// clipped output without a clip state of its own.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "platform/math/Color.h"
+#include "platform/math/Rect.h"
 #include "platform/math/Vector.h"
 #include "platform/render/Sprite.h"
 
@@ -48,14 +51,26 @@ public:
     /// consistent winding), with their texture coordinates.
     void Quad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color);
 
+    /// Triangles added from now on are cut to this rectangle in screen pixels (x, y of its
+    /// top-left); what lies outside is dropped, colours and texture coordinates are interpolated
+    /// at the cut. Clear() and ClearClipRect() end it.
+    void SetClipRect(const Rect& rect);
+    void ClearClipRect() { clipping = false; }
+    [[nodiscard]] bool HasClipRect() const { return clipping; }
+    [[nodiscard]] const Rect& ClipRect() const { return clip; }
+
     [[nodiscard]] const std::vector<DrawVertex>& Vertices() const { return vertices; }
     [[nodiscard]] const std::vector<int>& Indices() const { return indices; }
     [[nodiscard]] const std::vector<DrawBatch>& Batches() const { return batches; }
 
 private:
+    void ClipTriangle(int a, int b, int c);
+
     std::vector<DrawVertex> vertices;
     std::vector<int> indices;
     std::vector<DrawBatch> batches;
+    Rect clip;
+    bool clipping = false;
 };
 
 /// A colour channel in [0, 1] to a byte.

@@ -9,6 +9,8 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/UiParticleSystem.h"
 
 namespace oink {
 
@@ -24,7 +26,32 @@ float CanvasGroupAlpha(const Object& o, float alpha) {
     return alpha;
 }
 
+// A round dot that fades to its rim, for particles without a sprite.
+std::shared_ptr<SpriteImage> MakeParticleDot() {
+    constexpr int SIZE = 32;
+    auto image = MakeSolidImage(SIZE, SIZE, 0xffffffffu);
+    for (int y = 0; y < SIZE; ++y)
+        for (int x = 0; x < SIZE; ++x) {
+            const float fx = (static_cast<float>(x) + 0.5f) / SIZE * 2.0f - 1.0f;
+            const float fy = (static_cast<float>(y) + 0.5f) / SIZE * 2.0f - 1.0f;
+            const float edge = std::clamp(1.0f - std::sqrt(fx * fx + fy * fy), 0.0f, 1.0f);
+            image->rgba[static_cast<std::size_t>((y * SIZE + x) * 4 + 3)] = ColorByte(edge * edge * (3.0f - 2.0f * edge));
+        }
+    return image;
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
+
 }  // namespace
+
+UiDrawer::UiDrawer() : particleDot(MakeParticleDot()) {}
+
+Rect UiDrawer::ScreenBounds(const UiPlacement& placement) const {
+    const Rect r = placement.Bounds();
+    return {r.x * scale, screenHeight - (r.y + r.height) * scale, r.width * scale, r.height * scale};
+}
 
 Vec2 UiDrawer::ToScreen(const UiPlacement& placement, Vec2 own) const {
     const Vec2 c = placement.Apply(own);
@@ -39,8 +66,15 @@ void UiDrawer::DrawCanvas(const Canvas& canvas, int width, int height, DrawList&
     const Object& root = canvas.GetObject();
     const UiPlacement placement = RectTransform::RootPlacement(canvas, width, height);
     const float alpha = CanvasGroupAlpha(root, 1.0f);
+    clipped = false;
     DrawObject(root, placement, alpha);
+    if (const RectMask* mask = root.GetComponent<RectMask>(); mask != nullptr && mask->Enabled()) {
+        clip = ScreenBounds(placement);
+        clipped = true;
+    }
     Walk(root, placement, alpha);
+    clipped = false;
+    out.ClearClipRect();
     list = nullptr;
 }
 
@@ -51,19 +85,66 @@ void UiDrawer::Walk(const Object& object, const UiPlacement& placement, float al
         const float a = CanvasGroupAlpha(o, alpha);
         const UiPlacement p = RectTransform::PlaceChild(placement, *child);
         DrawObject(o, p, a);
-        Walk(o, p, a);
+        if (o.GetTransform().Children().empty()) continue;
+        const RectMask* mask = o.GetComponent<RectMask>();
+        if (mask == nullptr || !mask->Enabled()) {
+            Walk(o, p, a);
+            continue;
+        }
+        const Rect outer = clip;
+        const bool wasClipped = clipped;
+        const Rect own = ScreenBounds(p);
+        clip = clipped ? IntersectRects(outer, own) : own;
+        clipped = true;
+        // Nothing below an empty mask can show.
+        if (clip.width > 0.0f && clip.height > 0.0f) Walk(o, p, a);
+        clip = outer;
+        clipped = wasClipped;
     }
 }
 
 void UiDrawer::DrawObject(const Object& object, const UiPlacement& placement, float alpha) {
     if (alpha <= 0.0f) return;
+    if (clipped) {
+        list->SetClipRect(clip);
+    } else {
+        list->ClearClipRect();
+    }
+    // An element wholly outside its mask (a list entry scrolled away) costs no text layout.
+    const bool outside = clipped && !Overlaps(clip, ScreenBounds(placement));
     for (const auto& c : object.Components()) {
         if (!c->IsActiveAndEnabled()) continue;
         if (const auto* image = dynamic_cast<const Image*>(c.get())) {
-            DrawImage(*image, placement, alpha);
+            if (!outside) DrawImage(*image, placement, alpha);
         } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
-            DrawText(*text, placement, alpha);
+            if (!outside) DrawText(*text, placement, alpha);
+        } else if (const auto* particles = dynamic_cast<const UiParticleSystem*>(c.get())) {
+            // Particles fly beyond their element's rectangle: only the mask's cut applies.
+            DrawParticles(*particles, placement, alpha);
         }
+    }
+}
+
+void UiDrawer::DrawParticles(const UiParticleSystem& ps, const UiPlacement& placement, float alpha) {
+    if (ps.ParticleCount() == 0) return;
+    const SpriteImage* image = ps.sprite != nullptr && ps.sprite->image != nullptr ? ps.sprite->image.get() : particleDot.get();
+    list->Use(image, ps.material == Material::Desaturated,
+              ps.material == Material::Additive ? DrawBlend::Additive : DrawBlend::Alpha);
+    static constexpr Vec2 UVS[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const Particle* particles = ps.Particles();
+    for (int i = 0; i < ps.ParticleCount(); ++i) {
+        const Particle& p = particles[i];
+        Color color = ps.ParticleColor(p);
+        color.a *= alpha;
+        if (color.a <= 0.0f) continue;
+        const float h = 0.5f * p.size;
+        const float radians = p.rotation * std::numbers::pi_v<float> / 180.0f;
+        const float c = std::cos(radians), s = std::sin(radians);
+        auto corner = [&](float x, float y) {
+            return ToScreen(placement, {p.position.x + x * c - y * s, p.position.y + x * s + y * c});
+        };
+        const Vec2 corners[4] = {corner(-h, h), corner(h, h), corner(h, -h), corner(-h, -h)};
+        list->Quad(corners, UVS, color);
     }
 }
 
@@ -130,6 +211,11 @@ void UiDrawer::DrawImage(const Image& image, const UiPlacement& placement, float
         return;
     }
 
+    if (image.wrapTexture && image.fillMethod == Image::FillMethod::None && uv.width > 0.0f && uv.height > 0.0f) {
+        DrawWrapped(r, uv, color, placement);
+        return;
+    }
+
     float x1 = r.x + r.width, y1 = r.y + r.height;
     if (image.fillMethod == Image::FillMethod::Horizontal) x1 = r.x + r.width * fill;
     if (image.fillMethod == Image::FillMethod::Vertical) y1 = r.y + r.height * fill;
@@ -139,6 +225,37 @@ void UiDrawer::DrawImage(const Image& image, const UiPlacement& placement, float
     const int d = vertex({r.x, r.y});
     list->Triangle(a, b, c);
     list->Triangle(a, c, d);
+}
+
+void UiDrawer::DrawWrapped(const Rect& r, const Rect& uv, Color color, const UiPlacement& placement) {
+    // One quad per whole repeat of the texture the rectangle covers, each with coordinates inside
+    // 0..1: the backends clamp, so the wrap is cut at the texture's seams instead.
+    constexpr int MAX_REPEATS = 32;  // per axis; a rectangle tiled more finely is cut off there
+    const float uEnd = uv.x + uv.width, vEnd = uv.y + uv.height;
+    int columns = 0;
+    for (float u = uv.x; u < uEnd && columns < MAX_REPEATS; ++columns) {
+        const float cell = std::floor(u);
+        const float uNext = std::min(uEnd, cell + 1.0f);
+        const float x0 = r.x + r.width * (u - uv.x) / uv.width, x1 = r.x + r.width * (uNext - uv.x) / uv.width;
+        int rows = 0;
+        for (float v = uv.y; v < vEnd && rows < MAX_REPEATS; ++rows) {
+            const float vCell = std::floor(v);
+            const float vNext = std::min(vEnd, vCell + 1.0f);
+            const float y0 = r.y + r.height * (v - uv.y) / uv.height;
+            const float y1 = r.y + r.height * (vNext - uv.y) / uv.height;
+            // Texture rows run from the top; the rectangle's v runs from the bottom.
+            const float tu0 = u - cell, tu1 = uNext - cell;
+            const float tvBottom = 1.0f - (v - vCell), tvTop = 1.0f - (vNext - vCell);
+            const int a = list->Vertex(ToScreen(placement, {x0, y1}), color, {tu0, tvTop});
+            const int b = list->Vertex(ToScreen(placement, {x1, y1}), color, {tu1, tvTop});
+            const int c = list->Vertex(ToScreen(placement, {x1, y0}), color, {tu1, tvBottom});
+            const int d = list->Vertex(ToScreen(placement, {x0, y0}), color, {tu0, tvBottom});
+            list->Triangle(a, b, c);
+            list->Triangle(a, c, d);
+            v = vNext;
+        }
+        u = uNext;
+    }
 }
 
 void UiDrawer::DrawText(const Text& text, const UiPlacement& placement, float alpha) {

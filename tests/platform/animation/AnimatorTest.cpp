@@ -2,59 +2,16 @@
 // its object does to them.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "platform/AllocationCount.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
 
-// Counts heap allocations while a test asks for it. Weak, so a stronger replacement elsewhere in
-// the test binary wins; the test then checks that counting works before trusting it.
-namespace {
-std::atomic<bool> countAllocations{false};
-std::atomic<long> allocations{0};
-void* CountedAlloc(std::size_t size) {
-    if (countAllocations.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-__attribute__((weak)) void* operator new(std::size_t size) { return CountedAlloc(size); }
-__attribute__((weak)) void* operator new[](std::size_t size) { return CountedAlloc(size); }
-__attribute__((weak)) void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return CountedAlloc(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-__attribute__((weak)) void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return operator new(size, std::nothrow);
-}
-__attribute__((weak)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((weak)) void operator delete[](void* p) noexcept { std::free(p); }
-__attribute__((weak)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-__attribute__((weak)) void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-__attribute__((weak)) void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-__attribute__((weak)) void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-
 namespace oink {
 namespace {
-
-class AllocationCount {
-public:
-    AllocationCount() {
-        allocations = 0;
-        countAllocations = true;
-    }
-    ~AllocationCount() { countAllocations = false; }
-    [[nodiscard]] long Count() const { return allocations.load(); }
-};
 
 // Records the time it is given and consumes the "Bounce" trigger like a clip would.
 class ProbeController : public AnimatorController {
@@ -106,12 +63,7 @@ TEST(Animator, SettingAKnownParameterAllocatesNothing) {
     animator.SetBool("Highlight Selected", true);
     animator.SetInteger("Next Level Meter", 1);
     animator.SetTrigger("DifficultyChange");
-    {
-        AllocationCount probe;
-        // Proves the counter is the one linked in; a direct call cannot be optimised away.
-        ::operator delete(::operator new(16));
-        if (probe.Count() == 0) GTEST_SKIP() << "another allocation hook replaced the counting one";
-    }
+    if (!AllocationCount::Works()) GTEST_SKIP() << "another allocation hook replaced the counting one";
     AllocationCount count;
     for (int i = 0; i < 100; ++i) {
         animator.SetBool("Highlight Selected", i % 2 == 0);

@@ -51,5 +51,28 @@ TEST(InputTest, ReleaseAllLetsGoOfEveryPressAndEveryPointer) {
     EXPECT_TRUE(input.PointerEvents().empty());
 }
 
+TEST(InputTest, MovesOfOnePointerMergeAndWheelsNeverHoldAPointerDown) {
+    Input input;
+    input.PushPointer({PointerEvent::Type::Down, {10, 10}, 1});
+    input.PushPointer({PointerEvent::Type::Move, {12, 10}, 1});
+    input.PushPointer({PointerEvent::Type::Move, {15, 11}, 1});
+    input.PushPointer({PointerEvent::Type::Move, {40, 40}, 2});  // another pointer: kept apart
+    input.PushPointer({PointerEvent::Type::Move, {20, 12}, 1});
+    input.PushPointer({PointerEvent::Type::Wheel, {5, 5}, PointerEvent::MOUSE, {0.0f, -2.0f}});
+    input.PushPointer({PointerEvent::Type::Up, {20, 12}, 1});
+    input.BeginFrame();
+    const auto& events = input.PointerEvents();
+    ASSERT_EQ(events.size(), 6u);
+    EXPECT_EQ(events[1].type, PointerEvent::Type::Move);
+    EXPECT_EQ(events[1].screen, (Vec2{15, 11})) << "two moves in a row became the later one";
+    EXPECT_EQ(events[2].pointer, 2);
+    EXPECT_EQ(events[3].screen, (Vec2{20, 12})) << "a move after another pointer's is its own event";
+    EXPECT_EQ(events[4].wheel, (Vec2{0.0f, -2.0f}));
+
+    input.ReleaseAll();
+    input.BeginFrame();
+    EXPECT_TRUE(input.PointerEvents().empty()) << "neither the wheel nor the moves left a pointer down";
+}
+
 }  // namespace
 }  // namespace oink

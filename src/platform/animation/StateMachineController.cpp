@@ -1,0 +1,158 @@
+// The state machine's clock. Time is kept in doubles so that a clip's end and its events land on
+// the frame a sum of frame times reaches them.
+#include "platform/animation/StateMachineController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimatorStateMachine.h"
+#include "platform/core/Object.h"
+#include "platform/io/Log.h"
+
+namespace oink {
+
+namespace {
+// A very long frame on a very short looping clip must not spin through thousands of loops.
+constexpr int MAX_LOOPS_PER_TICK = 8;
+constexpr double TIME_EPSILON = 1e-6;
+}  // namespace
+
+StateMachineController::StateMachineController(std::shared_ptr<const AnimatorStateMachine> m) {
+    std::string error;
+    if (m != nullptr && m->Validate(&error)) machine = std::move(m);
+}
+
+std::span<const AnimatorParameter> StateMachineController::Parameters() const {
+    return machine ? std::span<const AnimatorParameter>(machine->parameters) : std::span<const AnimatorParameter>{};
+}
+
+std::string_view StateMachineController::CurrentState() const {
+    return machine && current >= 0 ? std::string_view(machine->states[static_cast<std::size_t>(current)].name)
+                                   : std::string_view{};
+}
+
+double StateMachineController::NormalizedTime() const {
+    if (current < 0) return 0.0;
+    const float length = lengths[static_cast<std::size_t>(current)];
+    return length > 0.0f ? time / length : 1.0;
+}
+
+void StateMachineController::Bind(Animator& animator) {
+    if (!machine) return;
+    bound = true;
+    const std::size_t n = machine->states.size();
+    bindings.assign(n, ClipBinding{});
+    lengths.assign(n, 0.0f);
+    missing.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        const AnimatorState& state = machine->states[i];
+        if (!state.clip) continue;
+        bindings[i].Bind(*state.clip, animator.GetObject());
+        lengths[i] = state.clip->Length();
+        for (const std::string& line : bindings[i].Missing()) {
+            missing.push_back("state '" + state.name + "': " + line);
+            Log::Line("animator on '" + animator.GetObject().Name() + "': " + missing.back());
+        }
+    }
+}
+
+float StateMachineController::PoseTime() const {
+    const AnimatorState& state = machine->states[static_cast<std::size_t>(current)];
+    const double length = lengths[static_cast<std::size_t>(current)];
+    if (length <= 0.0) return 0.0f;
+    return static_cast<float>(state.loop ? std::fmod(time, length) : std::min(time, length));
+}
+
+void StateMachineController::Fire(double from, double to, bool includeFrom, Animator& animator) const {
+    const AnimatorState& state = machine->states[static_cast<std::size_t>(current)];
+    if (!state.clip) return;
+    for (const ClipEvent& e : state.clip->Events()) {
+        const double t = e.time;
+        if (t > to + TIME_EPSILON) break;
+        if (t > from + TIME_EPSILON || (includeFrom && t >= from - TIME_EPSILON)) animator.RaiseClipEvent(e.name);
+    }
+}
+
+void StateMachineController::Enter(int state, Animator& animator) {
+    current = state;
+    time = 0.0;
+    Fire(0.0, 0.0, true, animator);
+}
+
+void StateMachineController::Advance(double dt, Animator& animator) {
+    const double before = time;
+    time += dt;
+    const AnimatorState& state = machine->states[static_cast<std::size_t>(current)];
+    const double length = lengths[static_cast<std::size_t>(current)];
+    if (dt <= 0.0 || length <= 0.0 || !state.clip || state.clip->Events().empty()) return;
+    if (!state.loop) {
+        if (before < length) Fire(before, std::min(time, length), false, animator);
+        return;
+    }
+    double local = std::fmod(before, length);
+    double left = dt;
+    for (int loops = 0; loops < MAX_LOOPS_PER_TICK && left > 0.0; ++loops) {
+        if (local + left < length - TIME_EPSILON) {
+            Fire(local, local + left, false, animator);
+            break;
+        }
+        // To the end of this loop, then the start of the next.
+        Fire(local, length, false, animator);
+        left -= length - local;
+        local = 0.0;
+        Fire(0.0, 0.0, true, animator);
+    }
+}
+
+bool StateMachineController::Holds(const AnimatorTransition& t, const Animator& animator) const {
+    if (t.hasExitTime && NormalizedTime() + TIME_EPSILON < t.exitTime) return false;
+    for (const AnimatorCondition& c : t.conditions) {
+        bool ok = false;
+        switch (c.test) {
+            case AnimatorCondition::Test::IsTrue: ok = animator.GetBool(c.parameter); break;
+            case AnimatorCondition::Test::IsFalse: ok = !animator.GetBool(c.parameter); break;
+            case AnimatorCondition::Test::Triggered: ok = animator.IsTriggerPending(c.parameter); break;
+            case AnimatorCondition::Test::Equals: ok = animator.GetInteger(c.parameter) == c.value; break;
+            case AnimatorCondition::Test::NotEquals: ok = animator.GetInteger(c.parameter) != c.value; break;
+            case AnimatorCondition::Test::Greater: ok = animator.GetInteger(c.parameter) > c.value; break;
+            case AnimatorCondition::Test::Less: ok = animator.GetInteger(c.parameter) < c.value; break;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void StateMachineController::TakeTransition(Animator& animator) {
+    // "Any state" transitions first, then the current state's.
+    for (const bool anyState : {true, false}) {
+        for (const AnimatorTransition& t : machine->transitions) {
+            if (anyState != (t.from == AnimatorTransition::ANY_STATE)) continue;
+            if (!anyState && t.from != current) continue;
+            if (anyState && t.to == current && !t.canTransitionToSelf) continue;
+            if (!Holds(t, animator)) continue;
+            for (const AnimatorCondition& c : t.conditions)
+                if (c.test == AnimatorCondition::Test::Triggered) (void)animator.ConsumeTrigger(c.parameter);
+            Enter(t.to, animator);
+            return;
+        }
+    }
+}
+
+void StateMachineController::Tick(Animator& animator, float dt) {
+    if (!machine) return;
+    if (!bound) Bind(animator);
+    if (current < 0) Enter(machine->entryState, animator);
+    Advance(static_cast<double>(dt) * machine->states[static_cast<std::size_t>(current)].speed, animator);
+    TakeTransition(animator);
+    bindings[static_cast<std::size_t>(current)].Apply(PoseTime());
+}
+
+void StateMachineController::Reset(Animator& animator) {
+    if (!machine) return;
+    if (!bound) Bind(animator);
+    Enter(machine->entryState, animator);
+    bindings[static_cast<std::size_t>(current)].Apply(PoseTime());
+}
+
+}  // namespace oink

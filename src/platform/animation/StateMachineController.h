@@ -1,0 +1,61 @@
+// Plays an AnimatorStateMachine on one Animator: keeps the current state and its clock, takes
+// transitions from the animator's parameters, fires clip events and writes the clip's pose every
+// frame. Made by Animator::SetStateMachine; scene code rarely touches it directly, except to ask
+// which clip targets it could not find (MissingTargets) or to read the state for a test.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation/Animator.h"
+#include "platform/animation/ClipBinding.h"
+
+namespace oink {
+
+struct AnimatorStateMachine;
+struct AnimatorTransition;
+
+class StateMachineController final : public AnimatorController {
+public:
+    /// A machine that fails AnimatorStateMachine::Validate is dropped: the controller plays nothing.
+    explicit StateMachineController(std::shared_ptr<const AnimatorStateMachine> machine);
+
+    void Tick(Animator& animator, float dt) override;
+    /// Back to the entry state at time 0, its pose written.
+    void Reset(Animator& animator) override;
+    [[nodiscard]] std::span<const AnimatorParameter> Parameters() const override;
+    [[nodiscard]] std::string_view CurrentState() const override;
+
+    /// Finds every state's clip targets below the animator's object now (the first Tick does it
+    /// otherwise) and logs the ones it cannot find.
+    void Bind(Animator& animator);
+    /// "state 'Shown': Panel/Shine: no such object" for each curve that drives nothing; after Bind.
+    [[nodiscard]] const std::vector<std::string>& MissingTargets() const { return missing; }
+    /// Seconds the current state has played (past its clip's length when held or looping).
+    [[nodiscard]] double StateTime() const { return time; }
+    /// StateTime in lengths of the current clip (1 once a clip without length has started).
+    [[nodiscard]] double NormalizedTime() const;
+    [[nodiscard]] bool HasMachine() const { return machine != nullptr; }
+
+private:
+    void Enter(int state, Animator& animator);
+    void Advance(double dt, Animator& animator);
+    void TakeTransition(Animator& animator);
+    [[nodiscard]] bool Holds(const AnimatorTransition& transition, const Animator& animator) const;
+    /// Raises the events of the current clip with from < time <= to (from <= time with includeFrom).
+    void Fire(double from, double to, bool includeFrom, Animator& animator) const;
+    [[nodiscard]] float PoseTime() const;
+
+    std::shared_ptr<const AnimatorStateMachine> machine;
+    std::vector<ClipBinding> bindings;  // one per state
+    std::vector<float> lengths;         // of each state's clip
+    std::vector<std::string> missing;
+    int current = -1;
+    double time = 0.0;
+    bool bound = false;
+};
+
+}  // namespace oink

@@ -1,0 +1,181 @@
+// Layout passes. A pass sizes the children it controls, lays out the child groups (which may
+// change their own sizes through their fitters), fits its own element, then places the children.
+#include "platform/ui/LayoutGroup.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/World.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/RectTransform.h"
+
+namespace oink {
+
+namespace {
+
+constexpr Vec2 TOP_LEFT{0.0f, 1.0f};
+
+Vec2 OwnSize(const Object& object) {
+    const RenderBackend& screen = object.GetWorld().GetRender();
+    const Rect r = RectTransform::PlacementOf(object.GetTransform(), screen.ScreenWidth(), screen.ScreenHeight()).local;
+    return {r.width, r.height};
+}
+
+LayoutGroup* EnabledGroup(const Object& object) {
+    LayoutGroup* g = object.GetComponent<LayoutGroup>();
+    return g != nullptr && g->Enabled() ? g : nullptr;
+}
+
+}  // namespace
+
+template <class Fn>
+void LayoutGroup::ForEachLaidOut(Fn&& fn) const {
+    for (const Transform* child : GetTransform().Children()) {
+        Object& o = child->GetObject();
+        if (!o.ActiveSelf() || o.IsDestroyed()) continue;
+        if (RectTransform* rt = o.GetComponent<RectTransform>()) fn(*rt);
+    }
+}
+
+int LayoutGroup::LaidOutCount() const {
+    int n = 0;
+    ForEachLaidOut([&n](RectTransform&) { ++n; });
+    return n;
+}
+
+void LayoutGroup::Update() {
+    // The top group of a nested set runs the pass for all of them.
+    const Transform* parent = GetTransform().Parent();
+    if (parent != nullptr && EnabledGroup(parent->GetObject()) != nullptr) return;
+    Rebuild(GetObject());
+}
+
+void LayoutGroup::Rebuild(Object& root) {
+    LayoutGroup* group = EnabledGroup(root);
+    if (group == nullptr) return;
+    Vec2 size = OwnSize(root);
+    // Children are anchored at the top-left first, keeping their size, so that what follows no
+    // longer depends on this element's size.
+    group->ForEachLaidOut([size](RectTransform& child) {
+        if (child.anchorMin == TOP_LEFT && child.anchorMax == TOP_LEFT) return;
+        child.sizeDelta = {(child.anchorMax.x - child.anchorMin.x) * size.x + child.sizeDelta.x,
+                           (child.anchorMax.y - child.anchorMin.y) * size.y + child.sizeDelta.y};
+        child.anchorMin = child.anchorMax = TOP_LEFT;
+    });
+    group->SizeChildren(size);
+    group->ForEachLaidOut([](RectTransform& child) { Rebuild(child.GetObject()); });
+
+    const ContentSizeFitter* fitter = root.GetComponent<ContentSizeFitter>();
+    RectTransform* rect = root.GetComponent<RectTransform>();
+    if (fitter != nullptr && fitter->Enabled() && rect != nullptr) {
+        const Vec2 preferred = group->PreferredSize(size);
+        // The size is the anchors' span plus sizeDelta, so only sizeDelta moves.
+        if (fitter->fitWidth) {
+            rect->sizeDelta.x += preferred.x - size.x;
+            size.x = preferred.x;
+        }
+        if (fitter->fitHeight) {
+            rect->sizeDelta.y += preferred.y - size.y;
+            size.y = preferred.y;
+        }
+    }
+    group->Place(size);
+}
+
+Vec2 LayoutGroup::PreferredSize() const { return PreferredSize(OwnSize(GetObject())); }
+
+Vec2 LayoutGroup::PreferredSize(Vec2 size) const {
+    const Vec2 block = BlockSize(size);
+    return {block.x + padding.left + padding.right, block.y + padding.top + padding.bottom};
+}
+
+void LayoutGroup::PutAt(RectTransform& child, float left, float top) {
+    const Vec2 s = child.sizeDelta;
+    child.anchoredPosition = {left + child.pivot.x * s.x, -(top + (1.0f - child.pivot.y) * s.y)};
+}
+
+// The nine alignments run row by row, upper left first: the column and the row are the index
+// in threes.
+float LayoutGroup::AlignX() const { return 0.5f * static_cast<float>(static_cast<int>(childAlignment) % 3); }
+float LayoutGroup::AlignY() const { return 0.5f * static_cast<float>(static_cast<int>(childAlignment) / 3); }
+
+Vec2 LayoutGroup::BlockOrigin(Vec2 groupSize, Vec2 block) const {
+    const float freeX = groupSize.x - padding.left - padding.right - block.x;
+    const float freeY = groupSize.y - padding.top - padding.bottom - block.y;
+    // A block larger than the room overflows to the right and downwards, never up past the top.
+    return {padding.left + std::max(0.0f, freeX) * AlignX(), padding.top + std::max(0.0f, freeY) * AlignY()};
+}
+
+// A column runs along y and a row along x; "across" is the other axis.
+void LinearLayoutGroup::StretchAcross(Vec2 size) {
+    const float across = vertical ? size.x - padding.left - padding.right : size.y - padding.top - padding.bottom;
+    const float length = std::max(0.0f, across);
+    const bool column = vertical;
+    ForEachLaidOut([length, column](RectTransform& child) { (column ? child.sizeDelta.x : child.sizeDelta.y) = length; });
+}
+
+Vec2 LinearLayoutGroup::BlockSize(Vec2 /*size*/) const {
+    float along = 0.0f, across = 0.0f;
+    int n = 0;
+    ForEachLaidOut([&](RectTransform& child) {
+        along += vertical ? child.sizeDelta.y : child.sizeDelta.x;
+        across = std::max(across, vertical ? child.sizeDelta.x : child.sizeDelta.y);
+        ++n;
+    });
+    if (n > 1) along += spacing * static_cast<float>(n - 1);
+    return vertical ? Vec2{across, along} : Vec2{along, across};
+}
+
+void LinearLayoutGroup::Place(Vec2 size) {
+    const Vec2 origin = BlockOrigin(size, BlockSize(size));
+    const float inner = vertical ? size.x - padding.left - padding.right : size.y - padding.top - padding.bottom;
+    float cursor = vertical ? origin.y : origin.x;
+    // Each child is aligned across the axis on its own; the block as a whole along it.
+    ForEachLaidOut([&](RectTransform& child) {
+        const Vec2 s = child.sizeDelta;
+        const float free = std::max(0.0f, inner - (vertical ? s.x : s.y));
+        if (vertical) {
+            PutAt(child, padding.left + free * AlignX(), cursor);
+        } else {
+            PutAt(child, cursor, padding.top + free * AlignY());
+        }
+        cursor += (vertical ? s.y : s.x) + spacing;
+    });
+}
+
+int GridLayoutGroup::Columns(float groupWidth) const {
+    if (columns > 0) return columns;
+    const float inner = groupWidth - padding.left - padding.right;
+    const float pitch = cellSize.x + spacing.x;
+    const int fit = pitch > 0.0f ? static_cast<int>(std::floor((inner + spacing.x) / pitch + 1e-4f)) : 1;
+    return std::max(1, fit);
+}
+
+void GridLayoutGroup::SizeChildren(Vec2 /*size*/) {
+    const Vec2 cell = cellSize;
+    ForEachLaidOut([cell](RectTransform& child) { child.sizeDelta = cell; });
+}
+
+Vec2 GridLayoutGroup::BlockSize(Vec2 size) const {
+    const int n = LaidOutCount();
+    if (n == 0) return {};
+    const int cols = std::min(Columns(size.x), n);
+    const int rows = (n + cols - 1) / cols;
+    return {static_cast<float>(cols) * cellSize.x + static_cast<float>(cols - 1) * spacing.x,
+            static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y};
+}
+
+void GridLayoutGroup::Place(Vec2 size) {
+    const int cols = Columns(size.x);
+    const Vec2 origin = BlockOrigin(size, BlockSize(size));
+    int i = 0;
+    ForEachLaidOut([&](RectTransform& child) {
+        const int row = i / cols, col = i % cols;
+        PutAt(child, origin.x + static_cast<float>(col) * (cellSize.x + spacing.x),
+              origin.y + static_cast<float>(row) * (cellSize.y + spacing.y));
+        ++i;
+    });
+}
+
+}  // namespace oink

@@ -1,0 +1,254 @@
+// Clips played by an Animator through a state machine: poses on the object and its descendants,
+// events at their times (once, or once a loop), transitions on bools, ints, triggers, "any
+// state" and exit times, the entry pose on return, and nothing allocated while it plays.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/AllocationCount.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorStateMachine.h"
+#include "platform/animation/StateMachineController.h"
+#include "platform/core/World.h"
+#include "platform/io/Log.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+
+namespace oink {
+namespace {
+
+constexpr double FRAME = 0.1;
+
+using Check = AnimatorCondition::Test;
+using Names = std::vector<std::string>;
+
+class StateMachineTest : public ::testing::Test {
+protected:
+    StateMachineTest() {
+        panel.AddComponent<RectTransform>();
+        animator.onClipEvent = [this](std::string_view name) { events.emplace_back(name); };
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.Frame(FRAME);
+    }
+    [[nodiscard]] float PanelX() const { return panel.GetComponent<RectTransform>()->anchoredPosition.x; }
+
+    World world;
+    Object& root = world.CreateObject("popup");
+    Object& panel = world.CreateObject("Panel", &root.GetTransform());
+    Animator& animator = root.AddComponent<Animator>();
+    Names events;
+};
+
+TEST_F(StateMachineTest, AOneShotClipPlaysToItsEndFiringEachEventOnceThenHoldsItsLastPose) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->AddCurve("Panel", ClipProperty::PositionX, AnimationCurve::Linear(0, 0, 1, 100));
+    clip->AddEvent(1.0f, "End");
+    clip->AddEvent(0.5f, "Half");
+    clip->AddEvent(0.0f, "Start");
+    animator.SetStateMachine(AnimatorStateMachine::SingleClip(clip, false));
+
+    Frames(1);
+    EXPECT_EQ(events, (Names{"Start"}));
+    EXPECT_NEAR(PanelX(), 10.0f, 1e-3f);
+    Frames(3);
+    EXPECT_EQ(events, (Names{"Start"}));
+    Frames(1);
+    EXPECT_EQ(events, (Names{"Start", "Half"})) << "fired in the frame that reaches 0.5 s";
+    Frames(5);
+    EXPECT_EQ(events, (Names{"Start", "Half", "End"})) << "ten frames of 0.1 s reach the end";
+    EXPECT_NEAR(PanelX(), 100.0f, 1e-3f);
+    Frames(10);
+    EXPECT_EQ(events.size(), 3u) << "a held clip fires nothing more";
+    EXPECT_NEAR(PanelX(), 100.0f, 1e-3f);
+    EXPECT_EQ(animator.CurrentState(), "Play");
+}
+
+TEST_F(StateMachineTest, ALoopWrapsItsPoseAndFiresItsEventsEveryTime) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->AddCurve("Panel", ClipProperty::PositionX, AnimationCurve::Linear(0, 0, 0.5f, 50));
+    clip->AddEvent(0.2f, "Tick");
+    auto machine = AnimatorStateMachine::SingleClip(clip, true);
+    machine->states[0].speed = 2.0f;  // a loop every 0.25 s
+    animator.SetStateMachine(machine);
+    Frames(10);
+    EXPECT_EQ(events.size(), 4u) << "one a loop: four loops in one second";
+    world.Frame(0.05);  // at double speed, 2.1 clip seconds in: 0.1 into the fifth loop
+    EXPECT_NEAR(PanelX(), 10.0f, 1e-2f);
+}
+
+TEST_F(StateMachineTest, TransitionsFollowBoolsIntsTriggersAnyStateAndExitTimes) {
+    auto clipAt = [](float x, float length) {
+        auto c = std::make_shared<AnimationClip>();
+        c->AddCurve("Panel", ClipProperty::PositionX, AnimationCurve::Constant(x));
+        c->SetLength(length);
+        return c;
+    };
+    auto m = std::make_shared<AnimatorStateMachine>();
+    m->parameters = {{"Show", AnimatorParameterType::Bool},
+                     {"Direction", AnimatorParameterType::Int},
+                     {"Bounce", AnimatorParameterType::Trigger}};
+    const int hidden = m->AddState({"Hidden", clipAt(0, 1), false, 1});
+    const int idle = m->AddState({"Idle", clipAt(1, 1), true, 1});
+    const int left = m->AddState({"Left", clipAt(2, 1), true, 1});
+    const int pop = m->AddState({"Pop", clipAt(3, 0.3f), false, 1});
+    m->transitions = {
+        {hidden, idle, {{"Show", Check::IsTrue}}},
+        {AnimatorTransition::ANY_STATE, hidden, {{"Show", Check::IsFalse}}},
+        {AnimatorTransition::ANY_STATE, pop, {{"Bounce", Check::Triggered}}, false, 1.0f, true},
+        {idle, left, {{"Direction", Check::Less, 0}}},
+        {left, idle, {{"Direction", Check::Equals, 0}}},
+        {pop, idle, {}, true, 1.0f},
+    };
+    animator.SetStateMachine(m);
+    ASSERT_EQ(animator.DefinedParameters().size(), 3u);
+    EXPECT_EQ(animator.DefinedParameters()[1].name, "Direction");
+
+    struct Step {
+        const char* action;
+        int frames;
+        const char* state;
+        float x;
+    };
+    const Step steps[] = {
+        {"", 1, "Hidden", 0},
+        {"Show", 1, "Idle", 1},
+        {"Direction -1", 1, "Left", 2},
+        {"Direction 0", 1, "Idle", 1},
+        {"Bounce", 1, "Pop", 3},
+        {"", 2, "Pop", 3},       // 0.2 s of a 0.3 s clip
+        {"", 1, "Idle", 1},      // its end reached: the exit-time transition
+        {"Bounce", 1, "Pop", 3},
+        {"Bounce", 1, "Pop", 3},  // restarts itself: any-state with canTransitionToSelf
+        {"", 2, "Pop", 3},        // restarted, so 0.3 s have not passed yet
+        {"Hide", 1, "Hidden", 0},
+        {"Direction -1", 3, "Hidden", 0},  // Idle's transition does not apply in Hidden
+    };
+    for (const Step& s : steps) {
+        const std::string action = s.action;
+        if (action == "Show") animator.SetBool("Show", true);
+        if (action == "Hide") animator.SetBool("Show", false);
+        if (action == "Direction -1") animator.SetInteger("Direction", -1);
+        if (action == "Direction 0") animator.SetInteger("Direction", 0);
+        if (action == "Bounce") animator.SetTrigger("Bounce");
+        Frames(s.frames);
+        EXPECT_EQ(animator.CurrentState(), s.state) << "after " << (action.empty() ? "waiting" : action);
+        EXPECT_NEAR(PanelX(), s.x, 1e-4f) << s.state;
+        EXPECT_FALSE(animator.IsTriggerPending("Bounce")) << "a taken transition consumes its trigger";
+    }
+}
+
+TEST_F(StateMachineTest, EveryPropertyDrivesWhatItsTargetHas) {
+    Object& group = world.CreateObject("Group", &root.GetTransform());
+    group.AddComponent<CanvasGroup>();
+    group.AddComponent<Image>();
+    Object& label = world.CreateObject("Label", &group.GetTransform());
+    label.AddComponent<Text>();
+    Object& sprite = world.CreateObject("Sprite", &root.GetTransform());
+    sprite.AddComponent<SpriteRenderer>();
+    world.CreateObject("Bare", &root.GetTransform());
+
+    auto clip = std::make_shared<AnimationClip>();
+    auto at = [](float v) { return AnimationCurve::Constant(v); };
+    clip->AddCurve("", ClipProperty::PositionY, at(3));  // no RectTransform: the local position
+    clip->AddCurve("", ClipProperty::Rotation, at(45));
+    clip->AddCurve("Panel", ClipProperty::ScaleX, at(2));
+    clip->AddCurve("Panel", ClipProperty::PositionY, at(-40));
+    clip->AddCurve("Group", ClipProperty::Opacity, at(0.25f));  // the group, not the image
+    clip->AddCurve("Group/Label", ClipProperty::ColorG, at(0.5f));
+    clip->AddCurve("Group/Label", ClipProperty::Opacity, at(0.75f));
+    clip->AddCurve("Sprite", ClipProperty::ColorR, at(0.1f));
+    clip->AddCurve("Bare", ClipProperty::Opacity, at(0.5f));
+    clip->AddCurve("Nowhere", ClipProperty::ScaleY, at(2));
+    clip->SetLength(1);
+    LogCapture log;
+    animator.SetStateMachine(AnimatorStateMachine::SingleClip(clip, true));
+    Frames(1);
+
+    EXPECT_EQ(root.GetTransform().LocalPosition().y, 3.0f);
+    EXPECT_EQ(root.GetTransform().LocalRotation(), 45.0f);
+    EXPECT_EQ(panel.GetTransform().LocalScale(), (Vec3{2, 1, 1}));
+    EXPECT_EQ(panel.GetComponent<RectTransform>()->anchoredPosition.y, -40.0f);
+    EXPECT_EQ(group.GetComponent<CanvasGroup>()->alpha, 0.25f);
+    EXPECT_EQ(group.GetComponent<Image>()->color.a, 1.0f);
+    EXPECT_EQ(label.GetComponent<Text>()->color, Color(1, 0.5f, 1, 0.75f));
+    EXPECT_EQ(sprite.GetComponent<SpriteRenderer>()->color.r, 0.1f);
+
+    const auto* controller = static_cast<const StateMachineController*>(animator.Controller());
+    EXPECT_EQ(controller->MissingTargets(),
+              (Names{"state 'Play': Bare: opacity needs a CanvasGroup, a Graphic or a SpriteRenderer",
+                     "state 'Play': Nowhere: no such object"}));
+    EXPECT_TRUE(log.Contains("animator on 'popup': state 'Play': Nowhere: no such object"));
+}
+
+TEST_F(StateMachineTest, ComingBackItStartsFromItsEntryPoseAndAnEventMayReplaceTheMachine) {
+    auto slide = std::make_shared<AnimationClip>();
+    slide->AddCurve("Panel", ClipProperty::PositionX, AnimationCurve::Linear(0, 0, 1, 100));
+    auto machine = std::make_shared<AnimatorStateMachine>();
+    machine->parameters = {{"Open", AnimatorParameterType::Bool}};
+    const int closed = machine->AddState({"Closed", nullptr});
+    const int opening = machine->AddState({"Opening", slide});
+    machine->transitions = {{closed, opening, {{"Open", Check::IsTrue}}}};
+    auto rest = std::make_shared<AnimationClip>();
+    rest->AddCurve("Panel", ClipProperty::PositionX, AnimationCurve::Constant(0));
+    machine->states[closed].clip = rest;
+    animator.SetStateMachine(machine);
+
+    animator.SetBool("Open", true);
+    Frames(5);
+    EXPECT_EQ(animator.CurrentState(), "Opening");
+    EXPECT_GT(PanelX(), 30.0f);
+    root.SetActive(false);  // the screen closes: parameters back to false
+    root.SetActive(true);
+    EXPECT_EQ(animator.CurrentState(), "Closed");
+    EXPECT_EQ(PanelX(), 0.0f) << "the entry pose is written at once";
+
+    // A clip event that swaps the machine takes effect after the tick that fired it.
+    slide->AddEvent(0.2f, "Swap");
+    auto other = AnimatorStateMachine::SingleClip(rest, false);
+    other->states[0].name = "Other";
+    animator.onClipEvent = [&](std::string_view) { animator.SetStateMachine(other); };
+    animator.SetBool("Open", true);
+    Frames(4);
+    EXPECT_EQ(animator.CurrentState(), "Other");
+}
+
+TEST_F(StateMachineTest, AnInvalidMachineIsRefusedAndAPlayingOneAllocatesNothing) {
+    auto bad = std::make_shared<AnimatorStateMachine>();
+    bad->AddState({"Only", nullptr});
+    bad->transitions = {{0, 0, {{"Missing", Check::IsTrue}}}};
+    {
+        LogCapture log;
+        animator.SetStateMachine(bad);
+        EXPECT_TRUE(log.Contains("cannot play its state machine: transition 0 tests 'Missing', which is not a parameter"));
+    }
+    Frames(1);
+    EXPECT_EQ(animator.CurrentState(), "");
+
+    auto clip = std::make_shared<AnimationClip>();
+    clip->AddCurve("Panel", ClipProperty::PositionX, AnimationCurve::EaseInOut(0, 0, 0.5f, 10));
+    clip->AddCurve("Panel", ClipProperty::ScaleY, AnimationCurve{{0, 1, 0, 0}, {0.25f, 1.2f, 0, 0}, {0.5f, 1, 0, 0}});
+    clip->AddEvent(0.25f, "Beat");
+    auto loop = AnimatorStateMachine::SingleClip(clip, true);
+    loop->parameters = {{"Bounce", AnimatorParameterType::Trigger}};
+    loop->transitions = {{AnimatorTransition::ANY_STATE, 0, {{"Bounce", Check::Triggered}}, false, 1.0f, true}};
+    animator.SetStateMachine(loop);
+    animator.onClipEvent = [](std::string_view) {};
+    animator.SetTrigger("Bounce");
+    Frames(3);
+    if (!AllocationCount::Works()) GTEST_SKIP() << "another allocation hook replaced the counting one";
+    AllocationCount count;
+    for (int i = 0; i < 60; ++i) {
+        if (i % 7 == 0) animator.SetTrigger("Bounce");
+        world.Frame(1.0 / 60);
+    }
+    EXPECT_EQ(count.Count(), 0);
+}
+
+}  // namespace
+}  // namespace oink
