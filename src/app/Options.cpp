@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/math/ParseNumber.h"
+#include "platform/math/CharConv.h"
 
 namespace oink {
 

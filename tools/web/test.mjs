@@ -1,7 +1,7 @@
 // make web-test: plays the web build in Debian's headless Chromium, through Playwright, as a
 // player on a phone would, and checks what the player would see and keep:
 //   the menu appears (screenshot checked), legacy preferences are taken over, focus loss lets go
-//   of the finger, touch, mouse and Space are each a finger, sound starts at the first touch, the
+//   of the finger and pauses a run, touch, mouse and Space are each a finger, sound starts at the first touch, the
 //   how-to-play window closes by touch, the start gesture (real touch events) starts a run that
 //   scores, the run ends and is stored, a new tab keeps the best score and the coins, a desktop
 //   window letterboxes, a browser without WebAssembly or WebGL gets a message, and the console
@@ -227,10 +227,20 @@ async function main() {
 
     // 3. The how-to-play window of a first start, closed by touch.
     const soundBefore = await evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    // Its pages slide, and their buttons take touches only once still: tap whichever is
+    // shown until none has been for a while.
     let taps = 0;
-    while (taps < 8 && ((await tapControl('TutorialClose')) || (await tapControl('TutorialNext')))) taps++;
+    let quietSince = Date.now();
+    const tutorialUntil = Date.now() + 30000;
+    while (Date.now() < tutorialUntil && Date.now() - quietSince < 2000) {
+      if ((await tapControl('TutorialClose')) || (await tapControl('TutorialNext'))) {
+        taps++;
+        quietSince = Date.now();
+      } else {
+        await page.waitForTimeout(200);
+      }
+    }
     check('the how-to-play window closes by touch', taps > 0 && !(await isShown('TutorialNext')) && !(await isShown('TutorialClose')), `${taps} taps`);
-    await page.waitForTimeout(1500);
 
     // 4. Touch, mouse and Space are each a finger; sound starts at the first touch; focus loss
     // lets go of a held finger, as the desktop window does.
@@ -244,6 +254,7 @@ async function main() {
     await evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
     s = await waitFor('the finger to be released on blur', (t) => t.touches === 0, 5);
     check('losing focus releases the finger', s.touches === 0);
+    await evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
     await touch('touchEnd', cx, cy);
     await page.mouse.move(cx, cy);
     await page.mouse.down();
@@ -266,6 +277,21 @@ async function main() {
     s = await waitFor('a point', (t) => t.score > 0, 60);
     check('the run scores', s.score > 0, `score ${s.score}`);
     await page.screenshot({path: path.join(shots, 'run.png')});
+
+    // The page losing focus during a run pauses it, as the desktop window does; the pause
+    // screen's button (touched) plays on after its countdown.
+    await evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
+    s = await waitFor('the pause', (t) => t.paused || t.state === 'GameOver', 5);
+    const pausedScore = s.score;
+    await page.waitForTimeout(1000);
+    const stillPaused = await status();
+    await page.screenshot({path: path.join(shots, 'paused.png')});
+    check('losing focus pauses the run', s.paused && stillPaused.paused && stillPaused.score === pausedScore,
+      s.paused ? `score ${pausedScore} held for a second` : `not paused (state ${s.state})`);
+    if (s.paused) {
+      await tapControl('ResumeButton');
+      s = await waitFor('the run to go on', (t) => !t.paused, 10);
+    }
 
     // 6. The run ends (the pilot sails it).
     const flushesBefore = await evaluate(() => (Module.storageFlushMilliseconds || []).length);

@@ -13,6 +13,7 @@
 #include "app/RunTracker.h"
 #include "app/Session.h"
 #include "app/SessionSetup.h"
+#include "app/WindowRunner.h"
 #include "app/web/PageStatus.h"
 #include "flow/Manager.h"
 #include "platform/device/DesktopAdService.h"
@@ -59,6 +60,8 @@ void Frame(void* arg) {
     const double interval = game.lastFrameAt > 0.0 ? started - game.lastFrameAt : 0.0;
     game.lastFrameAt = started;
     game.display->PumpEvents(game.session->GetWorld().GetInput());
+    // A tab sent to the back or a page that lost focus pauses a run, as the desktop window does.
+    ApplyWindowState(*game.session, game.display->TakeFocusLost(), game.display->IsHidden());
     // The first frame runs at a nominal length: loading is not game time. A hidden tab gets no
     // frames at all, and the first one back is capped like any long frame.
     const double dt = game.gameSeconds == 0.0 ? FIXED_FRAME : std::min(interval / 1000.0, 1.0 / 3.0);
@@ -101,6 +104,11 @@ int RunInBrowser(const Options& options) {
     game->session = Session::Create(std::move(s), error);
     if (!game->session) return Fail(error);
     SetPageGame(game->session.get(), game->display.get());
+    // Esc is the pause button's twin here too; the scene may be rebuilt, so look it up each time.
+    Session* session = game->session.get();
+    game->display->SetEscapeHandler([session] {
+        if (Manager* manager = session->Scene().manager.Get()) manager->PauseGame();
+    });
 
     // fps 0: the browser's own refresh; the loop outlives main, so the game is never freed.
     emscripten_set_main_loop_arg(&Frame, game.release(), 0, 0);

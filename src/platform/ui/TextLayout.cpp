@@ -6,7 +6,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "platform/math/ParseNumber.h"
+#include "platform/math/CharConv.h"
 
 namespace oink {
 
