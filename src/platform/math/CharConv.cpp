@@ -18,8 +18,22 @@ namespace {
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
+// The end of what the fixed format reads: [-]digits[.digits], or inf and nan as in general.
+const char* FixedEnd(const char* first, const char* last) {
+    const char* p = first;
+    if (p != last && *p == '-') ++p;
+    if (p != last && !IsDigit(*p) && *p != '.') return last;  // inf, nan or nothing: as general
+    while (p != last && IsDigit(*p)) ++p;
+    if (p != last && *p == '.') {
+        ++p;
+        while (p != last && IsDigit(*p)) ++p;
+    }
+    return p;
+}
+
 template <class T>
-std::from_chars_result Parse(const char* first, const char* last, T& value) {
+std::from_chars_result Parse(const char* first, const char* last, T& value, bool fixed) {
+    if (fixed) last = FixedEnd(first, last);
     const char* p = first;
     if (p != last && *p == '-') ++p;
     if (p == last) return {first, std::errc::invalid_argument};
@@ -90,8 +104,12 @@ std::to_chars_result Format(char* first, char* last, T value, bool fixed) {
 
 }  // namespace
 
-std::from_chars_result FromChars(const char* first, const char* last, double& value) { return Parse(first, last, value); }
-std::from_chars_result FromChars(const char* first, const char* last, float& value) { return Parse(first, last, value); }
+std::from_chars_result FromChars(const char* first, const char* last, double& value, bool fixed) {
+    return Parse(first, last, value, fixed);
+}
+std::from_chars_result FromChars(const char* first, const char* last, float& value, bool fixed) {
+    return Parse(first, last, value, fixed);
+}
 std::to_chars_result ToChars(char* first, char* last, double value, bool fixed) { return Format(first, last, value, fixed); }
 std::to_chars_result ToChars(char* first, char* last, float value, bool fixed) { return Format(first, last, value, fixed); }
 

@@ -14,14 +14,15 @@ namespace oink {
 /// The strtod and snprintf forms, used where the library has no floating-point charconv, and
 /// compiled everywhere so that they are tested everywhere.
 namespace fallback {
-std::from_chars_result FromChars(const char* first, const char* last, double& value);
-std::from_chars_result FromChars(const char* first, const char* last, float& value);
+/// fixed: as chars_format::fixed, no exponent; else as chars_format::general.
+std::from_chars_result FromChars(const char* first, const char* last, double& value, bool fixed = false);
+std::from_chars_result FromChars(const char* first, const char* last, float& value, bool fixed = false);
 /// fixed: plain digits without an exponent, else the shorter of plain and scientific.
 std::to_chars_result ToChars(char* first, char* last, double value, bool fixed);
 std::to_chars_result ToChars(char* first, char* last, float value, bool fixed);
 }  // namespace fallback
 
-/// std::from_chars for integers and (general format) floating point.
+/// std::from_chars for integers and floating point (general format).
 template <class T>
 std::from_chars_result FromChars(const char* first, const char* last, T& value) {
 #if !defined(__cpp_lib_to_chars)
@@ -32,6 +33,17 @@ std::from_chars_result FromChars(const char* first, const char* last, T& value) 
     {
         return std::from_chars(first, last, value);
     }
+}
+
+/// std::from_chars of a float or double as chars_format::fixed (no exponent read).
+template <class T>
+std::from_chars_result FromCharsFixed(const char* first, const char* last, T& value) {
+    static_assert(std::is_floating_point_v<T>);
+#if !defined(__cpp_lib_to_chars)
+    return fallback::FromChars(first, last, value, true);
+#else
+    return std::from_chars(first, last, value, std::chars_format::fixed);
+#endif
 }
 
 /// std::to_chars of a float or double, shortest round trip; fixed as chars_format::fixed.

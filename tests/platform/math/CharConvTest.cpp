@@ -18,24 +18,31 @@ TEST(CharConv, ReadingAgreesWithFromChars) {
         "0",    "1.5",   "-12.25", ".5",   "2e3",   "1E-2",    "1e",     "1.5x",  "7 ",    "",      "+1",
         " 1",   "0x10",  "-0x1p3", "--1",  "1e400", "1e-400",  "abc",    "-",     ".",     "inf",   "-Infinity",
         "nan",  "1e39",  "3.4e38", "5e-324", "0.1",  "123456789012345678901234567890", "-0", "00012.500e+1",
+        "2.5e1", "-.75", "1.", "3.25s",
     };
     for (std::string_view text : texts) {
+        const char* first = text.data();
+        const char* last = text.data() + text.size();
         for (int asFloat = 0; asFloat < 2; ++asFloat) {
-            double dStd = -7.0, dOurs = -7.0;
-            float fStd = -7.0f, fOurs = -7.0f;
-            const char* first = text.data();
-            const char* last = text.data() + text.size();
-            const auto expected = asFloat ? std::from_chars(first, last, fStd) : std::from_chars(first, last, dStd);
-            const auto got = asFloat ? fallback::FromChars(first, last, fOurs) : fallback::FromChars(first, last, dOurs);
-            SCOPED_TRACE(std::string(asFloat ? "float " : "double ") + '"' + std::string(text) + '"');
-            EXPECT_EQ(got.ec, expected.ec);
-            if (expected.ec == std::errc() || expected.ec == std::errc::result_out_of_range) {
-                EXPECT_EQ(got.ptr - first, expected.ptr - first);
-            }
-            if (asFloat) {
-                EXPECT_TRUE(fOurs == fStd || (std::isnan(fOurs) && std::isnan(fStd))) << fOurs << " vs " << fStd;
-            } else {
-                EXPECT_TRUE(dOurs == dStd || (std::isnan(dOurs) && std::isnan(dStd))) << dOurs << " vs " << dStd;
+            for (int fixed = 0; fixed < 2; ++fixed) {
+                double dStd = -7.0, dOurs = -7.0;
+                float fStd = -7.0f, fOurs = -7.0f;
+                const auto format = fixed ? std::chars_format::fixed : std::chars_format::general;
+                const auto expected =
+                    asFloat ? std::from_chars(first, last, fStd, format) : std::from_chars(first, last, dStd, format);
+                const auto got = asFloat ? fallback::FromChars(first, last, fOurs, fixed != 0)
+                                         : fallback::FromChars(first, last, dOurs, fixed != 0);
+                SCOPED_TRACE(std::string(asFloat ? "float " : "double ") + (fixed ? "fixed " : "") + '"' +
+                             std::string(text) + '"');
+                EXPECT_EQ(got.ec, expected.ec);
+                if (expected.ec == std::errc() || expected.ec == std::errc::result_out_of_range) {
+                    EXPECT_EQ(got.ptr - first, expected.ptr - first);
+                }
+                if (asFloat) {
+                    EXPECT_TRUE(fOurs == fStd || (std::isnan(fOurs) && std::isnan(fStd))) << fOurs << " vs " << fStd;
+                } else {
+                    EXPECT_TRUE(dOurs == dStd || (std::isnan(dOurs) && std::isnan(dStd))) << dOurs << " vs " << dStd;
+                }
             }
         }
     }
