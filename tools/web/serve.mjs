@@ -1,5 +1,6 @@
 // A static server for the web build on this machine only (127.0.0.1): `make web-run` and the
-// browser test use it. Files are served from one folder; nothing outside it can be reached.
+// browser test use it. The page's files are served from one folder; nothing outside it, and
+// nothing but the page's kinds of file in it, can be reached.
 //
 //   node tools/web/serve.mjs [folder] [port]     (port 0 picks a free one)
 import {createServer} from 'node:http';
@@ -51,7 +52,8 @@ export function serve(folder, port = 8080) {
         file = path.join(file, 'index.html');
         stat = await fs.stat(file);
       }
-      if (!stat.isFile()) throw new Error('not a file');
+      // The page's own kinds of file only: the build folder also holds CMake's.
+      if (!stat.isFile() || !(path.extname(file) in TYPES)) throw new Error('not a page file');
       response.writeHead(200, {
         'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
         'Content-Length': stat.size,

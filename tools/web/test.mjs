@@ -110,7 +110,8 @@ async function main() {
   const {server, url} = await serve(folder, 0);
   // The server hands out build-web/ and nothing else on this machine.
   const outside = [];
-  for (const probe of ['../CMakeLists.txt', '..%2fCMakeLists.txt', '%2e%2e/%2e%2e/etc/hostname', 'index.html%00.js', '/etc/hostname']) {
+  for (const probe of ['../CMakeLists.txt', '..%2fCMakeLists.txt', '%2e%2e/%2e%2e/etc/hostname', 'index.html%00.js', '/etc/hostname',
+    'CMakeCache.txt', '..%2f..%2fMakefile']) {
     const response = await fetch(url + probe, {redirect: 'manual'});
     if (response.status === 200) outside.push(probe);
   }
