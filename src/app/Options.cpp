@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/ScreenShow.h"
+
 namespace oink {
 
 namespace {
@@ -13,9 +15,29 @@ bool ParseNumber(const std::string& text, T& out) {
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
+
+constexpr int MIN_SIZE = 64;
+constexpr int MAX_SIZE = 8192;
+
+// "900x1200": width and height in pixels.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width >= MIN_SIZE &&
+           height >= MIN_SIZE && width <= MAX_SIZE && height <= MAX_SIZE;
+}
+
+std::string ScreenNames() {
+    std::string names;
+    for (const ShowableScreen& s : ShowableScreens()) names += (names.empty() ? "" : ", ") + std::string(s.name);
+    return names;
+}
 }  // namespace
 
 std::string UsageText() {
+    std::string screens;
+    for (const ShowableScreen& s : ShowableScreens())
+        screens += "                        " + std::string(s.name) + ": " + std::string(s.description) + "\n";
     return "usage: oinkahoy [options]\n"
            "  --headless          no window or sound device; fixed 1/60 s frames as fast as possible\n"
            "  --autoplay          the built-in pilot plays\n"
@@ -28,6 +50,9 @@ std::string UsageText() {
            "  --screenshot FILE   save a PNG of the frame after --at seconds of game time and exit\n"
            "  --at S              when to take the screenshot (default 0)\n"
            "  --offline           as if no network were reachable\n"
+           "  --show NAME         open a screen once the menu is up, one of:\n" +
+           screens +
+           "  --size WxH          the window's (or headless screenshot's) size in pixels, e.g. 900x1200\n"
            "  --version           print the version and exit\n"
            "  --help              this text\n";
 }
@@ -90,6 +115,20 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
                 return false;
             }
             o.pilotSkill = s;
+        } else if (a == "--show") {
+            if (!value(v)) return false;
+            if (FindShowableScreen(v) == nullptr) {
+                error = "--show knows no screen \"" + v + "\" (one of: " + ScreenNames() + ")";
+                return false;
+            }
+            o.show = v;
+        } else if (a == "--size") {
+            if (!value(v)) return false;
+            if (!ParseSize(v, o.width, o.height)) {
+                error = "--size needs WIDTHxHEIGHT in pixels, each " + std::to_string(MIN_SIZE) + " to " +
+                        std::to_string(MAX_SIZE) + ", not \"" + v + "\"";
+                return false;
+            }
         } else if (a == "--data-dir" || a == "--content-dir" || a == "--screenshot") {
             if (!value(v)) return false;
             if (v.empty()) {

@@ -20,6 +20,9 @@ struct Options {
     std::optional<std::string> screenshot;
     double screenshotAt = 0.0;
     bool offline = false;
+    std::optional<std::string> show;     // a screen to open once the menu is up (ScreenShow.h)
+    int width = 0;                       // window or screenshot size in pixels; 0 for the default
+    int height = 0;
     bool help = false;
     bool version = false;
 };

@@ -43,20 +43,22 @@ void ReportFrameTimes(std::vector<double> times, std::ostream& err) {
 // offscreen at the same size, so a screenshot costs one software-rendered frame.
 int DrawHeadlessScreenshot(const Options& options, std::ostream& out, std::ostream& err) {
     std::string error;
-    auto display = SdlDisplay::CreateOffscreen(1080, 2340, &error);
+    const int width = options.width > 0 ? options.width : 1080;
+    const int height = options.height > 0 ? options.height : 2340;
+    auto display = SdlDisplay::CreateOffscreen(width, height, &error);
     if (!display) {
         err << "oinkahoy: cannot draw offscreen: " << error << "\n";
         return 1;
     }
     SessionOptions s = MakeSessionOptions(options, false);
     s.rasterizeArt = true;
-    s.services.render = std::make_unique<NullRenderBackend>(1080, 2340);
+    s.services.render = std::make_unique<NullRenderBackend>(width, height);
     auto session = Session::Create(std::move(s), error);
     if (!session) {
         err << "oinkahoy: " << error << "\n";
         return 1;
     }
-    RunDriver driver(*session, options, out);
+    RunDriver driver(*session, options, out, err);
     double clock = 0.0;
     while (clock + 1e-9 < options.screenshotAt) {
         driver.Frame(FIXED_FRAME);
@@ -80,6 +82,8 @@ int RunWindowed(const Options& options, std::ostream& out, std::ostream& err) {
 
     std::string error;
     DisplayOptions displayOptions;
+    displayOptions.width = options.width;
+    displayOptions.height = options.height;
     auto display = SdlDisplay::CreateWindow(displayOptions, &error);
     if (!display) {
         err << "oinkahoy: cannot open the game window: " << error << "\n"
@@ -97,7 +101,7 @@ int RunWindowed(const Options& options, std::ostream& out, std::ostream& err) {
         return 1;
     }
 
-    RunDriver driver(*session, options, out);
+    RunDriver driver(*session, options, out, err);
     std::vector<double> frameTimes;
     frameTimes.reserve(60 * 600);
     using Clock = std::chrono::steady_clock;

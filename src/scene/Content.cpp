@@ -65,6 +65,7 @@ std::optional<Content> Content::Load(const ContentOptions& options, std::string&
         c.pigs = ReadPigCatalogue(ContentNode::LoadFile(options.folder, "pigs.json"));
         c.sounds = SoundLibrary::Read(ContentNode::LoadFile(options.folder, "sounds.json"), options.synthesizeSounds);
         c.oinks = ReadOinks(ContentNode::LoadFile(options.folder, "oinks.json"), c.sounds, c.pigs);
+        c.animations = AnimationLibrary::Read(options.folder);
         return c;
     } catch (const ContentError& e) {
         error = e.what();

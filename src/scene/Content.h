@@ -1,5 +1,6 @@
 // All of the game's content, read and checked before anything is built: tuning.json, pigs.json,
-// oinks.json and sounds.json from the content folder. A bad file stops start-up with one message.
+// oinks.json, sounds.json and animations/ from the content folder. A bad file stops start-up with
+// one message.
 #pragma once
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "entities/Oink.h"
+#include "scene/AnimationLibrary.h"
 #include "scene/PigCatalogueFile.h"
 #include "scene/SoundLibrary.h"
 #include "scene/Tuning.h"
@@ -25,6 +27,7 @@ struct Content {
     std::vector<PigEntry> pigs;
     SoundLibrary sounds;
     std::shared_ptr<OinkList> oinks;
+    AnimationLibrary animations;
 
     /// Reads every file; on failure returns nullopt with a message naming the file, the key or
     /// line, and the reason.

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "ads/AdManager.h"
-#include "collection/Showcase.h"
 #include "flow/CanvasFader.h"
 #include "flow/Manager.h"
 #include "flow/Score.h"
@@ -17,6 +16,8 @@
 #include "scene/Builders.h"
 #include "scene/CenteredRow.h"
 #include "scene/Content.h"
+#include "scene/MenuPanelScreen.h"
+#include "scene/ShowcaseScreen.h"
 #include "scene/UiWorldAnchor.h"
 #include "ui/FakeLeaderboard.h"
 #include "ui/TutorialWindow.h"
@@ -63,9 +64,11 @@ void BuildScore(SceneContext& ctx, Object& hud, Manager& manager) {
     manager.scoreUI = &score;
 }
 
-void BuildCoinCounter(SceneContext& ctx, Object& hud, Manager& manager) {
+// The counter has a canvas of its own: the menus move it in front of their panels and back.
+Canvas& BuildCoinCounter(SceneContext& ctx, Manager& manager) {
     World& w = ctx.world;
-    Object& counter = MakeUiAt(w, hud, "CoinCounter", TOP_RIGHT, {-40.0f, -60.0f}, {360.0f, 120.0f});
+    Object& canvas = MakeCanvas(w, "CoinkCanvas", Layers::UI, 2);
+    Object& counter = MakeUiAt(w, canvas, "CoinCounter", TOP_RIGHT, {-40.0f, -60.0f}, {360.0f, 120.0f});
     Object& icon = MakeUiAt(w, counter, "CoinIcon", {1.0f, 0.5f}, {0.0f, 0.0f}, {110.0f, 110.0f});
     AddImage(icon, ctx.art.Sprite("coin_icon", {110.0f, 110.0f}));
     Object& text = MakeUiAt(w, counter, "CoinText", {1.0f, 0.5f}, {-130.0f, 0.0f}, {240.0f, 110.0f});
@@ -77,6 +80,7 @@ void BuildCoinCounter(SceneContext& ctx, Object& hud, Manager& manager) {
     Object& target = MakeChild(w, nullptr, "CoinIconTarget");
     target.AddComponent<UiWorldAnchor>().element = icon.GetComponent<RectTransform>();
     manager.coinkIcon = &target;
+    return *canvas.GetComponent<Canvas>();
 }
 
 void BuildGameOver(SceneContext& ctx, Manager& manager) {
@@ -174,7 +178,7 @@ void BuildHud(SceneContext& ctx, Manager& manager, const PigIDListRef& catalogue
     World& w = ctx.world;
     Object& hud = MakeCanvas(w, "HudCanvas", Layers::UI, 0);
     BuildScore(ctx, hud, manager);
-    BuildCoinCounter(ctx, hud, manager);
+    Canvas& coinCanvas = BuildCoinCounter(ctx, manager);
     Object& best = Label(w, hud, "HighScore", TOP_CENTER, {0.0f, -420.0f}, {900.0f, 140.0f}, "", 100.0f, GOLD);
     manager.highScore = best.GetComponent<Text>();
 
@@ -210,19 +214,13 @@ void BuildHud(SceneContext& ctx, Manager& manager, const PigIDListRef& catalogue
     BuildSplash(ctx);
 
     // The menu shell: switched on by the Manager's first frame.
-    Object& shell = MakeCanvas(w, "MenuShell", Layers::UI, 20);
-    UIScript& ui = shell.AddComponent<UIScript>();
-    ui.pigs = catalogue;
-    Object& tabs = MakeUiAt(w, shell, "Tabs", BOTTOM_CENTER, {0.0f, 0.0f}, {1080.0f, 200.0f});
-    ui.movingTabs = &tabs;
-    Object& showcase = MakeUiAt(w, shell, "Showcase", CENTER, {}, {900.0f, 1400.0f});
-    ui.showcase = &showcase.AddComponent<Showcase>();
-    showcase.SetActive(false);
-    Object& leaderboard = MakeUiAt(w, shell, "Leaderboard", CENTER, {}, {900.0f, 1600.0f});
-    ui.leaderboard = &leaderboard.AddComponent<FakeLeaderboard>();
+    const MenuPanelScreen menu = BuildMenuPanel(ctx, catalogue, coinCanvas);
+    const ShowcaseScreen showcase = BuildShowcase(ctx, *menu.ui);
+    menu.ui->showcase = showcase.showcase;
+    Object& leaderboard = MakeUiAt(w, *menu.canvas, "Leaderboard", CENTER, {}, {900.0f, 1600.0f});
+    menu.ui->leaderboard = &leaderboard.AddComponent<FakeLeaderboard>();
     leaderboard.SetActive(false);
-    shell.SetActive(false);
-    manager.uiScript = &ui;
+    manager.uiScript = menu.ui;
 
     manager.adManager = &MakeChild(w, nullptr, "AdManager").AddComponent<AdManager>();
 }

@@ -14,6 +14,7 @@
 #include "scene/ArtLibrary.h"
 #include "scene/Builders.h"
 #include "scene/Content.h"
+#include "scene/ShowcaseTrail.h"
 
 namespace oink {
 
@@ -109,8 +110,9 @@ PigIDListRef BuildCatalogue(SceneContext& ctx) {
         if (entry.trailColours) {
             auto trail = std::make_shared<Trail>();
             trail->inGameTrail = TrailPrefab(*entry.trailColours, dot);
-            trail->showcaseTrail = trail->inGameTrail;
-            trail->upgradeTrail = trail->inGameTrail;
+            // The menus draw the trail as UI: bands behind the picture rather than world particles.
+            trail->showcaseTrail = ShowcaseTrailPrefab(ctx.art, entry.id, *entry.trailColours);
+            trail->upgradeTrail = trail->showcaseTrail;
             parts->trail = trail;
         }
         Object& definitionObject = MakeChild(w, &root, entry.id);

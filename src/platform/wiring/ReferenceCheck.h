@@ -1,0 +1,75 @@
+// The scene's wiring check. A component that takes references from a scene builder lists the
+// ones left empty; one walk over a world gathers them, with the clip targets animators cannot
+// find and the scroll views that cannot scroll, so a forgotten reference fails a test instead of
+// making a feature silently do nothing.
+//
+//   class Showcase : public Component, public WiredComponent {
+//       void ListEmptyReferences(ReferenceList& out) const override {
+//           out.Need(pigName, "pigName");
+//           out.Need(trailAnimation.Length() > 0.0f, "trailAnimation");
+//       }
+//   };
+//   for (const std::string& line : FindEmptyReferences(world)) ADD_FAILURE() << line;
+//
+// Only references the component cannot do without belong in the list; optional ones (a button's
+// shine stripe) are left out. Listing allocates: it is for tests and tools, not for the frame.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Ref.h"
+
+namespace oink {
+
+class Object;
+class World;
+
+class ReferenceList {
+public:
+    template <class T>
+    void Need(const Ref<T>& ref, std::string_view field) {
+        if (!ref) Missing(field);
+    }
+    /// For references that are not Refs: shared assets, templates, sounds (true when set).
+    void Need(bool present, std::string_view field) {
+        if (!present) Missing(field);
+    }
+    /// Every element of a fixed array of references, named field[i].
+    template <class Array>
+    void NeedEach(const Array& refs, std::string_view field) {
+        std::size_t i = 0;
+        for (const auto& ref : refs) {
+            if (!ref) Missing(std::string(field) + "[" + std::to_string(i) + "]");
+            ++i;
+        }
+    }
+    void Missing(std::string_view field) { fields.emplace_back(field); }
+    [[nodiscard]] const std::vector<std::string>& Fields() const { return fields; }
+    void Clear() { fields.clear(); }
+
+private:
+    std::vector<std::string> fields;
+};
+
+/// What a component that takes scene references implements (next to Component).
+class WiredComponent {
+public:
+    /// Adds the name of each required reference that is empty now.
+    virtual void ListEmptyReferences(ReferenceList& out) const = 0;
+
+protected:
+    ~WiredComponent() = default;
+};
+
+/// One line per fault on every live object, active or not, in creation order:
+///   "MenuShell/Panel/Tabs: UIScript.leftTabAnimator is empty"
+///   "MenuShell/Panel/Tabs/Left: Animator: state 'On': Face: no such object"
+///   "MenuShell/Panel/List: ScrollView: content is empty"
+/// Objects below an inactive template root (a catalogue of definitions) are walked too.
+[[nodiscard]] std::vector<std::string> FindEmptyReferences(World& world);
+/// The path of names from the root to the object, joined by '/'.
+[[nodiscard]] std::string ObjectPath(const Object& object);
+
+}  // namespace oink

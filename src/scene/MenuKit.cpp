@@ -1,0 +1,135 @@
+// The shared menu elements.
+#include "scene/MenuKit.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiParticleSystem.h"
+#include "scene/ArtLibrary.h"
+#include "scene/Content.h"
+#include "ui/GenericButton.h"
+
+namespace oink {
+
+namespace {
+constexpr Vec2 CENTER{0.5f, 0.5f};
+// A leaning stripe taller than any button, so it crosses the whole face.
+constexpr Vec2 SHINE_SIZE{120.0f, 260.0f};
+constexpr Color BACKDROP = Color::FromHex(0x10202e, 0.72f);
+// A blocker much larger than any screen: at the window's full size it covers everything.
+constexpr Vec2 BLOCKER_SIZE{8000.0f, 8000.0f};
+}  // namespace
+
+CanvasArtScope::CanvasArtScope(ArtLibrary& a) : art(a), previous(a.PixelsPerUnit()) { art.SetPixelsPerUnit(1.0f); }
+
+CanvasArtScope::~CanvasArtScope() { art.SetPixelsPerUnit(previous); }
+
+Text& MenuLabel(World& world, Object& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
+                std::string text, float fontSize, Color colour, TextAlign align, Color outline) {
+    Object& o = MakeUiAt(world, parent, std::move(name), anchor, position, size);
+    return AddText(o, std::move(text), fontSize, colour, align, outline);
+}
+
+Image& MenuPicture(World& world, Object& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
+                   SpriteRef sprite, Color tint) {
+    Image& image = AddImage(MakeUiAt(world, parent, std::move(name), anchor, position, size), std::move(sprite), tint);
+    image.raycastTarget = false;
+    return image;
+}
+
+ButtonFaces WideButtonFaces(ArtLibrary& art, Vec2 size) {
+    return {art.Sprite("button_wide", size), art.Sprite("button_wide_down", size), art.Sprite("button_wide_selected", size),
+            art.Sprite("button_wide_flash", size), art.Sprite("button_wide_flash_down", size)};
+}
+
+ButtonFaces RoundButtonFaces(ArtLibrary& art, Vec2 size) {
+    return {art.Sprite("button_round", size), art.Sprite("button_round_down", size), nullptr, nullptr, nullptr};
+}
+
+ChunkyButton MakeChunkyButton(SceneContext& ctx, Object& parent, std::string name, Vec2 anchor, Vec2 position,
+                              Vec2 size, const ButtonFaces& faces, const ChunkyOptions& options,
+                              std::function<void()> onClick) {
+    World& w = ctx.world;
+    ChunkyButton made;
+    Object& root = MakeUiAt(w, parent, std::move(name), anchor, position, size);
+    Image& face = AddImage(root, faces.up);
+    made.button = &root.AddComponent<Button>();
+    if (onClick) made.button->onClick.Subscribe(std::move(onClick));
+    GenericButton& look = root.AddComponent<GenericButton>();
+    look.selectButtonFill = &face;
+    look.buttonUpSprite = faces.up;
+    look.buttonDownSprite = faces.down;
+    look.buttonSelectedSprite = faces.selected;
+    look.flashingButtonUpSprite = faces.flashUp;
+    look.flashingButtonDownSprite = faces.flashDown;
+    made.look = &look;
+    if (options.withShine) {
+        // The stripe is cut to the face; the mask sinks with the label when pressed.
+        Object& mask = MakeUi(w, root, "ShineMask", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {0.0f, 8.0f}, {-40.0f, -40.0f});
+        mask.AddComponent<RectMask>();
+        Image& shine = MenuPicture(w, mask, "Shine", CENTER, {0.0f, 0.0f}, SHINE_SIZE,
+                                   ctx.art.Sprite("shine", SHINE_SIZE));
+        look.buttonMask = mask.GetComponent<RectTransform>();
+        look.shineTransform = shine.GetObject().GetComponent<RectTransform>();
+    }
+    Object& info = MakeUi(w, root, "Info", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {0.0f, 4.0f}, {0.0f, 0.0f});
+    look.buttonInfoGroup = info.GetComponent<RectTransform>();
+    look.buttonPushedInfoPosition = {0.0f, -4.0f, 0.0f};
+    made.info = &info;
+    Object& text = MakeUi(w, info, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {-40.0f, 0.0f});
+    if (!options.text.empty())
+        made.label = &AddText(text, options.text, options.fontSize, MenuColors::CREAM, TextAlign::Center, MenuColors::INK);
+    look.buttonText = &text;
+    if (options.withBounce) {
+        Animator& bounce = root.AddComponent<Animator>();
+        bounce.SetStateMachine(ctx.content.animations.Machine("generic_button"));
+        look.animator = &bounce;
+        made.bounce = &bounce;
+    }
+    return made;
+}
+
+PopupFrame MakePopup(SceneContext& ctx, Object& parent, std::string name, Vec2 windowSize, Vec2 windowPosition) {
+    World& w = ctx.world;
+    PopupFrame popup;
+    Object& root = MakeUi(w, parent, std::move(name), {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {});
+    Object& backdrop = MakeUi(w, root, "Backdrop", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {});
+    AddImage(backdrop, nullptr, BACKDROP).raycastTarget = false;
+    backdrop.AddComponent<CanvasGroup>().alpha = 0.0f;
+    Object& window = MakeUiAt(w, root, "Window", CENTER, windowPosition, windowSize);
+    window.GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
+    // Scaled with the window: nothing behind a shown popup takes a tap, nothing is blocked by a hidden one.
+    AddImage(MakeUiAt(w, window, "Blocker", CENTER, {}, BLOCKER_SIZE), nullptr, Color::Clear());
+    AddImage(MakeUi(w, window, "Frame", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {}),
+             ctx.art.Sprite("popup_panel", windowSize));
+    Animator& animator = root.AddComponent<Animator>();
+    animator.SetStateMachine(ctx.content.animations.Machine("popup"));
+    popup.root = &root;
+    popup.window = &window;
+    popup.animator = &animator;
+    return popup;
+}
+
+UiParticleSystem& AddConfetti(SceneContext& ctx, Object& at, int count) {
+    UiParticleSystem& fx = at.AddComponent<UiParticleSystem>();
+    fx.loop = false;
+    fx.duration = 0.2f;
+    fx.rateOverTime = 0.0f;
+    fx.burstCount = count;
+    fx.maxParticles = count;
+    fx.startLifetime = 1.6f;
+    fx.startSpeedMin = 700.0f;
+    fx.startSpeedMax = 1500.0f;
+    fx.startSizeMin = 22.0f;
+    fx.startSizeMax = 40.0f;
+    fx.spreadDegrees = 110.0f;
+    fx.gravity = 1600.0f;
+    fx.startColor = MenuColors::GOLD;
+    fx.endColor = Color::FromHex(0xff6b9a, 0.0f);
+    fx.sprite = ctx.art.Sprite("particle_star", {40.0f, 40.0f});
+    return fx;
+}
+
+}  // namespace oink

@@ -1,0 +1,94 @@
+// What the menu screens share: their colours, labels, the chunky animated button and the popup
+// frame. Each screen's builder lays its own elements out with these.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/Ref.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Graphic.h"
+#include "scene/Builders.h"
+
+namespace oink {
+
+class Animator;
+class Button;
+class GenericButton;
+class UiParticleSystem;
+
+namespace MenuColors {
+inline constexpr Color INK = Color::FromHex(0x3b2530);
+inline constexpr Color CREAM = Color::FromHex(0xfff8e7);
+inline constexpr Color GOLD = Color::FromHex(0xffd23f);
+inline constexpr Color DARK_BROWN = Color::FromHex(0x4a2a10);
+inline constexpr Color LIGHT_BROWN = Color::FromHex(0x7a4a22);
+inline constexpr Color LIGHT_BROWN_GREY = Color::FromHex(0x8f8780);
+inline constexpr Color DARK_BROWN_GREY = Color::FromHex(0x6d655f);
+inline constexpr Color PAPER_TEXT = Color::FromHex(0x6b4a2f);
+}  // namespace MenuColors
+
+/// While it lives, the art library draws sprites at one pixel per canvas unit: the menus' pictures
+/// come out at their size on the reference screen instead of at the world sprites' resolution.
+class CanvasArtScope {
+public:
+    explicit CanvasArtScope(ArtLibrary& art);
+    ~CanvasArtScope();
+    CanvasArtScope(const CanvasArtScope&) = delete;
+    CanvasArtScope& operator=(const CanvasArtScope&) = delete;
+
+private:
+    ArtLibrary& art;
+    float previous;
+};
+
+/// A text label; no outline unless one is given.
+Text& MenuLabel(World& world, Object& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
+                std::string text, float fontSize, Color colour, TextAlign align = TextAlign::Center,
+                Color outline = Color::Clear());
+/// An image that catches no pointer.
+Image& MenuPicture(World& world, Object& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
+                   SpriteRef sprite, Color tint = Color::White());
+
+/// The faces of a chunky button: up, down, and the optional selected and flashing ones.
+struct ButtonFaces {
+    SpriteRef up, down, selected, flashUp, flashDown;
+};
+/// The wide orange button's faces at a size, and its selected (green) face.
+ButtonFaces WideButtonFaces(ArtLibrary& art, Vec2 size);
+/// The round orange button's faces.
+ButtonFaces RoundButtonFaces(ArtLibrary& art, Vec2 size);
+
+struct ChunkyButton {
+    Button* button = nullptr;
+    GenericButton* look = nullptr;
+    Object* info = nullptr;   // the group that sinks while pressed
+    Text* label = nullptr;    // may be null for icon buttons
+    Animator* bounce = nullptr;  // with withBounce
+};
+struct ChunkyOptions {
+    std::string text;          // empty: an icon button, the caller adds to info
+    float fontSize = 64.0f;
+    bool withShine = false;    // a masked stripe sweeps across the face
+    bool withBounce = false;   // the "Bounce" animation (generic_button.json)
+};
+/// A menu button: face image, Button, GenericButton and the sinking label group.
+ChunkyButton MakeChunkyButton(SceneContext& ctx, Object& parent, std::string name, Vec2 anchor, Vec2 position,
+                              Vec2 size, const ButtonFaces& faces, const ChunkyOptions& options,
+                              std::function<void()> onClick);
+
+/// A popup: a dim backdrop and a window that pops, played by popup.json's "Show Popup". Hidden
+/// (scale 0) it catches no pointer; shown, it blocks what is behind it.
+struct PopupFrame {
+    Object* root = nullptr;
+    Object* window = nullptr;  // lay the popup's content out in here (windowSize, centred)
+    Animator* animator = nullptr;
+};
+PopupFrame MakePopup(SceneContext& ctx, Object& parent, std::string name, Vec2 windowSize, Vec2 windowPosition = {});
+
+/// Confetti in the given colours bursting from an element: for celebrations over a panel.
+UiParticleSystem& AddConfetti(SceneContext& ctx, Object& at, int count);
+
+}  // namespace oink
