@@ -146,9 +146,11 @@ void PigSelectMenu::OpenShowcase() {
     UIScript* shell = menu.Get();
     oink::Showcase* showcase = shell != nullptr ? shell->Showcase() : nullptr;
     if (showcase != nullptr) {
-        showcase->SetShowcaseEnabled(true);
+        // Filled before it is switched on: switching on draws the rank widget for the pig it
+        // holds, which may still be one a run closed the screen on.
         const Pig* pig = CurrentPigDefinition(shell);
         showcase->PopulateInfoScreen(pig != nullptr ? &pig->GetObject() : nullptr);
+        showcase->SetShowcaseEnabled(true);
     }
     if (shell != nullptr) shell->ResetCoinkLayerAndOrder();
     PlaySound(Manager::Instance().OpenMenu());

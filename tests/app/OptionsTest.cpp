@@ -28,7 +28,7 @@ TEST(Options, GoodFlagsAreAllTaken) {
                                         "--runs",     "2",          "--data-dir", "/tmp/oink data",
                                         "--seconds",  "2.5",        "--pilot-skill", "1",
                                         "--content-dir", "content", "--screenshot", "shot.png",
-                                        "--at", "0.25", "--offline"};
+                                        "--at", "0.25", "--offline", "--show", "rank", "--size", "900x1200"};
     ASSERT_TRUE(ParseOptions(args, o, error)) << error;
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.autoplay);
@@ -41,6 +41,19 @@ TEST(Options, GoodFlagsAreAllTaken) {
     EXPECT_EQ(o.screenshot, "shot.png");
     EXPECT_EQ(o.screenshotAt, 0.25);
     EXPECT_TRUE(o.offline);
+    EXPECT_EQ(o.show, "rank");
+    EXPECT_EQ(o.width, 900);
+    EXPECT_EQ(o.height, 1200);
+}
+
+TEST(Options, HelpListsEveryScreenThatShowOpens) {
+    const std::string help = UsageText();
+    for (const char* name : {"pig-select", "showcase", "rank"}) {
+        EXPECT_NE(help.find(std::string("  ") + name + ": "), std::string::npos) << name;
+        Options o;
+        std::string error;
+        EXPECT_TRUE(ParseOptions({"--show", name}, o, error)) << error;
+    }
 }
 
 struct BadArgs {
@@ -67,6 +80,12 @@ const BadArgs BAD[] = {
     {{"--pilot-skill", "1.01"}, {"--pilot-skill", "0 to 1"}},
     {{"--pilot-skill", "-0.1"}, {"--pilot-skill"}},
     {{"--pilot-skill", "nan"}, {"--pilot-skill"}},
+    {{"--show", "credits"}, {"--show", "\"credits\"", "pig-select, showcase, rank"}},
+    {{"--show"}, {"--show", "needs a value"}},
+    {{"--size", "900"}, {"--size", "\"900\""}},
+    {{"--size", "900x"}, {"--size"}},
+    {{"--size", "10x1200"}, {"--size", "64 to 8192"}},
+    {{"--size", "900x1200x3"}, {"--size"}},
 };
 
 TEST(Options, ABadArgumentIsRefusedByName) {

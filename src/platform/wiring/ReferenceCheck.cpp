@@ -15,13 +15,13 @@
 namespace oink {
 
 namespace {
-// "oink::Showcase" without the namespace, for messages a designer reads.
+// "oink::Showcase" without its namespaces, for messages a designer reads.
 std::string TypeName(const Component& component) {
     const char* mangled = typeid(component).name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    if (name.rfind("oink::", 0) == 0) name.erase(0, 6);
+    if (const std::size_t last = name.rfind("::"); last != std::string::npos) name.erase(0, last + 2);
     return name;
 }
 }  // namespace
