@@ -5,8 +5,11 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR  ?= OFF
 ARGS    ?=
+# `make fuzz`: the libFuzzer targets in their own clang build, each run for FUZZ_SECONDS.
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: all bootstrap configure build run test bench clean
+.PHONY: all bootstrap configure build run test bench fuzz clean
 
 all: build
 
@@ -30,5 +33,12 @@ test: build
 bench: build
 	./$(BUILD)/bench/oinkahoy_bench $(ARGS)
 
+fuzz: bootstrap
+	@if [ ! -f $(FUZZ_BUILD)/CMakeCache.txt ]; then \
+		cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++-14 -DOINK_FUZZ=ON -DOINK_TESTS=OFF -DOINK_BENCH=OFF; \
+	fi
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target oink_fuzz
+	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan $(FUZZ_BUILD)

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need.
+# Installs the Debian packages the build, the game, the tests and the fuzz targets need (clang-14
+# and libclang-rt-14-dev bring libFuzzer).
 # Idempotent: when everything is present it only asks dpkg and returns.
 set -euo pipefail
 
 PACKAGES=(
   build-essential cmake make pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev
-  libbox2d-dev nlohmann-json3-dev
+  libbox2d-dev nlohmann-json3-dev libexpat1-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xauth
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -15,29 +15,12 @@ bool ParseNumber(const std::string& text, T& out) {
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
-
-constexpr int MIN_SIZE = 64;
-constexpr int MAX_SIZE = 8192;
-
-// "900x1200": width and height in pixels.
-bool ParseSize(const std::string& text, int& width, int& height) {
-    const std::size_t x = text.find('x');
-    if (x == std::string::npos) return false;
-    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width >= MIN_SIZE &&
-           height >= MIN_SIZE && width <= MAX_SIZE && height <= MAX_SIZE;
-}
-
-std::string ScreenNames() {
-    std::string names;
-    for (const ShowableScreen& s : ShowableScreens()) names += (names.empty() ? "" : ", ") + std::string(s.name);
-    return names;
-}
 }  // namespace
 
 std::string UsageText() {
     std::string screens;
-    for (const ShowableScreen& s : ShowableScreens())
-        screens += "                        " + std::string(s.name) + ": " + std::string(s.description) + "\n";
+    for (const ShowableScreen& screen : ShowableScreens())
+        screens += "                        " + std::string(screen.name) + ": " + std::string(screen.description) + "\n";
     return "usage: oinkahoy [options]\n"
            "  --headless          no window or sound device; fixed 1/60 s frames as fast as possible\n"
            "  --autoplay          the built-in pilot plays\n"
@@ -49,10 +32,12 @@ std::string UsageText() {
            "  --pilot-skill X     the pilot's steadiness, 0 to 1 (default 0.8)\n"
            "  --screenshot FILE   save a PNG of the frame after --at seconds of game time and exit\n"
            "  --at S              when to take the screenshot (default 0)\n"
-           "  --offline           as if no network were reachable\n"
-           "  --show NAME         open a screen once the menu is up, one of:\n" +
+           "  --size WxH          the window, or a --headless screenshot, in pixels (default 1080x2340 offscreen)\n"
+           "  --show NAME         open a screen by itself, one of:\n" +
            screens +
-           "  --size WxH          the window's (or headless screenshot's) size in pixels, e.g. 900x1200\n"
+           "  --offline           as if no network were reachable\n"
+           "  --no-save           with --headless: read the save but never write it, so the run can share\n"
+           "                      a data folder that another copy of the game is using\n"
            "  --version           print the version and exit\n"
            "  --help              this text\n";
 }
@@ -75,6 +60,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
             o.autoplay = true;
         } else if (a == "--offline") {
             o.offline = true;
+        } else if (a == "--no-save") {
+            o.noSave = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {
@@ -115,20 +102,28 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
                 return false;
             }
             o.pilotSkill = s;
+        } else if (a == "--size") {
+            if (!value(v)) return false;
+            const std::size_t x = v.find('x');
+            int w = 0, h = 0;
+            // The smallest the window may be, and a bound far above any screen.
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
+                w < 180 || h < 320 || w > 8192 || h > 8192) {
+                error = "--size needs WIDTHxHEIGHT in pixels, from 180x320 to 8192x8192, not \"" + v + "\"";
+                return false;
+            }
+            o.width = w;
+            o.height = h;
         } else if (a == "--show") {
             if (!value(v)) return false;
+            std::string names;
+            for (const ShowableScreen& screen : ShowableScreens())
+                names += (names.empty() ? "" : ", ") + std::string(screen.name);
             if (FindShowableScreen(v) == nullptr) {
-                error = "--show knows no screen \"" + v + "\" (one of: " + ScreenNames() + ")";
+                error = "--show does not know the screen \"" + v + "\" (it knows: " + names + ")";
                 return false;
             }
             o.show = v;
-        } else if (a == "--size") {
-            if (!value(v)) return false;
-            if (!ParseSize(v, o.width, o.height)) {
-                error = "--size needs WIDTHxHEIGHT in pixels, each " + std::to_string(MIN_SIZE) + " to " +
-                        std::to_string(MAX_SIZE) + ", not \"" + v + "\"";
-                return false;
-            }
         } else if (a == "--data-dir" || a == "--content-dir" || a == "--screenshot") {
             if (!value(v)) return false;
             if (v.empty()) {
@@ -142,6 +137,11 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
             error = "unknown option \"" + a + "\" (see --help)";
             return false;
         }
+    }
+    if (o.noSave && !o.headless) {
+        // A player in a window expects progress to count; a run that keeps nothing is a tool.
+        error = "--no-save runs only with --headless";
+        return false;
     }
     return true;
 }

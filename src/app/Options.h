@@ -19,10 +19,11 @@ struct Options {
     float pilotSkill = 0.8f;             // 0 clumsy .. 1 steady
     std::optional<std::string> screenshot;
     double screenshotAt = 0.0;
-    bool offline = false;
-    std::optional<std::string> show;     // a screen to open once the menu is up (ScreenShow.h)
-    int width = 0;                       // window or screenshot size in pixels; 0 for the default
+    int width = 0;                       // --size: the window (or offscreen screenshot) in pixels; 0 default
     int height = 0;
+    std::optional<std::string> show;     // a screen to open by itself (ScreenShow.h)
+    bool offline = false;
+    bool noSave = false;                 // headless only: read the save, never write it, take no lock
     bool help = false;
     bool version = false;
 };

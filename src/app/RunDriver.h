@@ -1,5 +1,5 @@
 // The part of every runner's loop that is the same: the pilot's input (with --autoplay), one
-// frame of the session, a line for each finished run, and the screen of --show once the menu is up.
+// frame of the session, a line for each finished run, and the screen of --show once it can open.
 #pragma once
 
 #include <iosfwd>

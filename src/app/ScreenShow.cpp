@@ -19,6 +19,28 @@ namespace oink {
 namespace {
 UIScript* Menu(Session& session) { return session.Scene().ui.Get(); }
 
+// The menu's screens: the how-to-play window of a first launch is closed first, as its back
+// button does (the save is not touched).
+bool MenuReady(Session& session) {
+    if (!ScreenShow::MenuIsUp(session)) return false;
+    if (TutorialWindow* tutorial = session.Scene().tutorial.Get();
+        tutorial != nullptr && tutorial->GetObject().ActiveSelf() && !tutorial->IsClosing()) {
+        if (!tutorial->OnFirstPage()) tutorial->BackButton();  // back to the first page
+        tutorial->BackButton();                                // then closed
+    }
+    return true;
+}
+
+bool RunInPlay(Session& session) {
+    const Manager* manager = session.Scene().manager.Get();
+    return manager != nullptr && manager->GS() == Manager::GameState::GameStarted;
+}
+
+// The first run pauses as soon as it is in play, and stays paused.
+void OpenPause(Session& session, std::ostream& /*err*/) {
+    if (Manager* manager = session.Scene().manager.Get()) manager->PauseGame();
+}
+
 void OpenPigSelect(Session& session, std::ostream& /*err*/) {
     if (UIScript* ui = Menu(session); ui != nullptr && ui->GetAnimState() != UIScript::AnimState::PigSelect)
         ui->PigSelectButton();
@@ -55,10 +77,11 @@ void OpenRank(Session& session, std::ostream& err) {
     ui->Showcase()->SetShowcaseEnabled(true);
 }
 
-constexpr std::array<ShowableScreen, 3> SCREENS{{
-    {"pig-select", "the menu panel open on the pig list", &OpenPigSelect},
-    {"showcase", "the showcase of the equipped pig", &OpenShowcase},
-    {"rank", "the showcase of the first owned pig with ranks, with its rank widget", &OpenRank},
+constexpr std::array<ShowableScreen, 4> SCREENS{{
+    {"pig-select", "the menu panel open on the pig list", &MenuReady, &OpenPigSelect},
+    {"showcase", "the showcase of the equipped pig", &MenuReady, &OpenShowcase},
+    {"rank", "the showcase of the first owned pig with ranks, with its rank widget", &MenuReady, &OpenRank},
+    {"pause", "pauses the first run as soon as it is in play", &RunInPlay, &OpenPause},
 }};
 }  // namespace
 
@@ -79,12 +102,7 @@ bool ScreenShow::MenuIsUp(Session& session) {
 }
 
 void ScreenShow::Frame(Session& session, std::ostream& err) {
-    if (opened || !MenuIsUp(session)) return;
-    if (TutorialWindow* tutorial = session.Scene().tutorial.Get();
-        tutorial != nullptr && tutorial->GetObject().ActiveSelf() && !tutorial->IsClosing()) {
-        if (!tutorial->OnFirstPage()) tutorial->BackButton();  // back to the first page
-        tutorial->BackButton();                                // then closed, the save untouched
-    }
+    if (opened || !screen->ready(session)) return;
     screen->open(session, err);
     opened = true;
 }

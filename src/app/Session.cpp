@@ -7,9 +7,31 @@
 #include "platform/io/Files.h"
 #include "platform/io/Log.h"
 #include "platform/ui/UiEventSystem.h"
+#include "save/SaveManager.h"
 #include "scene/ContentReader.h"
 
 namespace oink {
+
+bool LockDataFolder(SessionOptions& options, std::string& error) {
+    if (options.savingOff || options.lock) return true;
+    auto lock = std::make_unique<DataFolderLock>(options.dataFolder);
+    switch (lock->State()) {
+        case DataFolderLock::Result::InUse:
+            error = "the data folder " + (options.dataFolder.empty() ? std::string(".") : options.dataFolder) +
+                    " is in use by another copy of the game" +
+                    (lock->Holder() > 0 ? " (process " + std::to_string(lock->Holder()) + ")" : std::string()) +
+                    "; close that one first, or run headless with --no-save";
+            return false;
+        case DataFolderLock::Result::Unavailable:
+            // Playing on is what a player wants; the risk is named rather than refused.
+            Log::Line("Data folder not locked (" + lock->Error() +
+                      "); another copy of the game on it could write over this one's progress.");
+            break;
+        case DataFolderLock::Result::Held: break;
+    }
+    options.lock = std::move(lock);
+    return true;
+}
 
 std::unique_ptr<Session> Session::Create(SessionOptions options, std::string& error) {
     std::unique_ptr<Session> s(new Session());
@@ -20,10 +42,17 @@ std::unique_ptr<Session> Session::Create(SessionOptions options, std::string& er
     if (!content) return nullptr;
     s->content = std::move(*content);
 
+    if (!LockDataFolder(options, error)) return nullptr;
+    s->lock = std::move(options.lock);
+    s->savingOff = options.savingOff;
+    const std::string prefsPath = Files::Join(options.dataFolder, "prefs.json");
+    // Only the holder of the lock may tidy: another copy's write could be in flight.
+    if (s->lock && s->lock->Held()) Files::RemoveTemporaries(prefsPath);
+
     Services services = std::move(options.services);
     if (!services.application) services.application = std::make_unique<Application>(options.dataFolder);
     if (!services.preferences)
-        services.preferences = std::make_unique<FilePreferences>(Files::Join(options.dataFolder, "prefs.json"));
+        services.preferences = std::make_unique<FilePreferences>(prefsPath);
     if (!services.network) services.network = std::make_unique<SettingNetwork>(!options.offline);
     WorldConfig config;
     config.seed = options.seed;
@@ -37,7 +66,12 @@ std::unique_ptr<Session> Session::Create(SessionOptions options, std::string& er
         error = e.what();
         return nullptr;
     }
+    s->ApplySaving();
     return s;
+}
+
+void Session::ApplySaving() {
+    if (savingOff && scene.save) scene.save->TurnWritesOff(*savingOff);
 }
 
 void Session::Frame(double dt) {
@@ -55,6 +89,7 @@ void Session::Frame(double dt) {
 void Session::ReloadScene() {
     world->DestroyAll();
     scene = BuildGameScene(*world, content, *art);
+    ApplySaving();
 }
 
 }  // namespace oink

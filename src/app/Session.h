@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/World.h"
+#include "platform/io/DataFolderLock.h"
 #include "scene/ArtLibrary.h"
 #include "scene/Content.h"
 #include "scene/GameScene.h"
@@ -21,12 +22,25 @@ struct SessionOptions {
     bool rasterizeArt = false;    // only when something draws
     bool synthesizeSounds = false;
     bool offline = false;
+    /// Set: the save is read but never written, and the data folder is not locked (the reason is
+    /// logged). Unset: the session locks the data folder and fails to start while another copy
+    /// of the game holds it.
+    std::optional<std::string> savingOff;
+    /// The data folder's lock, if already taken (LockDataFolder); else Session::Create takes it.
+    std::unique_ptr<DataFolderLock> lock;
     Services services;            // backends and device services; empty ones get defaults
 };
 
+/// Takes the lock on options.dataFolder into options.lock, unless saving is off or it is held
+/// already. False with a message when another copy of the game holds it; a folder that cannot be
+/// locked at all is logged and passes. A runner calls this before opening a window, so a second
+/// copy stops before it shows anything.
+[[nodiscard]] bool LockDataFolder(SessionOptions& options, std::string& error);
+
 class Session {
 public:
-    /// Loads the content and builds the scene; nullptr with a message on bad content.
+    /// Loads the content, locks the data folder and builds the scene; nullptr with a message on
+    /// bad content or when another copy of the game is using the data folder.
     [[nodiscard]] static std::unique_ptr<Session> Create(SessionOptions options, std::string& error);
 
     [[nodiscard]] World& GetWorld() { return *world; }
@@ -39,7 +53,10 @@ public:
 
 private:
     Session() = default;
+    void ApplySaving();
 
+    std::unique_ptr<DataFolderLock> lock;  // first member: released only after everything else
+    std::optional<std::string> savingOff;
     Content content;
     std::unique_ptr<ArtLibrary> art;
     std::unique_ptr<World> world;

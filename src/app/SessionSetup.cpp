@@ -17,6 +17,7 @@ SessionOptions MakeSessionOptions(const Options& options, bool windowed) {
     s.rasterizeArt = windowed || options.screenshot.has_value();
     s.synthesizeSounds = windowed && !options.headless;
     s.offline = options.offline;
+    if (options.noSave) s.savingOff = "--no-save";
     return s;
 }
 

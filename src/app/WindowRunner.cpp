@@ -11,6 +11,8 @@
 #include "app/RunDriver.h"
 #include "app/Session.h"
 #include "app/SessionSetup.h"
+#include "flow/Manager.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/device/DesktopAdService.h"
 #include "platform/device/Haptics.h"
 #include "platform/device/LinkOpener.h"
@@ -52,7 +54,9 @@ int DrawHeadlessScreenshot(const Options& options, std::ostream& out, std::ostre
     }
     SessionOptions s = MakeSessionOptions(options, false);
     s.rasterizeArt = true;
-    s.services.render = std::make_unique<NullRenderBackend>(width, height);
+    // The frames run against the play area the offscreen surface will draw into.
+    const PlayArea area = FitPlayArea(width, height);
+    s.services.render = std::make_unique<NullRenderBackend>(area.width, area.height);
     auto session = Session::Create(std::move(s), error);
     if (!session) {
         err << "oinkahoy: " << error << "\n";
@@ -74,13 +78,23 @@ int DrawHeadlessScreenshot(const Options& options, std::ostream& out, std::ostre
 }
 }  // namespace
 
+void ApplyWindowState(Session& session, bool focusLost, bool hidden) {
+    if (focusLost)
+        if (Manager* manager = session.Scene().manager.Get()) manager->OnApplicationFocusLost();
+    session.GetWorld().GetAudio().masterVolume = hidden ? 0.0f : 1.0f;
+}
+
 int RunHeadlessScreenshot(const Options& options, std::ostream& out, std::ostream& err) {
     return DrawHeadlessScreenshot(options, out, err);
 }
 
 int RunWindowed(const Options& options, std::ostream& out, std::ostream& err) {
-
     std::string error;
+    SessionOptions s = MakeSessionOptions(options, true);
+    if (!LockDataFolder(s, error)) {
+        err << "oinkahoy: " << error << "\n";
+        return 1;
+    }
     DisplayOptions displayOptions;
     displayOptions.width = options.width;
     displayOptions.height = options.height;
@@ -90,7 +104,6 @@ int RunWindowed(const Options& options, std::ostream& out, std::ostream& err) {
             << "(without a display, try --headless, or run under xvfb-run)\n";
         return 1;
     }
-    SessionOptions s = MakeSessionOptions(options, true);
     AddDesktopServices(s, options.offline);
     display->SetScreenshotFolder(s.dataFolder);
     s.services.render = display->MakeRenderBackend();
@@ -101,6 +114,12 @@ int RunWindowed(const Options& options, std::ostream& out, std::ostream& err) {
         return 1;
     }
 
+    // Esc is the pause button's twin; the scene (and its Manager) may be rebuilt, so look it up.
+    Session* game = session.get();
+    display->SetEscapeHandler([game] {
+        if (Manager* manager = game->Scene().manager.Get()) manager->PauseGame();
+    });
+
     RunDriver driver(*session, options, out, err);
     std::vector<double> frameTimes;
     frameTimes.reserve(60 * 600);
@@ -110,6 +129,7 @@ int RunWindowed(const Options& options, std::ostream& out, std::ostream& err) {
     double gameSeconds = 0.0;
     int exitCode = 0;
     while (display->PumpEvents(session->GetWorld().GetInput())) {
+        ApplyWindowState(*session, display->TakeFocusLost(), display->IsHidden());
         const auto now = Clock::now();
         const double dt = std::chrono::duration<double>(now - last).count();
         last = now;

@@ -14,6 +14,7 @@
 #include "platform/core/Singleton.h"
 #include "platform/core/World.h"
 #include "platform/math/MathHelpers.h"
+#include "platform/math/Random.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderBackend.h"
@@ -65,6 +66,8 @@ Routine Manager::DelayedStart() {
 
 void Manager::ScreenResolutionAdjustment() {
     RenderBackend& screen = GetWorld().GetRender();
+    laidOutWidth = screen.ScreenWidth();
+    laidOutHeight = screen.ScreenHeight();
     const float ratio = static_cast<float>(screen.ScreenWidth()) / static_cast<float>(screen.ScreenHeight());
     Camera* camera = mainCamera ? mainCamera.Get() : Camera::Main();
     if (camera != nullptr) camera->orthographicSize = MathHelpers::Map(ratio, TALL_ASPECT, SHORT_ASPECT, 10.0f, 8.1f);
@@ -123,6 +126,8 @@ Routine Manager::LogoRoutine() {
 void Manager::StartGame() {
     MelonsSmashed = 0;
     CratesSmashed = 0;
+    HideNewBest();
+    BeginRunCoinks();
     if (CameraMovement* camera = cameraMovement.Get()) camera->MainMenuToGame();
     CreatePig();
     if (oink::Boat* b = boatScript.Get()) b->DisableBoatPigSprites();
@@ -151,14 +156,24 @@ void Manager::CreatePig() {
     if (ui == nullptr || !ui->Pigs()) return;
     const Pig* definition = ui->Pigs()->Find(SaveManager::Instance().CurrentPig());
     if (definition == nullptr || !definition->prefab) return;
-    const oink::Boat* b = boatScript.Get();
+    oink::Boat* b = boatScript.Get();
     const Transform* spot = b != nullptr ? b->GetBoatPigSpriteTransform() : nullptr;
     const Vec3 position = spot != nullptr ? spot->Position() : Vec3{};
     Object& copy = GetWorld().Instantiate(definition->prefab, position, 0.0f);
-    if (Pig* pig = copy.GetComponent<Pig>()) inGamePigs.emplace_back(pig);
+    Pig* pig = copy.GetComponent<Pig>();
+    if (pig == nullptr) return;
+    inGamePigs.emplace_back(pig);
+    // The boat is usually racing away when the pig appears; riding through its toss keeps the
+    // first bounce fair.
+    if (b != nullptr) pig->RideBoat(*b);
 }
 
 void Manager::Update() {
+    // A resized window (or F11) is fitted again at once, once the first fit has been made.
+    if (laidOutWidth != 0) {
+        const RenderBackend& screen = GetWorld().GetRender();
+        if (screen.ScreenWidth() != laidOutWidth || screen.ScreenHeight() != laidOutHeight) ScreenResolutionAdjustment();
+    }
     PruneDead(inGamePigs);
     if (inGamePigs.empty() && gameState == GameState::GameStarted) EndGame();
     Object* pointer = offscreenPointer.Get();
@@ -193,13 +208,17 @@ void Manager::EndGame() {
         em->ClearCoinks();
     }
     if (Score* s = scoreUI.Get()) s->SetGameOverScore();
+    if (Text* saved = gameOverCoinkText.Get()) {
+        const int coinks = SaveManager::Instance().CurrentSaveFile().coinksValue - coinksAtRunStart;
+        saved->text = std::to_string(coinks) + (coinks == 1 ? " coink saved" : " coinks saved");
+    }
     if (Text* label = highScore.Get()) label->GetObject().SetActive(true);
     SetShown(pauseButtonCanvas, false);
     if (AudioSource* music = bgm.Get()) music->Stop();
     SaveManager& save = SaveManager::Instance();
     if (score > save.CurrentSaveFile().HighScore) {
         save.SetSaveField(SaveFields::HIGH_SCORE, score, false);
-        StartRoutine(DelayHighScoreAnim());
+        highScoreRoutine = StartRoutine(DelayHighScoreAnim());
     }
     save.UpdatePlayerProgress(score, MelonsSmashed, CratesSmashed);
     if (Text* label = highScore.Get()) label->text = showHighScore();
@@ -212,6 +231,8 @@ void Manager::EndGame() {
 
 Routine Manager::GameOverScreenRoutine() {
     co_await WaitForSecondsRealtime(gameOverScreenDelay);
+    // The screen shows the score itself; the heads-up one would sit over the boat.
+    if (Score* score = scoreUI.Get()) score->GetObject().SetActive(false);
     SetShown(gameOverCanvas, true);
     SetShown(gameOverCoinkCanvas, true);
     if (oink::UIScript* ui = uiScript.Get()) ui->UpdateCoinks();
@@ -238,6 +259,7 @@ void Manager::ResetGame() {
     if (oink::DeadPig* dead = deadPig.Get()) dead->Uninitialize("Fall");
     if (oink::DeadPig* ghost = risingGhostPig.Get()) ghost->Uninitialize("Rise");
     StopBubbles();
+    HideNewBest();
     if (CameraMovement* camera = cameraMovement.Get()) camera->GameOverToMainMenu();
     if (Score* score = scoreUI.Get()) score->GetObject().SetActive(false);
     SetShown(pauseButtonCanvas, false);
@@ -269,9 +291,13 @@ void Manager::RestartGame() {
 
 Routine Manager::RestartAsync() {
     StopBubbles();
+    HideNewBest();
     CameraMovement* camera = cameraMovement.Get();
     if (camera != nullptr) camera->GameOverToGame();
-    if (Score* score = scoreUI.Get()) score->Reset();
+    if (Score* score = scoreUI.Get()) {
+        score->Reset();
+        score->GetObject().SetActive(true);
+    }
     SetShown(gameOverCanvas, false);
     SetShown(gameOverCoinkCanvas, false);
     co_await WaitForSeconds(camera != nullptr ? camera->GameOverToGameTime() : 0.0f);
@@ -282,6 +308,7 @@ Routine Manager::RestartAsync() {
     CreatePig();
     SetShown(pauseButtonCanvas, true);
     if (oink::Boat* b = boatScript.Get()) b->DisableBoatPigSprites();
+    BeginRunCoinks();
     gameState = GameState::WarmingUp;
     if (oink::EnemyBoat* enemy = enemyBoat.Get()) {
         enemy->ResetBoat(false);
@@ -294,6 +321,69 @@ Routine Manager::RestartAsync() {
     if (oink::DeadPig* dead = deadPig.Get()) dead->Uninitialize("Fall");
     if (oink::DeadPig* ghost = risingGhostPig.Get()) ghost->Uninitialize("Rise");
     if (oink::UIScript* ui = uiScript.Get()) ui->DisablePrompt();
+}
+
+// ---- Pause and resume ----
+
+void Manager::PauseGame() {
+    if (gameState != GameState::GameStarted) return;
+    if (paused) {
+        if (!unpauseRoutine.IsRunning()) unpauseRoutine = StartRoutine(UnpauseRoutine());
+        return;
+    }
+    SetShown(pauseButtonCanvas, false);
+    if (AudioSource* music = bgm.Get()) music->volume = musicVolumeCache * 0.25f;
+    PlaySound(pauseSound);
+    paused = true;
+    SetShown(pauseCanvas, true);
+    SetShown(pauseIconOnScreen, true);
+    if (tips && !tips->stringArray.empty()) {
+        // The draw stops short of count - 1, so the last tip is never shown (one tip always is).
+        const int count = static_cast<int>(tips->stringArray.size());
+        const int i = GetWorld().GetRandom().Range(0, count - 1);
+        if (Text* label = pauseScreenText.Get())
+            label->text = "\"" + tips->stringArray[static_cast<std::size_t>(i)] + "\"";
+    }
+    PlaySound(select);
+    GetWorld().GetTime().SetTimeScale(0.0f);
+}
+
+Routine Manager::UnpauseRoutine() {
+    if (Animator* countdown = unpauseAnimator.Get()) countdown->SetTrigger("Countdown");
+    SetShown(pauseIconOnScreen, false);
+    PlaySound(unpauseBeeps);
+    co_await WaitForSecondsRealtime(COUNTDOWN_STEP);
+    PlaySound(unpauseBeeps);
+    co_await WaitForSecondsRealtime(COUNTDOWN_STEP);
+    PlaySound(unpauseBeeps);
+    co_await WaitForSecondsRealtime(COUNTDOWN_STEP);
+    PlaySound(unpauseSound);
+    GetWorld().GetTime().SetTimeScale(1.0f);
+    if (AudioSource* music = bgm.Get()) music->volume = musicVolumeCache;
+    SetShown(pauseCanvas, false);
+    PlaySound(select);
+    paused = false;
+    SetShown(pauseButtonCanvas, true);
+    co_await WaitForSecondsRealtime(0.5);
+    unpauseRoutine.Clear();
+}
+
+void Manager::OnApplicationFocusLost() {
+    if (gameState != GameState::GameStarted) return;
+    if (!paused) {
+        PauseGame();
+        return;
+    }
+    if (!unpauseRoutine.IsRunning()) return;
+    StopRoutine(unpauseRoutine);
+    unpauseRoutine.Clear();
+    SetShown(pauseIconOnScreen, true);
+    // Hiding the display puts its animation back in its entry state: no digit left showing.
+    if (Animator* countdown = unpauseAnimator.Get()) {
+        countdown->ResetTrigger("Countdown");
+        countdown->GetObject().SetActive(false);
+        countdown->GetObject().SetActive(true);
+    }
 }
 
 // ---- Score and high score ----
@@ -319,6 +409,16 @@ Routine Manager::AddPointBuffered(float delay) {
     addPointBufferedRoutine.Clear();
 }
 
+void Manager::HideNewBest() {
+    StopRoutine(highScoreRoutine);
+    highScoreRoutine.Clear();
+    if (Animator* stinger = highScoreStinger.Get()) stinger->SetBool("New Best", false);
+}
+
+void Manager::BeginRunCoinks() {
+    coinksAtRunStart = SaveManager::Instance().CurrentSaveFile().coinksValue;
+}
+
 Routine Manager::DelayHighScoreAnim() {
     co_await WaitForSeconds(stingerDelay);
     if (Animator* stinger = highScoreStinger.Get()) stinger->SetBool("New Best", true);
@@ -328,6 +428,7 @@ Routine Manager::DelayHighScoreAnim() {
     if (ParticleSystem* ps = newHighScoreDustCloud.Get()) ps->Play();
     co_await WaitForSeconds(0.3);
     PlaySound(newHighScoreApplause);
+    highScoreRoutine.Clear();
 }
 
 // ---- Coin counter ----

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/StringList.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -38,6 +39,8 @@ public:
     static constexpr float HIDE_SIDES_RATIO = 0.5634f;
     static constexpr int PURCHASE_AMOUNT = 100;
     static constexpr int UPGRADE_AMOUNT = 50;
+    /// Real seconds between the beeps of the resume countdown (three beeps, then play).
+    static constexpr double COUNTDOWN_STEP = 0.77;
     static constexpr const char* HIGH_SCORE_PREFIX =
         "<size=75%><voffset=5><voffset=3>B</voffset>e<voffset=3>s</voffset>t</voffset></size>  ";
 
@@ -56,6 +59,7 @@ public:
     Ref<AudioSource> bgm;
     Ref<Object> gameOverCanvas;
     Ref<Object> gameOverCoinkCanvas;
+    Ref<Text> gameOverCoinkText;  // the coinks picked up in the run, on the coin panel
     Ref<Score> scoreUI;
     Ref<Text> highScore;
     Ref<oink::UIScript> uiScript;
@@ -65,6 +69,12 @@ public:
     Ref<Object> coinkIcon;
     Ref<Animator> coinkAnimator;
     Ref<Object> pauseButtonCanvas;
+    Ref<Object> pauseCanvas;
+    Ref<Object> pauseIconOnScreen;
+    Ref<Text> pauseScreenText;
+    StringListRef tips;
+    Ref<Animator> unpauseAnimator;  // the countdown's display; trigger "Countdown"
+    AudioClipRef pauseSound, unpauseSound, unpauseBeeps;
     Ref<Object> leftBorder, rightBorder, leftBorderGold, rightBorderGold;
     Ref<ParticleSystem> bubbleFX, bubbleFXL, bubbleFXR;
     Ref<oink::DeadPig> deadPig;
@@ -124,9 +134,21 @@ public:
     void HideLogo();
     void ShowLogo();
     void SetGameState(GameState state) { gameState = state; }
+    /// Fits the camera and the side borders to the screen shape; a later change of the screen size
+    /// fits them again in the frame it is seen.
     void ScreenResolutionAdjustment();
     void ToggleCapitalistPigBorders(bool turnOn);
     [[nodiscard]] bool AreAllPigsUnlocked() const;
+
+    // Pause and resume.
+    /// In a run in play: pauses (time scale 0, music at a quarter, the pause screen with a tip), or,
+    /// when paused, starts the resume countdown; a countdown already running is left alone.
+    void PauseGame();
+    /// The window lost focus or was minimised: a run in play pauses as if PauseGame were called,
+    /// and a countdown in progress stops, so the game never resumes while nobody is looking.
+    void OnApplicationFocusLost();
+    /// The resume countdown, including the half second after the game has resumed.
+    [[nodiscard]] bool UnpauseRunning() const { return unpauseRoutine.IsRunning(); }
 
     // Score and high score.
     [[nodiscard]] int GetHighScore() const;
@@ -156,7 +178,12 @@ private:
     Routine GameOverScreenRoutine();
     Routine RestartAsync();
     Routine DelayHighScoreAnim();
+    /// Takes the new-best badge off (and cancels one still on its way): it belongs to one run.
+    void HideNewBest();
+    /// What a run starting now counts its coinks from.
+    void BeginRunCoinks();
     Routine AddPointBuffered(float delay);
+    Routine UnpauseRoutine();
 
     GameState gameState = GameState::SplashScreen;
     RefList<Pig> inGamePigs;
@@ -165,6 +192,10 @@ private:
     RoutineHandle unpauseRoutine;
     float musicVolumeCache = 1.0f;
     RoutineHandle addPointBufferedRoutine;
+    RoutineHandle highScoreRoutine;
+    int coinksAtRunStart = 0;
+    int laidOutWidth = 0;  // the screen the camera and borders were last fitted to; 0 before the first fit
+    int laidOutHeight = 0;
 };
 
 }  // namespace oink

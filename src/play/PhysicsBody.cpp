@@ -38,6 +38,7 @@ void PhysicsBody::Initialize(Vec3 position) {
     removalRoutine.Clear();
     hasShownSplash = false;
     if (RigidBody* body = rb.Get()) {
+        body->SetSimulated(true);
         body->MovePosition(position.XY());
         GetTransform().SetPosition(position);
         if (Collider* col = c.Get()) col->SetIsTrigger(false);
@@ -65,6 +66,9 @@ Routine PhysicsBody::RemovalRoutine() {
     if (RigidBody* body = rb.Get()) {
         body->SetVelocity({0.0f, 0.0f});
         body->MovePosition(offscreenVector.XY());
+        // Parked bodies stay out of the physics world: stacked at one spot they would touch
+        // every other parked body.
+        body->SetSimulated(false);
     }
     GetTransform().SetPosition(offscreenVector);
     hasShownSplash = false;

@@ -2,6 +2,8 @@
 // sinking to -5 hands over to the dead-pig figures.
 #include "play/Pig.h"
 
+#include <cmath>
+
 #include "coins/Coink.h"
 #include "entities/EntityManager.h"
 #include "environment/CameraShake.h"
@@ -10,7 +12,9 @@
 #include "flow/Score.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
+#include "play/Boat.h"
 #include "play/DeadPig.h"
 #include "play/PhysicsBody.h"
 #include "play/TrailModFX.h"
@@ -47,7 +51,31 @@ void Pig::OnDisable() {
     }
 }
 
+void Pig::RideBoat(oink::Boat& boat) {
+    ridingBoat = &boat;
+    rideOffset = GetTransform().Position().x - boat.GetTransform().Position().x;
+    rideX = GetTransform().Position().x;
+    bouncesWhileRiding = 0;
+}
+
+void Pig::FixedUpdate() {
+    const oink::Boat* boat = ridingBoat.Get();
+    oink::PhysicsBody* body = physicsBody.Get();
+    RigidBody* rb = body != nullptr ? body->Rb() : nullptr;
+    if (boat == nullptr || rb == nullptr) return;
+    // Moved by something else than the ride (knocked aside, or put somewhere): on its own now.
+    if (std::fabs(rb->Position().x - rideX) > RIDE_TOLERANCE) {
+        ridingBoat = nullptr;
+        return;
+    }
+    // Carried by position, not by velocity: the pig's own speed stays the toss's, under its cap.
+    rideX = boat->GetTransform().Position().x + rideOffset;
+    rb->MovePosition({rideX, rb->Position().y});
+    rb->SetVelocity({0.0f, rb->Velocity().y});
+}
+
 void Pig::OnBounce(bool offBoat) {
+    if (ridingBoat && (++bouncesWhileRiding >= 2 || !offBoat)) ridingBoat = nullptr;
     Manager& manager = Manager::Instance();
     if (oinkSet) oinkSet->MakeOink();
     if (Score* score = manager.ScoreUI()) score->AddPoint();

@@ -17,10 +17,13 @@ namespace oink {
 
 class PhysicsBody;
 class SpriteRenderer;
+class Boat;
 
 class Pig : public Component {
 public:
     static constexpr float LOSS_HEIGHT = -5.0f;
+    /// World units a riding pig may be moved off its place (by a contact) before it rides no more.
+    static constexpr float RIDE_TOLERANCE = 0.25f;
 
     // Set with the pig's template.
     std::string pigID;
@@ -49,11 +52,17 @@ public:
     void SetOink(OinkRef o) { oinkSet = std::move(o); }
     /// Whether the trail is on in play: trailOn at rank 3, or a PurchaseOnly / Base pig.
     [[nodiscard]] bool ShouldShowTrail() const;
+    /// For a pig created on the boat: until its second bounce (the first is the toss off the deck
+    /// it sits on) it keeps its place across the boat, so the toss comes back down on the deck
+    /// wherever the boat has sailed meanwhile.
+    void RideBoat(oink::Boat& boat);
+    [[nodiscard]] bool IsRidingBoat() const { return static_cast<bool>(ridingBoat); }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void FixedUpdate() override;
     void OnTriggerEnter(Collider& other) override;
 
 private:
@@ -63,6 +72,10 @@ private:
     Event::Token otherBodyToken = 0;
     Event::Token boatToken = 0;
     Ref<Object> trailCopy;
+    Ref<oink::Boat> ridingBoat;
+    float rideOffset = 0.0f;  // the pig's x minus the boat's while riding
+    float rideX = 0.0f;       // where the ride last put it
+    int bouncesWhileRiding = 0;
 };
 
 }  // namespace oink

@@ -15,6 +15,7 @@
 #include "platform/io/Log.h"
 #include "platform/io/Preferences.h"
 #include "save/SaveFileJson.h"
+#include "save/SaveFileRepair.h"
 
 namespace oink {
 
@@ -73,50 +74,91 @@ void SaveManager::ResolveSavePath() {
     savePath = Files::Join(GetWorld().GetApplication().PersistentDataPath(), FILE_NAME);
 }
 
+void SaveManager::TurnWritesOff(std::string reason) {
+    writesOff = reason.empty() ? std::string("saving is off") : std::move(reason);
+}
+
 void SaveManager::LoadFile() {
     if (savePath.empty()) ResolveSavePath();
     loaded = true;
     keepAsidePending = false;
+    if (!writesOff.empty()) {
+        Log::Line("Saving is off for this session (" + writesOff + "): " + savePath + " is read but not written.");
+    } else if (const int removed = Files::RemoveTemporaries(savePath); removed > 0) {
+        // Left by a write that was killed part way; the save itself was never at risk.
+        Log::Line("Removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") + " beside " +
+                  savePath + " left by an interrupted write.");
+    }
 
-    if (!Files::Exists(savePath)) {
-        Log::Line("File not found! Returning new save data.");
-        saveFile = SaveFile{};
-        FirstTimeCheck();
-        return;
+    std::string examineError;
+    switch (Files::KindOf(savePath, &examineError)) {
+        case PathKind::Missing:
+            Log::Line("File not found! Returning new save data.");
+            saveFile = SaveFile{};
+            FirstTimeCheck();
+            return;
+        case PathKind::Folder: LeaveUnreadable("it is a folder, not a file"); return;
+        case PathKind::Other: LeaveUnreadable("it is not a regular file"); return;
+        case PathKind::Unknown: LeaveUnreadable(examineError); return;
+        case PathKind::File: break;
     }
 
     std::string readError;
     std::optional<std::string> text = Files::ReadAll(savePath, &readError);
-    if (text && text->empty()) {
+    if (!text) {
+        LeaveUnreadable(readError);
+        return;
+    }
+    if (text->empty()) {
         Log::Line("File contents are empty! Returning new save data.");
         saveFile = SaveFile{};
         return;
     }
-
     SaveFile parsed;
     std::string parseError;
-    if (text && FromJson(*text, parsed, parseError)) {
-        saveFile = std::move(parsed);
-        FirstTimeCheck();
-        if (saveFile.lastSavedVersion != GetWorld().GetApplication().Version()) UpdateVersion();
-        return;
+    if (FromJson(*text, parsed, parseError)) {
+        LoadParsed(std::move(parsed));
+    } else {
+        LoadUnparsable(parseError);
     }
+}
 
-    // Unreadable or unparsable: the player's progress may still be in there, so it is moved out of
-    // the way intact and the game starts as on a first launch.
-    unreadableReason = text ? parseError : readError;
+void SaveManager::LoadParsed(SaveFile parsed) {
+    saveFile = std::move(parsed);
+    for (const std::string& line : RepairSaveFile(saveFile, knownPig))
+        Log::Line("Save file " + savePath + ": " + line + " (stored at the next save).");
+    FirstTimeCheck();
+    if (saveFile.lastSavedVersion != GetWorld().GetApplication().Version()) UpdateVersion();
+}
+
+void SaveManager::LoadUnparsable(const std::string& reason) {
+    // The player's progress may still be in there, so it is moved out of the way intact and the
+    // game starts as on a first launch.
+    unreadableReason = reason;
     saveFile = SaveFile{};
     std::string keptAs;
     std::string moveError;
-    if (KeepAside(keptAs, moveError)) {
-        Log::Line("Save file " + savePath + " could not be read (" + unreadableReason + "); kept it as " + keptAs +
+    if (!writesOff.empty()) {
+        Log::Line("Save file " + savePath + " could not be read (" + reason + "); left where it is. Returning new save data.");
+    } else if (KeepAside(keptAs, moveError)) {
+        Log::Line("Save file " + savePath + " could not be read (" + reason + "); kept it as " + keptAs +
                   ". Returning new save data.");
     } else {
         keepAsidePending = true;
-        Log::Line("Save file " + savePath + " could not be read (" + unreadableReason + ") nor kept aside (" +
-                  moveError + "); nothing will be written over it. Returning new save data.");
+        Log::Line("Save file " + savePath + " could not be read (" + reason + ") nor kept aside (" + moveError +
+                  "); nothing will be written over it. Returning new save data.");
     }
     FirstTimeCheck();
+}
+
+void SaveManager::LeaveUnreadable(const std::string& reason) {
+    // Cannot-read is not cannot-parse: the progress in there may be whole, so the file stays as it
+    // is and nothing is written this session. The earlier release's entries are left for a later
+    // start that can read the file.
+    saveFile = SaveFile{};
+    if (writesOff.empty()) writesOff = "the save file cannot be read";
+    Log::Line("Save file " + savePath + " exists but cannot be read (" + reason +
+              "); left where it is and not written this session. Returning new save data.");
 }
 
 bool SaveManager::KeepAside(std::string& keptAs, std::string& error) {
@@ -139,6 +181,7 @@ bool SaveManager::SaveGame() {
         Log::Line("Save not written: the save file has not been loaded yet.");
         return false;
     }
+    if (!writesOff.empty()) return false;  // said once, at load
     // The unreadable file must be out of the way before anything replaces it.
     if (keepAsidePending) {
         std::string keptAs;
@@ -174,19 +217,24 @@ void SaveManager::AfterWrite() {
 }
 
 void SaveManager::FirstTimeCheck() {
+    // The take-over moves an earlier release's figures into a new save; a leftover entry must
+    // never lower what the save already holds, so the larger value stays.
     Preferences& prefs = GetWorld().GetPreferences();
-    const int coinks = prefs.GetInt(LEGACY_COINKS, 0);
-    if (coinks > 0) {
-        saveFile.coinksValue = coinks;
-        prefs.SetInt(LEGACY_COINKS, 0);
+    std::string taken;
+    auto takeOver = [&](const char* key, std::int32_t& field, const char* fieldName) {
+        const int legacy = prefs.GetInt(key, 0);
+        if (legacy <= 0) return;
+        if (legacy > field) {
+            taken += std::string(taken.empty() ? "" : ", ") + fieldName + " " + std::to_string(field) + " -> " +
+                     std::to_string(legacy);
+            field = legacy;
+        }
+        prefs.SetInt(key, 0);
         preferencesSavePending = true;
-    }
-    const int highScore = prefs.GetInt(LEGACY_HIGH_SCORE, 0);
-    if (highScore > 0) {
-        saveFile.HighScore = highScore;
-        prefs.SetInt(LEGACY_HIGH_SCORE, 0);
-        preferencesSavePending = true;
-    }
+    };
+    takeOver(LEGACY_COINKS, saveFile.coinksValue, "coinksValue");
+    takeOver(LEGACY_HIGH_SCORE, saveFile.HighScore, "HighScore");
+    if (!taken.empty()) Log::Line("Took over the earlier release's progress: " + taken + ".");
 }
 
 void SaveManager::UpdateVersion() {
@@ -349,6 +397,10 @@ void SaveManager::LoadVibrationScene() { GetWorld().GetApplication().LoadScene(V
 
 bool SaveManager::ResetData() {
     if (savePath.empty()) ResolveSavePath();
+    if (!writesOff.empty()) {
+        Log::Line("Not reset: " + writesOff + ".");
+        return false;
+    }
     if (!Files::Exists(savePath)) {
         Log::Line("No file found to reset!");
         return false;

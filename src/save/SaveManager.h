@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "platform/core/Component.h"
@@ -31,14 +32,25 @@ public:
 
     /// Writes the whole record over SavePath atomically. False (one log line with the reason) if
     /// the write failed or the file has not been loaded yet; the record stays in memory and the
-    /// next call simply tries again.
+    /// next call simply tries again. Also false, silently, while writes are off (WritesOff).
     bool SaveGame();
-    /// Loads SavePath into the record: missing or empty file gives a new record, an unreadable one
-    /// is renamed to "save.json.bad-<UTC time>" and replaced by a new record. Called by Start.
+    /// Loads SavePath into the record. A missing or empty file gives a new record; a file that does
+    /// not parse is renamed to "save.json.bad-<UTC time>" and replaced by a new record; one that
+    /// exists but cannot be read (no permission, a folder) is left where it is, and writes stay off
+    /// for the session so nothing replaces it. A parsed record is repaired (RepairSaveFile) in
+    /// memory only, one log line per kind of fault. Temporary files left by an interrupted write
+    /// are removed first (only while writes are on). Called by Start.
     void LoadFile();
     /// Takes over the earlier release's "Coinks" and "HighScore" preferences (when above 0) and
-    /// sets them to 0. Does not write the save file.
+    /// sets them to 0; a value never lowers the record's own (the larger is kept), and one line is
+    /// logged when anything is taken over. Does not write the save file.
     void FirstTimeCheck();
+    /// Before the first frame: the file is read but never written, kept aside or tidied for this
+    /// session, for the reason given (it is logged at load). For a second copy on the same data
+    /// folder, which must leave the first one's files alone.
+    void TurnWritesOff(std::string reason);
+    /// Why this session does not write the save file; empty while it does.
+    [[nodiscard]] const std::string& WritesOff() const { return writesOff; }
     /// Stores the running application's version in the record and writes the file.
     void UpdateVersion();
 
@@ -95,6 +107,9 @@ public:
     /// Makes the given pig current (and writes) when LockPig removed the current pig; the
     /// pig-select menu connects its own selection here.
     std::function<void(const std::string&)> onCurrentPigLocked;
+    /// Whether an id names a pig of the catalogue; when set, a loaded CurrentPig it does not know
+    /// goes back to "pig" (a run could not start with it).
+    std::function<bool(std::string_view)> knownPig;
 
 protected:
     void Start() override;
@@ -107,6 +122,9 @@ private:
     /// Renames the unreadable file at savePath to a free "save.json.bad-<UTC time>[-n]" name.
     [[nodiscard]] bool KeepAside(std::string& keptAs, std::string& error);
     void AfterWrite();
+    void LoadParsed(SaveFile parsed);
+    void LoadUnparsable(const std::string& reason);
+    void LeaveUnreadable(const std::string& reason);
 
     std::string savePath;
     SaveFile saveFile;
@@ -114,6 +132,7 @@ private:
     std::string unreadableReason;  // why the file at savePath was not loaded
     bool loaded = false;
     bool keepAsidePending = false;     // the unreadable file is still at savePath: never write over it
+    std::string writesOff;             // non-empty: nothing is written this session, and why
     bool preferencesSavePending = false;  // legacy entries zeroed in memory, stored after our next write
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/core/Object.h"
 #include "platform/math/MathHelpers.h"
@@ -56,12 +57,20 @@ private:
 
 class Drift final : public AnimatorController {
 public:
-    Drift(Ref<Object> t, std::string f, Vec2 v, float s) : target(std::move(t)), flag(std::move(f)), velocity(v), spin(s) {}
+    Drift(Ref<Object> t, std::string f, Vec2 v, float s, std::function<float()> fl)
+        : target(std::move(t)), flag(std::move(f)), velocity(v), spin(s), floor(std::move(fl)) {}
     void Tick(Animator& animator, float dt) override {
         Object* o = target.Get();
         if (o == nullptr || !animator.GetBool(flag)) return;
         Transform& tr = o->GetTransform();
-        tr.SetPosition(tr.Position() + Vec3{velocity.x * dt, velocity.y * dt, 0.0f});
+        Vec3 p = tr.Position() + Vec3{velocity.x * dt, velocity.y * dt, 0.0f};
+        const float lowest = floor ? floor() : -1e30f;
+        if (p.y <= lowest) {
+            // Come to rest on the floor; the pose it had stays.
+            if (tr.Position().y > lowest) tr.SetPosition({p.x, lowest, p.z});
+            return;
+        }
+        tr.SetPosition(p);
         tr.SetRotation(tr.Rotation() + spin * dt);
     }
 
@@ -70,6 +79,7 @@ private:
     std::string flag;
     Vec2 velocity;
     float spin;
+    std::function<float()> floor;
 };
 
 class Logo final : public AnimatorController {
@@ -127,8 +137,9 @@ std::unique_ptr<AnimatorController> MakePulse(Ref<Object> target, std::string tr
     return std::make_unique<Pulse>(std::move(target), std::move(trigger), amount, duration, squash);
 }
 
-std::unique_ptr<AnimatorController> MakeDrift(Ref<Object> target, std::string flag, Vec2 velocity, float spin) {
-    return std::make_unique<Drift>(std::move(target), std::move(flag), velocity, spin);
+std::unique_ptr<AnimatorController> MakeDrift(Ref<Object> target, std::string flag, Vec2 velocity, float spin,
+                                              std::function<float()> floor) {
+    return std::make_unique<Drift>(std::move(target), std::move(flag), velocity, spin, std::move(floor));
 }
 
 std::unique_ptr<AnimatorController> MakeLogo(Ref<Object> target, float riseDistance) {

@@ -1,6 +1,7 @@
 // The clips of the scene's animated objects, as small controllers reacting to animator parameters.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,8 +17,10 @@ std::unique_ptr<AnimatorController> MakePulse(Ref<Object> target, std::string tr
                                               bool squash = false);
 
 /// While `flag` is true the target moves by velocity (units per second) and spins; when it turns
-/// false the target stops where it is.
-std::unique_ptr<AnimatorController> MakeDrift(Ref<Object> target, std::string flag, Vec2 velocity, float spin);
+/// false the target stops where it is. With a floor (a world height, asked each frame) a falling
+/// target comes to rest on it.
+std::unique_ptr<AnimatorController> MakeDrift(Ref<Object> target, std::string flag, Vec2 velocity, float spin,
+                                              std::function<float()> floor = nullptr);
 
 /// The title logo: hidden until "Show", then pops in; "Move Up" sends it up out of view; both
 /// false again brings it back to its place. Works on a RectTransform (canvas units).

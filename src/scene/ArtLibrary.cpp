@@ -1,8 +1,5 @@
-// Rasterising and caching of the game's vector art.
+// Loading and sharing the game's vector art; the display rasterises it.
 #include "scene/ArtLibrary.h"
-
-#include <algorithm>
-#include <cmath>
 
 #include "platform/io/Files.h"
 #include "platform/render/SvgRasterizer.h"
@@ -11,46 +8,62 @@
 
 namespace oink {
 
-namespace {
-// Big pictures (backgrounds, borders) are capped: beyond this a texture only costs memory.
-constexpr int MAX_PIXELS = 2048;
+ArtLibrary::ArtLibrary(std::string contentFolder, bool r) : folder(std::move(contentFolder)), rasterize(r) {}
 
-int PixelsFor(float units, float ppu) {
-    return std::clamp(static_cast<int>(std::lround(units * ppu)), 1, MAX_PIXELS);
-}
-}  // namespace
-
-ArtLibrary::ArtLibrary(std::string contentFolder, bool r, float ppu)
-    : folder(std::move(contentFolder)), rasterize(r), pixelsPerUnit(ppu) {}
-
-SpriteRef ArtLibrary::FromSvg(const std::string& key, const std::string& svg, Vec2 worldSize, Vec2 pivot) {
-    const std::string cacheKey = key + "@" + std::to_string(worldSize.x) + "x" + std::to_string(worldSize.y) + "/" +
-                                 std::to_string(pixelsPerUnit);
-    if (auto it = cache.find(cacheKey); it != cache.end()) return it->second;
+SpriteRef ArtLibrary::Make(const std::string& key, std::function<std::string()> svg, Vec2 size, Vec2 pivot,
+                           PictureSpace space) {
+    const std::string imageKey =
+        key + (space == PictureSpace::Canvas ? "@ui:" : "@") + std::to_string(size.x) + "x" + std::to_string(size.y);
+    const std::string spriteKey = imageKey + "/" + std::to_string(pivot.x) + "," + std::to_string(pivot.y);
+    if (auto it = sprites.find(spriteKey); it != sprites.end()) return it->second;
     auto sprite = std::make_shared<oink::Sprite>();
     sprite->name = key;
-    sprite->size = worldSize;
+    sprite->size = size;
     sprite->pivot = pivot;
     if (rasterize) {
-        std::string error;
-        auto image = RasterizeSvg(svg, PixelsFor(worldSize.x, pixelsPerUnit), PixelsFor(worldSize.y, pixelsPerUnit), &error);
-        if (!image) throw ContentError("art/" + key + ".svg", "drawing", error.empty() ? "cannot be rasterised" : error);
-        sprite->image = std::move(image);
+        // One image per picture and size, whatever the pivots of the sprites showing it.
+        auto& image = images[imageKey];
+        if (!image) image = MakeVectorImage(std::make_shared<VectorArt>(std::move(svg), size, space));
+        sprite->image = image;
     }
-    cache.emplace(cacheKey, sprite);
+    sprites.emplace(spriteKey, sprite);
     return sprite;
 }
 
-SpriteRef ArtLibrary::Sprite(const std::string& name, Vec2 worldSize, Vec2 pivot) {
+SpriteRef ArtLibrary::FromFile(const std::string& name, Vec2 size, Vec2 pivot, PictureSpace space) {
     const std::string relative = "art/" + name + ".svg";
     std::string error;
     auto text = Files::ReadAll(Files::Join(folder, relative), &error);
     if (!text) throw ContentError(relative, "file", "cannot be read (" + error + ")");
-    return FromSvg(name, *text, worldSize, pivot);
+    // Checked now, drawn later: a picture that cannot be drawn stops start-up, not a frame.
+    if (rasterize && !CheckSvg(*text, &error)) throw ContentError(relative, "drawing", error);
+    return Make(name, [svg = std::move(*text)] { return svg; }, size, pivot, space);
+}
+
+SpriteRef ArtLibrary::Sprite(const std::string& name, Vec2 worldSize, Vec2 pivot) {
+    return FromFile(name, worldSize, pivot, PictureSpace::World);
+}
+
+SpriteRef ArtLibrary::UiSprite(const std::string& name, Vec2 canvasSize, Vec2 pivot) {
+    return FromFile(name, canvasSize, pivot, PictureSpace::Canvas);
+}
+
+SpriteRef ArtLibrary::FromSvg(const std::string& key, const std::string& svg, Vec2 worldSize, Vec2 pivot) {
+    std::string error;
+    if (rasterize && !CheckSvg(svg, &error)) throw ContentError("art/" + key + ".svg", "drawing", error);
+    return Make(key, [svg] { return svg; }, worldSize, pivot, PictureSpace::World);
+}
+
+SpriteRef ArtLibrary::UiFromSvg(const std::string& key, const std::string& svg, Vec2 canvasSize, Vec2 pivot) {
+    std::string error;
+    if (rasterize && !CheckSvg(svg, &error)) throw ContentError("art/" + key + ".svg", "drawing", error);
+    return Make(key, [svg] { return svg; }, canvasSize, pivot, PictureSpace::Canvas);
 }
 
 SpriteRef ArtLibrary::Pig(const std::string& pigId, const PigLook& look, bool round, float worldSize) {
-    return FromSvg("pig-" + pigId, PigSvg(look, round), {worldSize, worldSize});
+    // The look is copied: the SVG text is made from it only when the pig is first shown.
+    return Make("pig-" + pigId, [look, round] { return PigSvg(look, round); }, {worldSize, worldSize},
+                {0.5f, 0.5f}, PictureSpace::World);
 }
 
 }  // namespace oink

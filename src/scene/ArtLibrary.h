@@ -1,6 +1,7 @@
-// The game's pictures: vector drawings in data/art (one SVG file per sprite) rasterised at load,
-// and the pigs' pictures generated from their looks. Without a display to draw on, sprites keep
-// their size and pivot but no pixels, so headless runs skip the rasterising.
+// The game's pictures: vector drawings in data/art (one SVG file per sprite) and the pigs'
+// pictures generated from their looks. A picture is rasterised by the display when it is first
+// shown, at the size it takes on screen; pictures asked for twice at one size are one picture.
+// Without a display to draw on, sprites keep their size and pivot but no image.
 #pragma once
 
 #include <map>
@@ -16,28 +17,34 @@ struct PigLook;
 
 class ArtLibrary {
 public:
-    /// contentFolder holds art/; pixelsPerUnit sets the rasterised resolution of world sprites.
-    ArtLibrary(std::string contentFolder, bool rasterize, float pixelsPerUnit = 128.0f);
+    /// contentFolder holds art/; with rasterize false (nothing draws) sprites get no image.
+    ArtLibrary(std::string contentFolder, bool rasterize);
 
-    /// The sprite drawn by art/<name>.svg at worldSize (world or canvas units) with a pivot
-    /// (0..1 from the bottom-left). A missing or unreadable file throws ContentError.
+    /// The sprite drawn by art/<name>.svg at worldSize world units with a pivot (0..1 from the
+    /// bottom-left). A missing file or one that is not drawable SVG throws ContentError.
     [[nodiscard]] SpriteRef Sprite(const std::string& name, Vec2 worldSize, Vec2 pivot = {0.5f, 0.5f});
-    /// A sprite from SVG text made by code (cached under key).
+    /// The same for a picture on a canvas, sized in canvas units.
+    [[nodiscard]] SpriteRef UiSprite(const std::string& name, Vec2 canvasSize, Vec2 pivot = {0.5f, 0.5f});
+    /// A world sprite from SVG text made by code (shared under key).
     [[nodiscard]] SpriteRef FromSvg(const std::string& key, const std::string& svg, Vec2 worldSize,
                                     Vec2 pivot = {0.5f, 0.5f});
-    /// The picture of a pig with this look, square, worldSize wide.
+    /// The same for a picture on a canvas, sized in canvas units.
+    [[nodiscard]] SpriteRef UiFromSvg(const std::string& key, const std::string& svg, Vec2 canvasSize,
+                                      Vec2 pivot = {0.5f, 0.5f});
+    /// The picture of a pig with this look, square, worldSize wide; drawn when first shown.
     [[nodiscard]] SpriteRef Pig(const std::string& pigId, const PigLook& look, bool round, float worldSize);
 
     [[nodiscard]] bool Rasterizes() const { return rasterize; }
-    /// UI sprites are sized in canvas units; they rasterise at this many pixels per unit.
-    void SetPixelsPerUnit(float ppu) { pixelsPerUnit = ppu; }
-    [[nodiscard]] float PixelsPerUnit() const { return pixelsPerUnit; }
 
 private:
+    SpriteRef Make(const std::string& key, std::function<std::string()> svg, Vec2 size, Vec2 pivot,
+                   PictureSpace space);
+    SpriteRef FromFile(const std::string& name, Vec2 size, Vec2 pivot, PictureSpace space);
+
     std::string folder;
     bool rasterize;
-    float pixelsPerUnit;
-    std::map<std::string, SpriteRef, std::less<>> cache;
+    std::map<std::string, SpriteRef, std::less<>> sprites;
+    std::map<std::string, std::shared_ptr<const SpriteImage>, std::less<>> images;
 };
 
 /// The SVG text of a pig's picture (a 256 x 256 view box), from its look. Content code.

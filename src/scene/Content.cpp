@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <set>
 
+#include "scene/ArtCheck.h"
 #include "scene/ContentReader.h"
+#include "scene/TextListFile.h"
 
 #ifndef OINK_CONTENT_DIR
 #define OINK_CONTENT_DIR "data"
@@ -18,9 +20,10 @@ std::vector<AudioClipRef> ReadClips(const ContentNode& list, const SoundLibrary&
     for (std::size_t i = 0; i < list.Size(); ++i) clips.push_back(sounds.Get(list.At(i).String(), list.At(i)));
     return clips;
 }
+}  // namespace
 
-std::shared_ptr<OinkList> ReadOinks(const ContentNode& root, const SoundLibrary& sounds,
-                                    const std::vector<PigEntry>& pigs) {
+std::shared_ptr<OinkList> ReadOinkSets(const ContentNode& root, const SoundLibrary& sounds,
+                                       const std::vector<PigEntry>& pigs) {
     std::set<std::string, std::less<>> ids;
     for (const PigEntry& p : pigs) ids.insert(p.id);
     auto list = std::make_shared<OinkList>();
@@ -37,8 +40,7 @@ std::shared_ptr<OinkList> ReadOinks(const ContentNode& root, const SoundLibrary&
         }
         set->oinks = ReadClips(n["oinks"], sounds);
         if (set->oinks.empty()) n["oinks"].Fail("needs at least one sound");
-        set->oinkWeight = n["oinkWeight"].Integer();
-        if (set->oinkWeight < 0) n["oinkWeight"].Fail("must not be negative");
+        set->oinkWeight = n["oinkWeight"].Integer(0, 1000);
         set->commonOinks = ReadClips(n["commonOinks"], sounds);
         set->rareOinks = ReadClips(n["rareOinks"], sounds);
         if (set->oinkWeight > 0 && (set->commonOinks.empty() || set->rareOinks.empty()))
@@ -50,7 +52,6 @@ std::shared_ptr<OinkList> ReadOinks(const ContentNode& root, const SoundLibrary&
     }
     return list;
 }
-}  // namespace
 
 std::string Content::DefaultFolder() {
     if (const char* env = std::getenv("OINKAHOY_CONTENT"); env != nullptr && *env != '\0') return env;
@@ -64,8 +65,11 @@ std::optional<Content> Content::Load(const ContentOptions& options, std::string&
         c.tuning = Tuning::Read(ContentNode::LoadFile(options.folder, "tuning.json"));
         c.pigs = ReadPigCatalogue(ContentNode::LoadFile(options.folder, "pigs.json"));
         c.sounds = SoundLibrary::Read(ContentNode::LoadFile(options.folder, "sounds.json"), options.synthesizeSounds);
-        c.oinks = ReadOinks(ContentNode::LoadFile(options.folder, "oinks.json"), c.sounds, c.pigs);
+        c.oinks = ReadOinkSets(ContentNode::LoadFile(options.folder, "oinks.json"), c.sounds, c.pigs);
+        c.tips = std::make_shared<const StringList>(ReadTextList(
+            options.folder, "text/tips.txt", {.minEntries = 1, .maxLength = 120, .allowDoubleQuotes = false}));
         c.animations = AnimationLibrary::Read(options.folder);
+        CheckArtFolder(options.folder);
         return c;
     } catch (const ContentError& e) {
         error = e.what();

@@ -1,6 +1,6 @@
 // All of the game's content, read and checked before anything is built: tuning.json, pigs.json,
-// oinks.json, sounds.json and animations/ from the content folder. A bad file stops start-up with
-// one message.
+// oinks.json, sounds.json, the text lists in text/, the animations in animations/ and the
+// drawings in art/ from the content folder. A bad file stops start-up with one message.
 #pragma once
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "entities/Oink.h"
+#include "flow/StringList.h"
 #include "scene/AnimationLibrary.h"
 #include "scene/PigCatalogueFile.h"
 #include "scene/SoundLibrary.h"
@@ -21,16 +22,25 @@ struct ContentOptions {
     bool synthesizeSounds = false;
 };
 
+class ContentNode;
+
+/// Reads oinks.json: the oink sets, each naming pigs of the catalogue and sounds of the library.
+/// A fault throws ContentError.
+[[nodiscard]] std::shared_ptr<OinkList> ReadOinkSets(const ContentNode& root, const SoundLibrary& sounds,
+                                                     const std::vector<PigEntry>& pigs);
+
 struct Content {
     std::string folder;
     Tuning tuning;
     std::vector<PigEntry> pigs;
     SoundLibrary sounds;
     std::shared_ptr<OinkList> oinks;
+    StringListRef tips;  // the pause screen's, text/tips.txt
     AnimationLibrary animations;
 
-    /// Reads every file; on failure returns nullopt with a message naming the file, the key or
-    /// line, and the reason.
+    /// Reads every file and checks every drawing (a parse, in every mode: nothing is rasterised
+    /// here); on failure returns nullopt with a message naming the file, the key or line, and the
+    /// reason.
     [[nodiscard]] static std::optional<Content> Load(const ContentOptions& options, std::string& error);
     /// The folder the game was built with (the repository's data/), or $OINKAHOY_CONTENT if set.
     [[nodiscard]] static std::string DefaultFolder();

@@ -1,12 +1,28 @@
 // Content file reading with precise messages.
 #include "scene/ContentReader.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "platform/io/Files.h"
 
 namespace oink {
+
+namespace {
+constexpr Range ANY{-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+constexpr Range TANGENT{-1.0e4f, 1.0e4f};
+}  // namespace
+
+std::string NumberText(float value) {
+    // Plain digits where a designer writes them so ("100000", "0.05"), exponents only far out.
+    const float magnitude = std::fabs(value);
+    const bool plain = magnitude == 0.0f || (magnitude >= 1e-4f && magnitude < 1e7f);
+    char buffer[64];
+    const auto [end, ec] = plain ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
+                                 : std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : std::to_string(value);
+}
 
 ContentError::ContentError(std::string f, std::string w, std::string r)
     : std::runtime_error(f + ": " + w + ": " + r), file(std::move(f)), where(std::move(w)), reason(std::move(r)) {}
@@ -78,17 +94,38 @@ float ContentNode::Number() const {
     return static_cast<float>(v);
 }
 
-float ContentNode::Number(float lo, float hi) const {
+float ContentNode::Number(Range range) const {
     const float v = Number();
-    if (v < lo || v > hi) Fail("must be between " + std::to_string(lo) + " and " + std::to_string(hi));
+    if (v < range.lo || v > range.hi)
+        Fail("must be between " + NumberText(range.lo) + " and " + NumberText(range.hi) + ", found " + NumberText(v));
     return v;
 }
 
 int ContentNode::Integer() const {
     if (!node->is_number_integer()) Fail("expected a whole number");
+    // Above the signed range nlohmann keeps an unsigned value, which get<int64_t> would wrap.
+    if (node->is_number_unsigned() &&
+        node->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+        Fail("whole number out of range");
     const auto v = node->get<std::int64_t>();
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) Fail("whole number out of range");
     return static_cast<int>(v);
+}
+
+int ContentNode::Integer(int lo, int hi) const {
+    const int v = Integer();
+    if (v < lo || v > hi)
+        Fail("must be between " + std::to_string(lo) + " and " + std::to_string(hi) + ", found " + std::to_string(v));
+    return v;
+}
+
+std::string ContentNode::OneOf(const std::vector<std::string>& names) const {
+    std::string v = String();
+    for (const std::string& name : names)
+        if (v == name) return v;
+    std::string list;
+    for (const std::string& name : names) list += (list.empty() ? "\"" : ", \"") + name + "\"";
+    Fail("expected one of " + list + ", found " + DumpCompact(Json(v)));
 }
 
 bool ContentNode::Bool() const {
@@ -101,14 +138,18 @@ std::string ContentNode::String() const {
     return node->get<std::string>();
 }
 
-Vec2 ContentNode::Vector2() const {
+Vec2 ContentNode::Vector2() const { return Vector2(ANY, ANY); }
+
+Vec2 ContentNode::Vector2(Range x, Range y) const {
     if (!node->is_array() || node->size() != 2) Fail("expected [x, y]");
-    return {At(0).Number(), At(1).Number()};
+    return {At(0).Number(x), At(1).Number(y)};
 }
 
-Vec3 ContentNode::Vector3() const {
+Vec3 ContentNode::Vector3() const { return Vector3(ANY); }
+
+Vec3 ContentNode::Vector3(Range each) const {
     if (!node->is_array() || (node->size() != 2 && node->size() != 3)) Fail("expected [x, y] or [x, y, z]");
-    return {At(0).Number(), At(1).Number(), node->size() == 3 ? At(2).Number() : 0.0f};
+    return {At(0).Number(each), At(1).Number(each), node->size() == 3 ? At(2).Number(each) : 0.0f};
 }
 
 Color ContentNode::Colour() const {
@@ -126,7 +167,9 @@ Color ContentNode::Colour() const {
     return {channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
 }
 
-AnimationCurve ContentNode::Curve() const {
+AnimationCurve ContentNode::Curve() const { return Curve(ANY, ANY); }
+
+AnimationCurve ContentNode::Curve(Range time, Range value) const {
     std::vector<Keyframe> keys;
     const std::size_t n = Size();
     if (n == 0) Fail("a curve needs at least one key");
@@ -135,10 +178,10 @@ AnimationCurve ContentNode::Curve() const {
         const ContentNode k = At(i);
         const std::size_t parts = k.Size();
         if (parts != 2 && parts != 4) k.Fail("expected [time, value] or [time, value, inTangent, outTangent]");
-        Keyframe key{k.At(0).Number(), k.At(1).Number(), 0.0f, 0.0f};
+        Keyframe key{k.At(0).Number(time), k.At(1).Number(value), 0.0f, 0.0f};
         if (parts == 4) {
-            key.inTangent = k.At(2).Number();
-            key.outTangent = k.At(3).Number();
+            key.inTangent = k.At(2).Number(TANGENT);
+            key.outTangent = k.At(3).Number(TANGENT);
         }
         if (key.time <= lastTime) k.Fail("key times must increase");
         lastTime = key.time;

@@ -22,6 +22,15 @@ struct ContentError : std::runtime_error {
     std::string reason;
 };
 
+/// An inclusive range of allowed values; messages show it as "between lo and hi".
+struct Range {
+    float lo;
+    float hi;
+};
+
+/// A number as a message shows it: the shortest text that reads back as the same float.
+[[nodiscard]] std::string NumberText(float value);
+
 /// A JSON node of a content file, with its path for messages.
 class ContentNode {
 public:
@@ -36,18 +45,30 @@ public:
     [[nodiscard]] std::size_t Size() const;  // elements of an array (throws if not an array)
     [[nodiscard]] std::vector<std::string> Keys() const;  // members of an object, in file order
 
+    // The ranged readers fail with the file, the key and the range ("must be between 2 and 20,
+    // found 0.5"); every tuning value goes through one of them.
     [[nodiscard]] float Number() const;
-    /// A number within [lo, hi].
-    [[nodiscard]] float Number(float lo, float hi) const;
+    /// A number within the range.
+    [[nodiscard]] float Number(Range range) const;
+    [[nodiscard]] float Number(float lo, float hi) const { return Number(Range{lo, hi}); }
     [[nodiscard]] int Integer() const;
+    /// A whole number within [lo, hi].
+    [[nodiscard]] int Integer(int lo, int hi) const;
     [[nodiscard]] bool Bool() const;
     [[nodiscard]] std::string String() const;
+    /// One of the names (case-sensitive); the message lists them.
+    [[nodiscard]] std::string OneOf(const std::vector<std::string>& names) const;
     [[nodiscard]] bool IsNull() const;
     [[nodiscard]] Vec2 Vector2() const;  // [x, y]
+    [[nodiscard]] Vec2 Vector2(Range x, Range y) const;
+    [[nodiscard]] Vec2 Vector2(Range each) const { return Vector2(each, each); }
     [[nodiscard]] Vec3 Vector3() const;  // [x, y] or [x, y, z]
+    [[nodiscard]] Vec3 Vector3(Range each) const;
     [[nodiscard]] Color Colour() const;  // "#rrggbb" or "#rrggbbaa"
     /// [[time, value], ...] or [[time, value, inTangent, outTangent], ...], times increasing.
     [[nodiscard]] AnimationCurve Curve() const;
+    /// A curve whose key times and values lie in the ranges (tangents within +-10^4).
+    [[nodiscard]] AnimationCurve Curve(Range time, Range value) const;
 
     /// Throws ContentError about this node.
     [[noreturn]] void Fail(const std::string& reason) const;

@@ -2,6 +2,10 @@
 // references are set.
 #include "scene/GameScene.h"
 
+#include <memory>
+#include <set>
+#include <string_view>
+
 #include "enemy/EnemyBoat.h"
 #include "environment/CameraShake.h"
 #include "entities/EntityManager.h"
@@ -16,6 +20,7 @@
 #include "scene/ArtLibrary.h"
 #include "scene/Builders.h"
 #include "scene/Content.h"
+#include "scene/SceneryParts.h"
 #include "ui/TutorialWindow.h"
 #include "ui/UIScript.h"
 
@@ -23,14 +28,22 @@ namespace oink {
 
 namespace {
 void WireSounds(const SoundLibrary& sounds, Manager& manager) {
-    manager.gameStart = sounds.Find("gameStart");
-    manager.closeMenu = sounds.Find("closeMenu");
-    manager.openMenu = sounds.Find("openMenu");
-    manager.select = sounds.Find("select");
-    manager.optionBlip = sounds.Find("optionBlip");
-    manager.launchSound = sounds.Find("launch");
-    manager.newHighScoreSound = sounds.Find("newHighScore");
-    manager.newHighScoreApplause = sounds.Find("applause");
+    manager.gameStart = sounds.Find(SoundNames::GAME_START);
+    manager.closeMenu = sounds.Find(SoundNames::CLOSE_MENU);
+    manager.openMenu = sounds.Find(SoundNames::OPEN_MENU);
+    manager.select = sounds.Find(SoundNames::SELECT);
+    manager.optionBlip = sounds.Find(SoundNames::OPTION_BLIP);
+    manager.launchSound = sounds.Find(SoundNames::LAUNCH);
+    manager.newHighScoreSound = sounds.Find(SoundNames::NEW_HIGH_SCORE);
+    manager.newHighScoreApplause = sounds.Find(SoundNames::APPLAUSE);
+    manager.pauseSound = sounds.Find(SoundNames::PAUSE);
+    manager.unpauseSound = sounds.Find(SoundNames::UNPAUSE);
+    manager.unpauseBeeps = sounds.Find(SoundNames::COUNTDOWN_BEEP);
+}
+std::shared_ptr<const std::set<std::string, std::less<>>> PigIds(const Content& content) {
+    auto ids = std::make_shared<std::set<std::string, std::less<>>>();
+    for (const PigEntry& pig : content.pigs) ids->insert(pig.id);
+    return ids;
 }
 AudioSource& LoopingSource(World& world, Object& parent, const char* name, AudioClipRef clip, float volume) {
     AudioSource& source = MakeChild(world, &parent, name).AddComponent<AudioSource>();
@@ -48,6 +61,8 @@ GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) 
     World::BuildScope build(world);
 
     scene.save = &MakeChild(world, nullptr, "SaveManager").AddComponent<SaveManager>();
+    // A stored current pig that the catalogue lacks could never be put on the boat.
+    scene.save->knownPig = [ids = PigIds(content)](std::string_view id) { return ids->contains(id); };
 
     Object& managerObject = MakeChild(world, nullptr, "Manager");
     Manager& manager = managerObject.AddComponent<Manager>();
@@ -57,7 +72,8 @@ GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) 
     manager.stingerDelay = t.manager.stingerDelay;
     manager.belowScreen = t.manager.belowScreen;
     WireSounds(content.sounds, manager);
-    manager.bgm = &LoopingSource(world, managerObject, "Music", content.sounds.Find("music"), 0.55f);
+    manager.tips = content.tips;
+    manager.bgm = &LoopingSource(world, managerObject, "Music", content.sounds.Find(SoundNames::MUSIC), 0.55f);
     scene.manager = &manager;
 
     const CameraRig rig = BuildCamera(ctx);
@@ -67,10 +83,12 @@ GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) 
     scene.camera = rig.camera;
     scene.cameraMovement = rig.movement;
 
+    scene.environment = BuildSeaAndSky(ctx).environment;
     BuildScenery(ctx, manager);
     scene.enemy = &BuildEnemyBoat(ctx);
     manager.enemyBoat = scene.enemy;
     scene.boat = &BuildBoat(ctx, manager);
+    BuildBoatWater(ctx, *scene.boat);
     BuildFigures(ctx, manager);
     const PigIDListRef catalogue = BuildCatalogue(ctx);
 
@@ -78,7 +96,7 @@ GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) 
     EntityManager& entities = entitiesObject.AddComponent<EntityManager>();
     entities.pigList = catalogue;
     entities.oinkList = content.oinks;
-    entities.ambience = &LoopingSource(world, entitiesObject, "Ambience", content.sounds.Find("ambience"), 0.35f);
+    entities.ambience = &LoopingSource(world, entitiesObject, "Ambience", content.sounds.Find(SoundNames::AMBIENCE), 0.35f);
     BuildPools(ctx, entities);
     scene.entities = &entities;
 

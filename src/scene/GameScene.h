@@ -19,6 +19,7 @@ class TutorialWindow;
 class EnemyBoat;
 class CameraMovement;
 class CanvasFader;
+class EnvironmentManager;
 
 struct GameScene {
     Ref<Manager> manager;
@@ -31,6 +32,7 @@ struct GameScene {
     Ref<EnemyBoat> enemy;
     Ref<CameraMovement> cameraMovement;
     Ref<CanvasFader> splash;
+    Ref<EnvironmentManager> environment;
 };
 
 /// Builds into an empty world; every component wakes once the whole scene is wired.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ads/AdManager.h"
+#include "environment/RawImagePan.h"
 #include "flow/CanvasFader.h"
 #include "flow/Manager.h"
 #include "flow/Score.h"
@@ -17,6 +18,7 @@
 #include "scene/CenteredRow.h"
 #include "scene/Content.h"
 #include "scene/MenuPanelScreen.h"
+#include "scene/PauseScreen.h"
 #include "scene/ShowcaseScreen.h"
 #include "scene/UiWorldAnchor.h"
 #include "ui/FakeLeaderboard.h"
@@ -34,6 +36,7 @@ constexpr Vec2 CENTER{0.5f, 0.5f};
 constexpr Vec2 BOTTOM_CENTER{0.5f, 0.0f};
 constexpr Vec2 TOP_LEFT{0.0f, 1.0f};
 constexpr Vec2 TOP_RIGHT{1.0f, 1.0f};
+constexpr float INSTRUCTION_Y = 700.0f;  // the start gesture's lines, from the bottom edge
 
 Object& Label(World& w, Object& parent, std::string name, Vec2 anchor, Vec2 pos, Vec2 size, std::string text,
               float fontSize, Color colour = CREAM) {
@@ -70,7 +73,7 @@ Canvas& BuildCoinCounter(SceneContext& ctx, Manager& manager) {
     Object& canvas = MakeCanvas(w, "CoinkCanvas", Layers::UI, 2);
     Object& counter = MakeUiAt(w, canvas, "CoinCounter", TOP_RIGHT, {-40.0f, -60.0f}, {360.0f, 120.0f});
     Object& icon = MakeUiAt(w, counter, "CoinIcon", {1.0f, 0.5f}, {0.0f, 0.0f}, {110.0f, 110.0f});
-    AddImage(icon, ctx.art.Sprite("coin_icon", {110.0f, 110.0f}));
+    AddImage(icon, ctx.art.UiSprite("coin_icon", {110.0f, 110.0f}));
     Object& text = MakeUiAt(w, counter, "CoinText", {1.0f, 0.5f}, {-130.0f, 0.0f}, {240.0f, 110.0f});
     manager.coinkText = &AddText(text, "0", 84.0f, CREAM, TextAlign::Right, INK);
     Animator& pulse = counter.AddComponent<Animator>();
@@ -83,45 +86,82 @@ Canvas& BuildCoinCounter(SceneContext& ctx, Manager& manager) {
     return *canvas.GetComponent<Canvas>();
 }
 
+// The game-over screens sit below the sea's surface band, which takes the top 800 canvas units
+// on the tallest shape (less on wider ones): nothing is drawn over the boats or the waves.
+namespace over {
+constexpr Vec2 RAYS_TOP{0.0f, 430.0f};         // from the centre: the light starts at the surface
+constexpr float RAYS_HEIGHT = 1150.0f;
+constexpr float RAYS_REPEATS = 1.6f;           // beams across the screen
+constexpr Vec2 PANEL_AT{0.0f, -150.0f};
+constexpr Vec2 PANEL_SIZE{900.0f, 960.0f};     // its top edge at +330
+// Each element's top edge, from the panel's top edge.
+constexpr float TITLE_TOP = -72.0f;
+constexpr float CAPTION_TOP = -195.0f;
+constexpr float SCORE_TOP = -255.0f;
+constexpr float BEST_TOP = -425.0f;
+constexpr float NEW_BEST_TOP = -525.0f;
+constexpr float BUTTONS_BOTTOM = 90.0f;        // from the panel's bottom edge
+constexpr float BUTTONS_X = 190.0f;
+constexpr Vec2 COINS_AT{0.0f, -790.0f};
+constexpr Vec2 COINS_SIZE{680.0f, 150.0f};
+}  // namespace over
+
 void BuildGameOver(SceneContext& ctx, Manager& manager) {
     World& w = ctx.world;
     Object& canvas = MakeCanvas(w, "GameOverCanvas", Layers::UI, 10);
-    Object& panel = MakeUiAt(w, canvas, "Panel", CENTER, {0.0f, -90.0f}, {900.0f, 900.0f});
-    AddImage(panel, ctx.art.Sprite("panel", {900.0f, 900.0f}));
-    Label(w, panel, "Title", TOP_CENTER, {0.0f, -115.0f}, {800.0f, 130.0f}, "Game Over", 100.0f, GOLD);
-    Label(w, panel, "ScoreCaption", CENTER, {0.0f, 175.0f}, {800.0f, 80.0f}, "Score", 64.0f);
-    Object& scoreText = Label(w, panel, "GameOverScore", CENTER, {0.0f, 40.0f}, {800.0f, 170.0f}, "0", 160.0f);
+    // Sunlight through the water, drifting sideways.
+    Object& rays = MakeUi(w, canvas, "LightRays", {0.0f, 0.5f}, {1.0f, 0.5f}, TOP_CENTER, over::RAYS_TOP,
+                          {0.0f, over::RAYS_HEIGHT});
+    Image& light = AddImage(rays, ctx.art.UiSprite("light_rays", {600.0f, 400.0f}), Color::White().WithAlpha(0.5f));
+    light.raycastTarget = false;
+    light.wrapTexture = true;
+    light.uvRect = {0.0f, 0.0f, over::RAYS_REPEATS, 1.0f};
+    RawImagePan& pan = rays.AddComponent<RawImagePan>();
+    pan.targetImage = &light;
+    pan.xSpeed = ctx.content.tuning.scenery.lightRaysPan;
+
+    Object& panel = MakeUiAt(w, canvas, "Panel", CENTER, over::PANEL_AT, over::PANEL_SIZE);
+    AddImage(panel, ctx.art.UiSprite("panel", {900.0f, 900.0f}));
+    Label(w, panel, "Title", TOP_CENTER, {0.0f, over::TITLE_TOP}, {800.0f, 130.0f}, "Game Over", 100.0f, GOLD);
+    Label(w, panel, "ScoreCaption", TOP_CENTER, {0.0f, over::CAPTION_TOP}, {800.0f, 80.0f}, "Score", 64.0f);
+    Object& scoreText =
+        Label(w, panel, "GameOverScore", TOP_CENTER, {0.0f, over::SCORE_TOP}, {800.0f, 170.0f}, "0", 160.0f);
     if (Score* score = manager.scoreUI.Get()) score->gameOverScoreText = scoreText.GetComponent<Text>();
+    Object& best = Label(w, panel, "HighScore", TOP_CENTER, {0.0f, over::BEST_TOP}, {800.0f, 110.0f}, "", 84.0f, GOLD);
+    manager.highScore = best.GetComponent<Text>();
+
+    // The new-best badge pops in under the best score.
+    Object& stinger =
+        Label(w, panel, "NewBest", TOP_CENTER, {0.0f, over::NEW_BEST_TOP}, {760.0f, 110.0f}, "New Best!", 90.0f, GOLD);
+    stinger.GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
+    Animator& a = stinger.AddComponent<Animator>();
+    a.SetController(MakeShowWhile(&stinger, "New Best"));
+    manager.highScoreStinger = &a;
+
     Manager* m = &manager;
-    MakeButton(w, panel, "MenuButton", BOTTOM_CENTER, {-190.0f, 150.0f}, {200.0f, 200.0f},
-               ctx.art.Sprite("button_round", {200.0f, 200.0f}), [m] { m->ResetGame(); });
-    MakeButton(w, panel, "PlayAgainButton", BOTTOM_CENTER, {190.0f, 150.0f}, {200.0f, 200.0f},
-               ctx.art.Sprite("button_round", {200.0f, 200.0f}), [m] { m->RestartGame(); });
-    Object* menu = w.FindObject("MenuButton");
-    Object* again = w.FindObject("PlayAgainButton");
-    AddImage(MakeUiAt(w, *menu, "Icon", CENTER, {}, {100.0f, 100.0f}), ctx.art.Sprite("icon_home", {100.0f, 100.0f}))
+    const SpriteRef round = ctx.art.UiSprite("button_round", {200.0f, 200.0f});
+    Button& menu = MakeButton(w, panel, "MenuButton", BOTTOM_CENTER, {-over::BUTTONS_X, over::BUTTONS_BOTTOM},
+                              {200.0f, 200.0f}, round, [m] { m->ResetGame(); });
+    Button& again = MakeButton(w, panel, "PlayAgainButton", BOTTOM_CENTER, {over::BUTTONS_X, over::BUTTONS_BOTTOM},
+                               {200.0f, 200.0f}, round, [m] { m->RestartGame(); });
+    AddImage(MakeUiAt(w, menu.GetObject(), "Icon", CENTER, {}, {100.0f, 100.0f}),
+             ctx.art.UiSprite("icon_home", {100.0f, 100.0f}))
         .raycastTarget = false;
-    AddImage(MakeUiAt(w, *again, "Icon", CENTER, {}, {100.0f, 100.0f}), ctx.art.Sprite("icon_retry", {100.0f, 100.0f}))
+    AddImage(MakeUiAt(w, again.GetObject(), "Icon", CENTER, {}, {100.0f, 100.0f}),
+             ctx.art.UiSprite("icon_retry", {100.0f, 100.0f}))
         .raycastTarget = false;
     manager.gameOverCanvas = &canvas;
 
+    // A plaque, not a button: what the run brought in.
     Object& coins = MakeCanvas(w, "GameOverCoinkCanvas", Layers::UI, 11);
-    Object& coinPanel = MakeUiAt(w, coins, "CoinPanel", CENTER, {0.0f, -690.0f}, {620.0f, 160.0f});
-    AddImage(coinPanel, ctx.art.Sprite("button_wide", {520.0f, 170.0f}));
-    AddImage(MakeUiAt(w, coinPanel, "CoinIcon", {0.0f, 0.5f}, {60.0f, 0.0f}, {96.0f, 96.0f}),
-             ctx.art.Sprite("coin_icon", {110.0f, 110.0f}))
+    Object& coinPanel = MakeUiAt(w, coins, "CoinPanel", CENTER, over::COINS_AT, over::COINS_SIZE);
+    AddImage(coinPanel, ctx.art.UiSprite("banner", over::COINS_SIZE)).raycastTarget = false;
+    AddImage(MakeUiAt(w, coinPanel, "CoinIcon", {0.0f, 0.5f}, {40.0f, 0.0f}, {96.0f, 96.0f}),
+             ctx.art.UiSprite("coin_icon", {110.0f, 110.0f}))
         .raycastTarget = false;
-    Label(w, coinPanel, "Caption", CENTER, {60.0f, 0.0f}, {440.0f, 110.0f}, "Coinks saved", 56.0f, CREAM);
+    Object& saved = MakeUiAt(w, coinPanel, "CoinksSaved", {0.0f, 0.5f}, {160.0f, 0.0f}, {500.0f, 110.0f});
+    manager.gameOverCoinkText = &AddText(saved, "0 coinks saved", 52.0f, CREAM, TextAlign::Left, INK);
     manager.gameOverCoinkCanvas = &coins;
-
-    // The new-best badge pops in over the best score.
-    Object& stingerCanvas = MakeCanvas(w, "StingerCanvas", Layers::UI, 12);
-    Object& stinger = Label(w, stingerCanvas, "NewBest", TOP_CENTER, {0.0f, -560.0f}, {700.0f, 120.0f}, "New Best!",
-                            96.0f, GOLD);
-    stinger.GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
-    Animator& a = stingerCanvas.AddComponent<Animator>();
-    a.SetController(MakeShowWhile(&stinger, "New Best"));
-    manager.highScoreStinger = &a;
 }
 
 void BuildSplash(SceneContext& ctx) {
@@ -129,7 +169,7 @@ void BuildSplash(SceneContext& ctx) {
     Object& canvas = MakeCanvas(w, "SplashCanvas", Layers::OVERLAY, 100);
     CanvasGroup& group = canvas.AddComponent<CanvasGroup>();
     Object& picture = MakeUi(w, canvas, "SplashArt", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {});
-    AddImage(picture, ctx.art.Sprite("splash", {1080.0f, 2340.0f}));
+    AddImage(picture, ctx.art.UiSprite("splash", {1080.0f, 2340.0f}));
     Label(w, canvas, "SplashTitle", CENTER, {0.0f, 520.0f}, {1000.0f, 240.0f}, "Oink Ahoy", 180.0f, GOLD);
     CanvasFader& fader = canvas.AddComponent<CanvasFader>();
     fader.showTime = ctx.content.tuning.splash.showTime;
@@ -137,34 +177,46 @@ void BuildSplash(SceneContext& ctx) {
     fader.canvasGroup = &group;
 }
 
+// The how-to-play window ends above the menu's instruction line, which stays in view below it.
+namespace tutorial {
+constexpr Vec2 PANEL_AT{0.0f, 230.0f};
+constexpr Vec2 PANEL_SIZE{900.0f, 1240.0f};
+constexpr float TITLE_Y = -115.0f;         // from the panel's top edge
+constexpr Vec2 PHONE_AT{0.0f, 170.0f};     // from the panel's centre
+constexpr Vec2 PHONE_SIZE{240.0f, 416.0f};
+constexpr Vec2 HINT_AT{0.0f, -175.0f};
+constexpr Vec2 HINT_SIZE{820.0f, 230.0f};
+constexpr float BUTTONS_Y = 110.0f;        // from the panel's bottom edge
+}  // namespace tutorial
+
 void BuildTutorial(SceneContext& ctx, Manager& manager) {
     World& w = ctx.world;
     Object& canvas = MakeCanvas(w, "TutorialCanvas", Layers::UI, 40);
     TutorialWindow& window = canvas.AddComponent<TutorialWindow>();
-    Object& panel = MakeUiAt(w, canvas, "Panel", CENTER, {0.0f, 0.0f}, {900.0f, 1200.0f});
-    AddImage(panel, ctx.art.Sprite("panel", {900.0f, 900.0f}));
-    Label(w, panel, "Title", TOP_CENTER, {0.0f, -120.0f}, {800.0f, 120.0f}, "How to play", 96.0f, GOLD);
-    Object& phone = MakeUiAt(w, panel, "Phone", CENTER, {0.0f, 120.0f}, {270.0f, 468.0f});
-    AddImage(phone, ctx.art.Sprite("phone", {300.0f, 520.0f})).raycastTarget = false;
-    Object& hand = MakeUiAt(w, phone, "Hand", CENTER, {60.0f, -120.0f}, {160.0f, 160.0f});
-    AddImage(hand, ctx.art.Sprite("hand", {160.0f, 160.0f})).raycastTarget = false;
-    Label(w, panel, "Hint", CENTER, {0.0f, -250.0f}, {820.0f, 210.0f},
+    Object& panel = MakeUiAt(w, canvas, "Panel", CENTER, tutorial::PANEL_AT, tutorial::PANEL_SIZE);
+    AddImage(panel, ctx.art.UiSprite("panel", {900.0f, 900.0f}));
+    Label(w, panel, "Title", TOP_CENTER, {0.0f, tutorial::TITLE_Y}, {800.0f, 120.0f}, "How to play", 96.0f, GOLD);
+    Object& phone = MakeUiAt(w, panel, "Phone", CENTER, tutorial::PHONE_AT, tutorial::PHONE_SIZE);
+    AddImage(phone, ctx.art.UiSprite("phone", {300.0f, 520.0f})).raycastTarget = false;
+    Object& hand = MakeUiAt(w, phone, "Hand", CENTER, {55.0f, -105.0f}, {140.0f, 140.0f});
+    AddImage(hand, ctx.art.UiSprite("hand", {160.0f, 160.0f})).raycastTarget = false;
+    Label(w, panel, "Hint", CENTER, tutorial::HINT_AT, tutorial::HINT_SIZE,
           "Hold to sail right,\nlet go to sail left.\nKeep the pig bouncing!", 52.0f);
     Animator& popup = canvas.AddComponent<Animator>();
     popup.SetController(MakeShowWhile(&panel, "Show Popup"));
     window.popupAnimator = &popup;
     window.phoneAnimator = &phone.AddComponent<Animator>();
     TutorialWindow* tw = &window;
-    const SpriteRef wide = ctx.art.Sprite("button_wide", {520.0f, 170.0f});
-    Button& next = MakeButton(w, panel, "TutorialNext", BOTTOM_CENTER, {130.0f, 130.0f}, {340.0f, 140.0f}, wide,
-                              [tw] { tw->NextButton(); });
-    Button& close = MakeButton(w, panel, "TutorialClose", BOTTOM_CENTER, {130.0f, 130.0f}, {340.0f, 140.0f}, wide,
-                               [tw] { tw->CloseButton(); });
-    MakeButton(w, panel, "TutorialBack", BOTTOM_CENTER, {-230.0f, 130.0f}, {300.0f, 140.0f}, wide,
-               [tw] { tw->BackButton(); });
+    const SpriteRef wide = ctx.art.UiSprite("button_wide", {520.0f, 170.0f});
+    Button& next = MakeButton(w, panel, "TutorialNext", BOTTOM_CENTER, {130.0f, tutorial::BUTTONS_Y},
+                              {340.0f, 140.0f}, wide, [tw] { tw->NextButton(); });
+    Button& close = MakeButton(w, panel, "TutorialClose", BOTTOM_CENTER, {130.0f, tutorial::BUTTONS_Y},
+                               {340.0f, 140.0f}, wide, [tw] { tw->CloseButton(); });
+    Button& back = MakeButton(w, panel, "TutorialBack", BOTTOM_CENTER, {-230.0f, tutorial::BUTTONS_Y},
+                              {300.0f, 140.0f}, wide, [tw] { tw->BackButton(); });
     Label(w, next.GetObject(), "Label", CENTER, {}, {300.0f, 110.0f}, "Next", 64.0f);
     Label(w, close.GetObject(), "Label", CENTER, {}, {300.0f, 110.0f}, "Got it!", 64.0f);
-    Label(w, *w.FindObject("TutorialBack"), "Label", CENTER, {}, {280.0f, 110.0f}, "Back", 64.0f);
+    Label(w, back.GetObject(), "Label", CENTER, {}, {280.0f, 110.0f}, "Back", 64.0f);
     window.nextButton = &next.GetObject();
     window.closeButton = &close.GetObject();
     close.GetObject().SetActive(false);
@@ -179,37 +231,40 @@ void BuildHud(SceneContext& ctx, Manager& manager, const PigIDListRef& catalogue
     Object& hud = MakeCanvas(w, "HudCanvas", Layers::UI, 0);
     BuildScore(ctx, hud, manager);
     Canvas& coinCanvas = BuildCoinCounter(ctx, manager);
-    Object& best = Label(w, hud, "HighScore", TOP_CENTER, {0.0f, -420.0f}, {900.0f, 140.0f}, "", 100.0f, GOLD);
-    manager.highScore = best.GetComponent<Text>();
 
     Object& pauseCanvas = MakeCanvas(w, "PauseButtonCanvas", Layers::UI, 5);
+    Manager* m = &manager;
     Button& pause = MakeButton(w, pauseCanvas, "PauseButton", TOP_LEFT, {40.0f, -60.0f}, {150.0f, 150.0f},
-                               ctx.art.Sprite("button_round", {200.0f, 200.0f}), nullptr);
+                               ctx.art.UiSprite("button_round", {200.0f, 200.0f}), [m] { m->PauseGame(); });
     pause.GetObject().GetComponent<RectTransform>()->pivot = {0.0f, 1.0f};
     AddImage(MakeUiAt(w, pause.GetObject(), "Icon", CENTER, {}, {80.0f, 80.0f}),
-             ctx.art.Sprite("icon_pause", {100.0f, 100.0f}))
+             ctx.art.UiSprite("icon_pause", {100.0f, 100.0f}))
         .raycastTarget = false;
     manager.pauseButtonCanvas = &pauseCanvas;
 
     // The start gesture's two instructions and the title logo.
     Object& menuCanvas = MakeCanvas(w, "MenuCanvas", Layers::UI, 1);
-    Object& right = Label(w, menuCanvas, "MoveRightText", BOTTOM_CENTER, {0.0f, 520.0f}, {1000.0f, 120.0f},
+    // Above the enemy boat's sail, and below the how-to-play window.
+    Object& right = Label(w, menuCanvas, "MoveRightText", BOTTOM_CENTER, {0.0f, INSTRUCTION_Y}, {1000.0f, 120.0f},
                           "Hold to sail right  >>", 72.0f);
-    Object& left = Label(w, menuCanvas, "MoveLeftText", BOTTOM_CENTER, {0.0f, 520.0f}, {1000.0f, 120.0f},
+    Object& left = Label(w, menuCanvas, "MoveLeftText", BOTTOM_CENTER, {0.0f, INSTRUCTION_Y}, {1000.0f, 120.0f},
                          "<<  Let go to sail left", 72.0f);
     if (Boat* boat = manager.boatScript.Get()) {
         boat->moveRightText = &right;
         boat->moveLeftText = &left;
     }
     Object& logo = MakeUiAt(w, menuCanvas, "Logo", TOP_CENTER, {0.0f, -520.0f}, {900.0f, 420.0f});
-    AddImage(logo, ctx.art.Sprite("logo_badge", {900.0f, 420.0f})).raycastTarget = false;
-    Label(w, logo, "LogoTitle", CENTER, {0.0f, 10.0f}, {820.0f, 220.0f}, "Oink Ahoy", 170.0f, GOLD);
+    AddImage(logo, ctx.art.UiSprite("logo_badge", {900.0f, 420.0f})).raycastTarget = false;
+    // One line on the ribbon's band (its middle is 48 units above the badge's centre, and some
+    // 700 wide between the tails); the box is wide enough that the title never wraps.
+    Label(w, logo, "LogoTitle", CENTER, {0.0f, 48.0f}, {860.0f, 150.0f}, "Oink Ahoy", 108.0f, GOLD);
     logo.GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
     Animator& logoAnimator = logo.AddComponent<Animator>();
     logoAnimator.SetController(MakeLogo(&logo, 1400.0f));
     manager.logoAnimator = &logoAnimator;
 
     BuildGameOver(ctx, manager);
+    BuildPauseScreen(ctx, manager);
     BuildTutorial(ctx, manager);
     BuildSplash(ctx);
 

@@ -38,10 +38,10 @@ constexpr Vec2 UNLOCK_AT{200.0f, -42.0f};
 
 ListEntryArt LoadListEntryArt(SceneContext& ctx) {
     ArtLibrary& a = ctx.art;
-    return {a.Sprite("plank", PLANK),          a.Sprite("plank_overlay", PLANK), a.Sprite("icon_backing", BACKING),
-            a.Sprite("magnifier", MAGNIFIER),  a.Sprite("marker_circle", MARKER), a.Sprite("marker_check", MARKER),
-            a.Sprite("marker_lock", MARKER),   a.Sprite("notch_slot", NOTCH),    a.Sprite("notch", NOTCH),
-            a.Sprite("level_badge", BADGE),    ctx.content.animations.Machine("list_entry")};
+    return {a.UiSprite("plank", PLANK),          a.UiSprite("plank_overlay", PLANK), a.UiSprite("icon_backing", BACKING),
+            a.UiSprite("magnifier", MAGNIFIER),  a.UiSprite("marker_circle", MARKER), a.UiSprite("marker_check", MARKER),
+            a.UiSprite("marker_lock", MARKER),   a.UiSprite("notch_slot", NOTCH),    a.UiSprite("notch", NOTCH),
+            a.UiSprite("level_badge", BADGE),    ctx.content.animations.Machine("list_entry")};
 }
 
 ListEntryScreen BuildListEntry(Object& root, const ListEntryArt& art) {

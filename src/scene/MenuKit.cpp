@@ -22,10 +22,6 @@ constexpr Color BACKDROP = Color::FromHex(0x10202e, 0.72f);
 constexpr Vec2 BLOCKER_SIZE{8000.0f, 8000.0f};
 }  // namespace
 
-CanvasArtScope::CanvasArtScope(ArtLibrary& a) : art(a), previous(a.PixelsPerUnit()) { art.SetPixelsPerUnit(1.0f); }
-
-CanvasArtScope::~CanvasArtScope() { art.SetPixelsPerUnit(previous); }
-
 Text& MenuLabel(World& world, Object& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
                 std::string text, float fontSize, Color colour, TextAlign align, Color outline) {
     Object& o = MakeUiAt(world, parent, std::move(name), anchor, position, size);
@@ -40,12 +36,12 @@ Image& MenuPicture(World& world, Object& parent, std::string name, Vec2 anchor, 
 }
 
 ButtonFaces WideButtonFaces(ArtLibrary& art, Vec2 size) {
-    return {art.Sprite("button_wide", size), art.Sprite("button_wide_down", size), art.Sprite("button_wide_selected", size),
-            art.Sprite("button_wide_flash", size), art.Sprite("button_wide_flash_down", size)};
+    return {art.UiSprite("button_wide", size), art.UiSprite("button_wide_down", size), art.UiSprite("button_wide_selected", size),
+            art.UiSprite("button_wide_flash", size), art.UiSprite("button_wide_flash_down", size)};
 }
 
 ButtonFaces RoundButtonFaces(ArtLibrary& art, Vec2 size) {
-    return {art.Sprite("button_round", size), art.Sprite("button_round_down", size), nullptr, nullptr, nullptr};
+    return {art.UiSprite("button_round", size), art.UiSprite("button_round_down", size), nullptr, nullptr, nullptr};
 }
 
 ChunkyButton MakeChunkyButton(SceneContext& ctx, Object& parent, std::string name, Vec2 anchor, Vec2 position,
@@ -70,7 +66,7 @@ ChunkyButton MakeChunkyButton(SceneContext& ctx, Object& parent, std::string nam
         Object& mask = MakeUi(w, root, "ShineMask", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {0.0f, 8.0f}, {-40.0f, -40.0f});
         mask.AddComponent<RectMask>();
         Image& shine = MenuPicture(w, mask, "Shine", CENTER, {0.0f, 0.0f}, SHINE_SIZE,
-                                   ctx.art.Sprite("shine", SHINE_SIZE));
+                                   ctx.art.UiSprite("shine", SHINE_SIZE));
         look.buttonMask = mask.GetComponent<RectTransform>();
         look.shineTransform = shine.GetObject().GetComponent<RectTransform>();
     }
@@ -103,7 +99,7 @@ PopupFrame MakePopup(SceneContext& ctx, Object& parent, std::string name, Vec2 w
     // Scaled with the window: nothing behind a shown popup takes a tap, nothing is blocked by a hidden one.
     AddImage(MakeUiAt(w, window, "Blocker", CENTER, {}, BLOCKER_SIZE), nullptr, Color::Clear());
     AddImage(MakeUi(w, window, "Frame", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {}),
-             ctx.art.Sprite("popup_panel", windowSize));
+             ctx.art.UiSprite("popup_panel", windowSize));
     Animator& animator = root.AddComponent<Animator>();
     animator.SetStateMachine(ctx.content.animations.Machine("popup"));
     popup.root = &root;
@@ -128,7 +124,7 @@ UiParticleSystem& AddConfetti(SceneContext& ctx, Object& at, int count) {
     fx.gravity = 1600.0f;
     fx.startColor = MenuColors::GOLD;
     fx.endColor = Color::FromHex(0xff6b9a, 0.0f);
-    fx.sprite = ctx.art.Sprite("particle_star", {40.0f, 40.0f});
+    fx.sprite = ctx.art.UiSprite("particle_star", {40.0f, 40.0f});
     return fx;
 }
 

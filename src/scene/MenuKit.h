@@ -30,20 +30,6 @@ inline constexpr Color DARK_BROWN_GREY = Color::FromHex(0x6d655f);
 inline constexpr Color PAPER_TEXT = Color::FromHex(0x6b4a2f);
 }  // namespace MenuColors
 
-/// While it lives, the art library draws sprites at one pixel per canvas unit: the menus' pictures
-/// come out at their size on the reference screen instead of at the world sprites' resolution.
-class CanvasArtScope {
-public:
-    explicit CanvasArtScope(ArtLibrary& art);
-    ~CanvasArtScope();
-    CanvasArtScope(const CanvasArtScope&) = delete;
-    CanvasArtScope& operator=(const CanvasArtScope&) = delete;
-
-private:
-    ArtLibrary& art;
-    float previous;
-};
-
 /// A text label; no outline unless one is given.
 Text& MenuLabel(World& world, Object& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
                 std::string text, float fontSize, Color colour, TextAlign align = TextAlign::Center,

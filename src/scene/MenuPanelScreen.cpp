@@ -58,17 +58,17 @@ Tab MakeTab(SceneContext& ctx, Object& strip, const char* name, float x, const c
             std::function<void()> onClick) {
     World& w = ctx.world;
     Object& tab = MakeUiAt(w, strip, name, BOTTOM, {x, 0.0f}, TAB);
-    AddImage(tab, ctx.art.Sprite("tab", TAB));
+    AddImage(tab, ctx.art.UiSprite("tab", TAB));
     Button& button = tab.AddComponent<Button>();
     button.onClick.Subscribe(std::move(onClick));
     Object& face = MakeUi(w, tab, "Face", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {});
-    Image& fill = AddImage(MakeUi(w, face, "Fill", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {}), ctx.art.Sprite("tab_fill", TAB));
+    Image& fill = AddImage(MakeUi(w, face, "Fill", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {}), ctx.art.UiSprite("tab_fill", TAB));
     fill.raycastTarget = false;
     fill.GetObject().SetActive(false);
-    MenuPicture(w, face, "Icon", CENTER, TAB_ICON_AT, TAB_ICON, ctx.art.Sprite(icon, TAB_ICON));
+    MenuPicture(w, face, "Icon", CENTER, TAB_ICON_AT, TAB_ICON, ctx.art.UiSprite(icon, TAB_ICON));
     MenuLabel(w, face, "Label", CENTER, TAB_LABEL_AT, TAB_LABEL, label, TAB_FONT, MenuColors::CREAM, TextAlign::Center,
               MenuColors::INK);
-    Image& arrow = MenuPicture(w, tab, "Arrow", TOP, {0.0f, TAB_ARROW_Y}, TAB_ARROW, ctx.art.Sprite("tab_arrow", TAB_ARROW));
+    Image& arrow = MenuPicture(w, tab, "Arrow", TOP, {0.0f, TAB_ARROW_Y}, TAB_ARROW, ctx.art.UiSprite("tab_arrow", TAB_ARROW));
     arrow.GetObject().GetComponent<RectTransform>()->pivot = {0.5f, 0.0f};
     arrow.GetObject().SetActive(false);
     Animator& animator = tab.AddComponent<Animator>();
@@ -83,7 +83,7 @@ void BuildUpgradePopup(SceneContext& ctx, Object& shell, PigSelectMenu& menu, Me
     Object& window = *popup.window;
     MenuLabel(w, window, "Title", TOP, {0.0f, -130.0f}, {780.0f, 130.0f}, "You won a pig!", 88.0f, MenuColors::GOLD,
               TextAlign::Center, MenuColors::INK);
-    MenuPicture(w, window, "Coins", CENTER, {0.0f, 150.0f}, {300.0f, 200.0f}, ctx.art.Sprite("coin_pile", {300.0f, 200.0f}));
+    MenuPicture(w, window, "Coins", CENTER, {0.0f, 150.0f}, {300.0f, 200.0f}, ctx.art.UiSprite("coin_pile", {300.0f, 200.0f}));
     MenuLabel(w, window, "Text", CENTER, {0.0f, -120.0f}, {740.0f, 280.0f},
               "Rank your pigs up with coinks: they earn their own oinks and trails. Here are 50 coinks to start!",
               46.0f, MenuColors::PAPER_TEXT);
@@ -112,7 +112,6 @@ void BuildUpgradePopup(SceneContext& ctx, Object& shell, PigSelectMenu& menu, Me
 }  // namespace
 
 MenuPanelScreen BuildMenuPanel(SceneContext& ctx, const PigIDListRef& catalogue, Canvas& coinkCanvas) {
-    const CanvasArtScope canvasArt(ctx.art);
     World& w = ctx.world;
     MenuPanelScreen screen;
     Object& shell = MakeCanvas(w, "MenuShell", Layers::UI, SHELL_ORDER);
@@ -157,11 +156,11 @@ MenuPanelScreen BuildMenuPanel(SceneContext& ctx, const PigIDListRef& catalogue,
     screen.pigSelectTab = left.button;
     screen.optionsTab = right.button;
     Object& prompt = MakeUiAt(w, left.button->GetObject(), "UpgradePrompt", {1.0f, 1.0f}, PROMPT_AT, PROMPT);
-    AddImage(prompt, ctx.art.Sprite("badge_alert", PROMPT)).raycastTarget = false;
+    AddImage(prompt, ctx.art.UiSprite("badge_alert", PROMPT)).raycastTarget = false;
     prompt.SetActive(false);
     menu.upgradePromptMenuTab = &prompt;
 
-    AddImage(MakeUi(w, panel, "Frame", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {}), ctx.art.Sprite("menu_panel", PANEL));
+    AddImage(MakeUi(w, panel, "Frame", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {}), ctx.art.UiSprite("menu_panel", PANEL));
     Object& inner = MakeUi(w, panel, "Inner", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.0f}, {0.0f, FRAME_BOTTOM},
                            {-2.0f * FRAME_SIDE, -(FRAME_TOP + FRAME_BOTTOM)});
     screen.page = BuildPigSelectPage(ctx, inner, menu);

@@ -39,9 +39,9 @@ constexpr Vec2 BUBBLE{250.0f, 130.0f};
 constexpr Vec2 BUBBLE_AT{-150.0f, 120.0f};
 // The owned count and the list.
 constexpr Vec2 COUNT{900.0f, 80.0f};
-constexpr float COUNT_Y = -382.0f;
+constexpr float COUNT_Y = -376.0f;
 constexpr float COUNT_FONT = 54.0f;
-constexpr float LIST_TOP = 446.0f;
+constexpr float LIST_TOP = 466.0f;
 constexpr float LIST_BOTTOM = 10.0f;
 constexpr float LIST_SIDE = 10.0f;
 constexpr float ENTRY_SPACING = 14.0f;
@@ -55,17 +55,17 @@ PigSelectScreen BuildPigSelectPage(SceneContext& ctx, Object& panelInner, PigSel
     screen.page = &page;
 
     Object& header = MakeUiAt(w, page, "Header", TOP, {0.0f, HEADER_Y}, HEADER);
-    AddImage(header, ctx.art.Sprite("header_card", HEADER));
+    AddImage(header, ctx.art.UiSprite("header_card", HEADER));
     Image& backing = MenuPicture(w, header, "IconBacking", LEFT, HEADER_BACKING_AT, HEADER_BACKING,
-                                 ctx.art.Sprite("icon_backing", HEADER_BACKING));
+                                 ctx.art.UiSprite("icon_backing", HEADER_BACKING));
     backing.GetObject().GetComponent<RectTransform>()->pivot = CENTER;
     menu.image = &MenuPicture(w, backing.GetObject(), "Icon", CENTER, {}, HEADER_ICON, nullptr);
     menu.pigName = &MenuLabel(w, header, "PigName", LEFT, HEADER_NAME_AT, HEADER_NAME, "", HEADER_NAME_FONT,
                               MenuColors::DARK_BROWN, TextAlign::Left);
     Object& meter = MakeUi(w, header, "LevelMeter", LEFT, LEFT, LEFT, HEADER_METER_AT, {BADGE_X + BADGE.x, BADGE.y});
     menu.levelMeter = &meter;
-    const SpriteRef slot = ctx.art.Sprite("notch_slot", NOTCH);
-    const SpriteRef notchArt = ctx.art.Sprite("notch", NOTCH);
+    const SpriteRef slot = ctx.art.UiSprite("notch_slot", NOTCH);
+    const SpriteRef notchArt = ctx.art.UiSprite("notch", NOTCH);
     for (std::size_t i = 0; i < menu.levelNotches.size(); ++i) {
         const Vec2 at{NOTCH.x * 0.5f + NOTCH_STEP * static_cast<float>(i), 0.0f};
         MenuPicture(w, meter, "Slot" + std::to_string(i + 1), LEFT, at, NOTCH, slot)
@@ -74,21 +74,21 @@ PigSelectScreen BuildPigSelectPage(SceneContext& ctx, Object& panelInner, PigSel
         notch.GetObject().GetComponent<RectTransform>()->pivot = CENTER;
         menu.levelNotches[i] = &notch.GetObject();
     }
-    Image& badge = MenuPicture(w, meter, "LevelBadge", LEFT, {BADGE_X, 0.0f}, BADGE, ctx.art.Sprite("level_badge", BADGE));
+    Image& badge = MenuPicture(w, meter, "LevelBadge", LEFT, {BADGE_X, 0.0f}, BADGE, ctx.art.UiSprite("level_badge", BADGE));
     menu.levelText = &MenuLabel(w, badge.GetObject(), "LevelText", CENTER, {0.0f, 2.0f}, BADGE, "1", 48.0f,
                                 MenuColors::CREAM, TextAlign::Center, MenuColors::INK);
 
     PigSelectMenu* page_ = &menu;
     Object& inspectObject = MakeUiAt(w, header, "InspectButton", RIGHT, INSPECT_AT, INSPECT);
     inspectObject.GetComponent<RectTransform>()->pivot = CENTER;
-    AddImage(inspectObject, ctx.art.Sprite("magnifier", INSPECT));
+    AddImage(inspectObject, ctx.art.UiSprite("magnifier", INSPECT));
     Button& inspect = inspectObject.AddComponent<Button>();
     inspect.onClick.Subscribe([page_] { page_->OpenShowcase(); });
     screen.inspect = &inspect;
 
     Object& bubble = MakeUiAt(w, header, "UpgradeBubble", RIGHT, BUBBLE_AT, BUBBLE);
     bubble.GetComponent<RectTransform>()->pivot = CENTER;
-    AddImage(bubble, ctx.art.Sprite("speech_bubble", BUBBLE)).raycastTarget = false;
+    AddImage(bubble, ctx.art.UiSprite("speech_bubble", BUBBLE)).raycastTarget = false;
     MenuLabel(w, bubble, "Text", CENTER, {0.0f, 12.0f}, {BUBBLE.x - 30.0f, 70.0f}, "Upgrade!", 42.0f, MenuColors::DARK_BROWN);
     bubble.SetActive(false);
     menu.upgradeBubble = &bubble;
@@ -102,7 +102,7 @@ PigSelectScreen BuildPigSelectPage(SceneContext& ctx, Object& panelInner, PigSel
     // The list: a masked window the player drags, its content growing with the planks.
     Object& viewport = MakeUi(w, page, "PigList", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.0f},
                               {0.0f, LIST_BOTTOM}, {-2.0f * LIST_SIDE, -(LIST_TOP + LIST_BOTTOM)});
-    AddImage(viewport, ctx.art.Sprite("list_well", {900.0f, 1340.0f}));
+    AddImage(viewport, ctx.art.UiSprite("list_well", {900.0f, 1340.0f}));
     viewport.AddComponent<RectMask>();
     ScrollView& scroll = viewport.AddComponent<ScrollView>();
     Object& content = MakeUi(w, viewport, "Content", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {}, {0.0f, 0.0f});

@@ -171,7 +171,7 @@ void BuildPools(SceneContext& ctx, EntityManager& em) {
     em.melonFXSize = t.pools.melonFXSize;
     em.bigMelonFXSize = t.pools.bigMelonFXSize;
     em.smallMelonFXSize = t.pools.smallMelonFXSize;
-    for (const char* name : {"splash1", "splash2", "splash3"})
+    for (const char* name : SoundNames::SPLASHES)
         if (AudioClipRef clip = ctx.content.sounds.Find(name)) em.splashSounds.push_back(clip);
     em.backgroundObjSlowdownCurve = AnimationCurve::EaseInOut(0.0f, 1.6f, 1.0f, 1.0f);
 }

@@ -78,8 +78,8 @@ RankWidgetScreen BuildRankWidget(SceneContext& ctx, Object& parent, Vec2 positio
     screen.widget = &widget;
 
     AddImage(MakeUiAt(w, group, "Track", CENTER, {0.0f, RANK_Y}, TRACK), nullptr, TRACK_COLOUR).raycastTarget = false;
-    const SpriteRef ring = ctx.art.Sprite("rank_ring", RANK);
-    const SpriteRef pip = ctx.art.Sprite("rank_pip", PIP);
+    const SpriteRef ring = ctx.art.UiSprite("rank_ring", RANK);
+    const SpriteRef pip = ctx.art.UiSprite("rank_pip", PIP);
     for (std::size_t i = 0; i < widget.ranks.size(); ++i) {
         const float x = RANK_STEP * (static_cast<float>(i) - 1.0f);
         Object& rank = MakeUiAt(w, group, "Rank" + std::to_string(i + 1), CENTER, {x, RANK_Y}, RANK);
@@ -99,7 +99,7 @@ RankWidgetScreen BuildRankWidget(SceneContext& ctx, Object& parent, Vec2 positio
     widget.PigRankIcon = marker.GetObject().GetComponent<RectTransform>();
     screen.pigMarker = &marker;
 
-    widget.toggleIcons = {ctx.art.Sprite("switch_off", SWITCH), ctx.art.Sprite("switch_on", SWITCH)};
+    widget.toggleIcons = {ctx.art.UiSprite("switch_off", SWITCH), ctx.art.UiSprite("switch_on", SWITCH)};
     const SwitchRow sound = MakeSwitchRow(ctx, group, "SoundRow", SOUND_ROW_Y, widget.toggleIcons[0]);
     const SwitchRow trail = MakeSwitchRow(ctx, group, "TrailRow", TRAIL_ROW_Y, widget.toggleIcons[0]);
     widget.soundToggle = sound.toggle;
@@ -117,7 +117,7 @@ RankWidgetScreen BuildRankWidget(SceneContext& ctx, Object& parent, Vec2 positio
                                             {.text = "", .fontSize = 0.0f, .withShine = true, .withBounce = true}, [owner] { owner->UpgradeButton(); });
     Text& label = MenuLabel(w, *upgrade.info, "UpgradeLabel", CENTER, UPGRADE_LABEL_AT, UPGRADE_LABEL, "Upgrade", 60.0f,
                             TEXT_ACTIVE, TextAlign::Center, MenuColors::INK);
-    Image& coin = MenuPicture(w, *upgrade.info, "Coin", CENTER, COIN_AT, COIN, ctx.art.Sprite("coin_icon", COIN));
+    Image& coin = MenuPicture(w, *upgrade.info, "Coin", CENTER, COIN_AT, COIN, ctx.art.UiSprite("coin_icon", COIN));
     Text& price = MenuLabel(w, *upgrade.info, "Price", CENTER, PRICE_AT, PRICE, std::to_string(Manager::UPGRADE_AMOUNT),
                             56.0f, TEXT_ACTIVE, TextAlign::Left, MenuColors::INK);
     price.GetObject().GetComponent<RectTransform>()->pivot = LEFT;

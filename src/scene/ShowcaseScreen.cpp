@@ -60,7 +60,7 @@ AnimationCurve TrailBob() {
 void BuildStage(SceneContext& ctx, Object& card, Showcase& showcase, ShowcaseScreen& screen) {
     World& w = ctx.world;
     Object& stage = MakeUiAt(w, card, "Stage", CENTER, STAGE_AT, STAGE);
-    Image& rays = MenuPicture(w, stage, "Rays", CENTER, {}, RAYS, ctx.art.Sprite("sunburst", RAYS));
+    Image& rays = MenuPicture(w, stage, "Rays", CENTER, {}, RAYS, ctx.art.UiSprite("sunburst", RAYS));
     rays.color = Color::White().WithAlpha(0.7f);
     rays.GetObject().AddComponent<JustRotate>().rotationSpeed = 12.0f;
     showcase.trailParent = MakeUiAt(w, stage, "TrailParent", CENTER, {}, {10.0f, 10.0f}).GetComponent<RectTransform>();
@@ -70,7 +70,7 @@ void BuildStage(SceneContext& ctx, Object& card, Showcase& showcase, ShowcaseScr
     showcase.showcasePigAnimator = &bounce;
     showcase.pigImage = &MenuPicture(w, holder, "Picture", CENTER, {}, PICTURE, nullptr);
     Object& waves = MakeUiAt(w, stage, "Waves", CENTER, WAVES_AT, WAVE);
-    for (const char* name : {"Wave1", "Wave2"}) MenuPicture(w, waves, name, CENTER, {}, WAVE, ctx.art.Sprite("sound_wave", WAVE));
+    for (const char* name : {"Wave1", "Wave2"}) MenuPicture(w, waves, name, CENTER, {}, WAVE, ctx.art.UiSprite("sound_wave", WAVE));
     Animator& waveAnimator = waves.AddComponent<Animator>();
     waveAnimator.SetStateMachine(ctx.content.animations.Machine("sound_waves"));
     showcase.showcaseSoundwaveAnimator = &waveAnimator;
@@ -90,28 +90,28 @@ void BuildStage(SceneContext& ctx, Object& card, Showcase& showcase, ShowcaseScr
     rain.startSizeMax = 64.0f;
     rain.startColor = Color::White();
     rain.endColor = Color::White().WithAlpha(0.0f);
-    rain.sprite = ctx.art.Sprite("coin_icon", {64.0f, 64.0f});
+    rain.sprite = ctx.art.UiSprite("coin_icon", {64.0f, 64.0f});
     coins.SetActive(false);
     showcase.coinkParticles = &rain;
     Showcase* owner = &showcase;
     ChunkyButton oink = MakeChunkyButton(ctx, stage, "OinkButton", CENTER, OINK_AT, OINK, RoundButtonFaces(ctx.art, OINK),
                                          {}, [owner] { owner->OinkButton(); });
-    MenuPicture(w, *oink.info, "Icon", CENTER, {0.0f, 4.0f}, {86.0f, 86.0f}, ctx.art.Sprite("icon_speaker", {86.0f, 86.0f}));
+    MenuPicture(w, *oink.info, "Icon", CENTER, {0.0f, 4.0f}, {86.0f, 86.0f}, ctx.art.UiSprite("icon_speaker", {86.0f, 86.0f}));
     screen.oink = oink.button;
 }
 
 void BuildMessages(SceneContext& ctx, Object& card, Showcase& showcase) {
     World& w = ctx.world;
     Object& locked = MakeUiAt(w, card, "BottomMessageGroup", CENTER, MESSAGE_AT, MESSAGE);
-    AddImage(locked, ctx.art.Sprite("header_card", MESSAGE)).raycastTarget = false;
-    MenuPicture(w, locked, "Lock", CENTER, {0.0f, 80.0f}, {130.0f, 130.0f}, ctx.art.Sprite("marker_lock", {130.0f, 130.0f}));
+    AddImage(locked, ctx.art.UiSprite("header_card", MESSAGE)).raycastTarget = false;
+    MenuPicture(w, locked, "Lock", CENTER, {0.0f, 80.0f}, {130.0f, 130.0f}, ctx.art.UiSprite("marker_lock", {130.0f, 130.0f}));
     MenuLabel(w, locked, "Text", CENTER, {0.0f, -80.0f}, {760.0f, 160.0f},
               "Not yours yet! Win this pig in the piggy bank.", 50.0f, MenuColors::PAPER_TEXT);
     locked.SetActive(false);
     showcase.BottomMessageGroupObj = &locked;
 
     Object& special = MakeUiAt(w, card, "CapitalistPigStuff", CENTER, MESSAGE_AT, MESSAGE);
-    MenuPicture(w, special, "Ribbon", CENTER, {0.0f, 90.0f}, {760.0f, 200.0f}, ctx.art.Sprite("gold_ribbon", {760.0f, 200.0f}));
+    MenuPicture(w, special, "Ribbon", CENTER, {0.0f, 90.0f}, {760.0f, 200.0f}, ctx.art.UiSprite("gold_ribbon", {760.0f, 200.0f}));
     MenuLabel(w, special, "RibbonText", CENTER, {0.0f, 100.0f}, {560.0f, 100.0f}, "Special Pig", 66.0f, MenuColors::CREAM,
               TextAlign::Center, MenuColors::INK);
     MenuLabel(w, special, "Text", CENTER, {0.0f, -90.0f}, {760.0f, 150.0f}, "One of a kind, and it never lets you forget it.",
@@ -122,7 +122,6 @@ void BuildMessages(SceneContext& ctx, Object& card, Showcase& showcase) {
 }  // namespace
 
 ShowcaseScreen BuildShowcase(SceneContext& ctx, UIScript& menu) {
-    const CanvasArtScope canvasArt(ctx.art);
     World& w = ctx.world;
     const SoundLibrary& sounds = ctx.content.sounds;
     ShowcaseScreen screen;
@@ -138,11 +137,11 @@ ShowcaseScreen BuildShowcase(SceneContext& ctx, UIScript& menu) {
     AddImage(MakeUi(w, canvas, "Backdrop", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {}), nullptr, BACKDROP);
 
     Object& card = MakeUiAt(w, canvas, "Card", CENTER, {0.0f, CARD_Y}, CARD);
-    AddImage(card, ctx.art.Sprite("menu_panel", CARD));
+    AddImage(card, ctx.art.UiSprite("menu_panel", CARD));
     Showcase* owner = &showcase;
     ChunkyButton back = MakeChunkyButton(ctx, card, "BackButton", CENTER, BACK_AT, BACK, RoundButtonFaces(ctx.art, BACK), {},
                                          [owner] { owner->BackButton(); });
-    MenuPicture(w, *back.info, "Icon", CENTER, {0.0f, 4.0f}, {90.0f, 90.0f}, ctx.art.Sprite("icon_back", {90.0f, 90.0f}));
+    MenuPicture(w, *back.info, "Icon", CENTER, {0.0f, 4.0f}, {90.0f, 90.0f}, ctx.art.UiSprite("icon_back", {90.0f, 90.0f}));
     showcase.genericButton = back.look;
     screen.back = back.button;
     showcase.pigName = &MenuLabel(w, card, "PigName", CENTER, NAME_AT, NAME, "", NAME_FONT, NAME_COLOUR);
@@ -152,7 +151,7 @@ ShowcaseScreen BuildShowcase(SceneContext& ctx, UIScript& menu) {
     ChunkyButton equip = MakeChunkyButton(ctx, card, "EquipButton", CENTER, EQUIP_AT, EQUIP, WideButtonFaces(ctx.art, EQUIP),
                                           {.text = "Equip", .fontSize = 66.0f}, [owner] { owner->EquipButton(); });
     Object& equipped = MakeUi(w, *equip.info, "Equipped", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {});
-    MenuPicture(w, equipped, "Check", CENTER, {-150.0f, 0.0f}, {90.0f, 90.0f}, ctx.art.Sprite("marker_check", {90.0f, 90.0f}));
+    MenuPicture(w, equipped, "Check", CENTER, {-150.0f, 0.0f}, {90.0f, 90.0f}, ctx.art.UiSprite("marker_check", {90.0f, 90.0f}));
     MenuLabel(w, equipped, "Text", CENTER, {50.0f, 0.0f}, {300.0f, 100.0f}, "Equipped", 60.0f, MenuColors::CREAM,
               TextAlign::Center, MenuColors::INK);
     equipped.SetActive(false);

@@ -9,7 +9,6 @@
 #include "platform/ui/UiParticleSystem.h"
 #include "scene/ArtLibrary.h"
 #include "scene/Builders.h"
-#include "scene/MenuKit.h"
 
 namespace oink {
 
@@ -53,11 +52,10 @@ std::string BandsSvg(const std::vector<Color>& colours) {
 }  // namespace
 
 Prefab ShowcaseTrailPrefab(ArtLibrary& art, const std::string& pigId, const std::vector<Color>& colours) {
-    const CanvasArtScope canvasArt(art);
     const SpriteRef bands = colours.empty() ? nullptr
-                                            : art.FromSvg("showcase-trail-" + pigId, BandsSvg(colours),
+                                            : art.UiFromSvg("showcase-trail-" + pigId, BandsSvg(colours),
                                                           {LENGTH, THICKNESS + 2.0f * WAVE});
-    const SpriteRef sparkle = art.Sprite("particle_star", {40.0f, 40.0f});
+    const SpriteRef sparkle = art.UiSprite("particle_star", {40.0f, 40.0f});
     const Color glow = colours.empty() ? Color::White() : colours.front();
     return Prefab{"ShowcaseTrail", [bands, sparkle, glow](Object& root) {
                       World& w = root.GetWorld();

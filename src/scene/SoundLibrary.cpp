@@ -5,16 +5,29 @@
 
 namespace oink {
 
+const std::vector<std::string>& PlayedSoundNames() {
+    using namespace SoundNames;
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n{GAME_START, CLOSE_MENU, OPEN_MENU,      SELECT,   OPTION_BLIP,
+                                   LAUNCH,     NEW_HIGH_SCORE, APPLAUSE, MUSIC,    AMBIENCE,
+                                   PAUSE,      UNPAUSE,        COUNTDOWN_BEEP,     SEAGULL};
+        n.insert(n.end(), SPLASHES.begin(), SPLASHES.end());
+        return n;
+    }();
+    return names;
+}
+
 SoundLibrary SoundLibrary::Read(const ContentNode& root, bool synthesize) {
+    static const std::vector<std::string> synths(SYNTHS.begin(), SYNTHS.end());
     SoundLibrary library;
     const ContentNode sounds = root["sounds"];
     for (const std::string& name : sounds.Keys()) {
         const ContentNode n = sounds[name];
         SoundRecipe recipe;
         recipe.name = name;
-        recipe.synth = n["synth"].String();
-        recipe.length = n["length"].Number(0.01f, 600.0f);
-        recipe.pitch = n["pitch"].Number(0.05f, 20.0f);
+        recipe.synth = n["synth"].OneOf(synths);
+        recipe.length = n["length"].Number(0.01f, MAX_SOUND_SECONDS);
+        recipe.pitch = n["pitch"].Number(0.1f, 10.0f);
         AudioClip clip;
         if (synthesize) {
             clip = SynthesizeSound(recipe, 44100);
@@ -25,6 +38,8 @@ SoundLibrary SoundLibrary::Read(const ContentNode& root, bool synthesize) {
         clip.name = name;
         library.clips[name] = std::make_shared<const AudioClip>(std::move(clip));
     }
+    for (const std::string& name : PlayedSoundNames())
+        if (!library.clips.contains(name)) sounds.Fail("the sound \"" + name + "\" that the game plays is missing");
     return library;
 }
 

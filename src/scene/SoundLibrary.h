@@ -2,15 +2,46 @@
 // so the repository holds no recorded audio. Headless runs make clips of the right length only.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 
 namespace oink {
 
 class ContentNode;
+
+/// The names of the sounds the scene plays by name; sounds.json must define each of them.
+namespace SoundNames {
+inline constexpr const char* GAME_START = "gameStart";
+inline constexpr const char* CLOSE_MENU = "closeMenu";
+inline constexpr const char* OPEN_MENU = "openMenu";
+inline constexpr const char* SELECT = "select";
+inline constexpr const char* OPTION_BLIP = "optionBlip";
+inline constexpr const char* LAUNCH = "launch";
+inline constexpr const char* NEW_HIGH_SCORE = "newHighScore";
+inline constexpr const char* APPLAUSE = "applause";
+inline constexpr const char* MUSIC = "music";
+inline constexpr const char* AMBIENCE = "ambience";
+inline constexpr const char* PAUSE = "pause";
+inline constexpr const char* UNPAUSE = "unpause";
+inline constexpr const char* COUNTDOWN_BEEP = "countdownBeep";
+inline constexpr const char* SEAGULL = "seagull";
+inline constexpr std::array<const char*, 3> SPLASHES{"splash1", "splash2", "splash3"};
+}  // namespace SoundNames
+
+/// Every sound the scene plays by name.
+[[nodiscard]] const std::vector<std::string>& PlayedSoundNames();
+
+/// The voices SynthesizeSound knows.
+inline constexpr std::array<const char*, 15> SYNTHS{"oink",  "squeal", "robot", "chime", "fanfare",
+                                                    "blip",  "thump",  "splash", "noise", "waves",
+                                                    "gull",  "beep",   "drop",  "music", "tone"};
+/// The longest sound: a clip costs 176 KB a second once synthesised.
+inline constexpr float MAX_SOUND_SECONDS = 30.0f;
 
 struct SoundRecipe {
     std::string name;
@@ -21,7 +52,9 @@ struct SoundRecipe {
 
 class SoundLibrary {
 public:
-    /// Reads the file; with synthesize false the clips carry their length but no samples.
+    /// Reads the file; with synthesize false the clips carry their length but no samples. Every
+    /// sound needs a known synth, a length up to MAX_SOUND_SECONDS and a pitch; every name of
+    /// PlayedSoundNames must be there. A fault throws ContentError naming the sound.
     static SoundLibrary Read(const ContentNode& root, bool synthesize);
 
     /// The clip with this name; an unknown name throws ContentError naming `where`.

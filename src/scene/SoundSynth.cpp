@@ -1,4 +1,5 @@
 // The game's voices, synthesised: short enveloped tones and noise bursts.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -72,6 +73,25 @@ AudioClip SynthesizeSound(const SoundRecipe& recipe, int sampleRate) {
             if (recipe.synth == "waves") amp = 0.35f + 0.25f * std::sin(TAU * t / 4.0f);
             if (recipe.synth == "noise") amp = 0.6f * (0.5f + 0.5f * std::sin(TAU * 7.0f * t)) * (1.0f - u);
             s = 0.6f * lowpass * amp * Envelope(t, recipe.length, 0.01f, 0.1f);
+        } else if (recipe.synth == "gull") {
+            // A herring gull's "kee-ow": a quick rise, then a long fall, nasal and raspy.
+            const float rise = 0.12f;
+            const float f = p * (u < rise ? 1300.0f + 800.0f * (u / rise)
+                                          : 2100.0f - 1250.0f * std::pow((u - rise) / (1.0f - rise), 0.7f));
+            phase += TAU * f / static_cast<float>(sampleRate);
+            const float reed = std::sin(phase) + 0.6f * std::sin(2.0f * phase) + 0.45f * std::sin(3.0f * phase) +
+                               0.3f * std::sin(4.0f * phase) + 0.2f * std::sin(5.0f * phase);
+            const float rasp = 1.0f - 0.4f * (0.5f + 0.5f * std::sin(TAU * 38.0f * t));
+            const float swell = std::min(1.0f, 0.4f + 2.5f * u);
+            s = 0.16f * (reed * rasp + 0.3f * noise.Next()) * swell * Envelope(t, recipe.length, 0.02f, 0.15f);
+        } else if (recipe.synth == "beep") {
+            // A clean countdown beep: a sine with a touch of its octave.
+            phase += TAU * 880.0f * p / static_cast<float>(sampleRate);
+            s = 0.28f * (std::sin(phase) + 0.25f * std::sin(2.0f * phase)) * Envelope(t, recipe.length, 0.005f, 0.03f);
+        } else if (recipe.synth == "drop") {
+            // A falling whistle: the game holding its breath.
+            phase += TAU * 990.0f * p * (1.0f - 0.55f * u) / static_cast<float>(sampleRate);
+            s = 0.25f * std::sin(phase) * Envelope(t, recipe.length, 0.005f, 0.06f);
         } else if (recipe.synth == "music") {
             // A cheerful loop: a plucked bass line and a melody over four bars.
             const float beat = t * 2.4f;

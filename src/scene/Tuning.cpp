@@ -6,34 +6,98 @@
 namespace oink {
 
 namespace {
-constexpr float BIG = 1e6f;
+// Ranges a designer would recognise. Outside them a run cannot end (no gravity, a pig that
+// never falls) or play stops making sense (a boat past the speed of sound, walls the boat does
+// not fit between). World units are metres: the play area is about 9 wide and 16 tall.
+constexpr Range POSITION{-100.0f, 100.0f};     // a place in the world
+constexpr Range OFFSET{-10.0f, 10.0f};         // a place relative to its object
+constexpr Range SIZE{0.05f, 20.0f};            // a collider's or a sprite's extent
+constexpr Range FX_SIZE{0.01f, 10.0f};         // an effect's scale
+constexpr Range SECONDS{0.0f, 10.0f};          // a delay or a glide
+constexpr Range LONG_SECONDS{0.0f, 60.0f};     // the enemy's first wait
+constexpr Range SPEED{0.1f, 100.0f};           // world units per second
+constexpr Range VELOCITY_CAP{0.1f, 200.0f};    // the most a bounce may give
+constexpr Range RADIUS{0.05f, 5.0f};
+constexpr Range DENSITY{0.01f, 100.0f};
+constexpr Range SCALE{0.1f, 10.0f};
+constexpr Range CURVE_TIME{0.0f, 60.0f};
+constexpr Range CURVE_HEIGHT{-10.0f, 10.0f};
 
-BodyTuning ReadBody(const ContentNode& n, bool boxAllowed) {
+const std::vector<std::string> DIFFICULTIES{"Baby", "Easy", "Medium", "Hard", "Hogwild"};
+
+// Pooled bodies wait with gravity 0 until they are put into play; the pig falls from the start.
+BodyTuning ReadBody(const ContentNode& n, bool boxAllowed, Range gravityScale) {
     BodyTuning b;
     if (boxAllowed && n.Has("size")) {
         b.box = true;
-        b.size = n["size"].Vector2();
-        if (b.size.x <= 0.0f || b.size.y <= 0.0f) n["size"].Fail("must be positive");
+        b.size = n["size"].Vector2(Range{0.05f, 5.0f});
     } else {
-        b.radius = n["radius"].Number(0.01f, 10.0f);
+        b.radius = n["radius"].Number(RADIUS);
     }
-    b.density = n["density"].Number(0.001f, 1000.0f);
-    b.gravityScale = n["gravityScale"].Number(-10.0f, 10.0f);
-    b.bounceForce = n["bounceForce"].Number(0.0f, BIG);
-    b.maxVelocityFromBoat = n["maxVelocityFromBoat"].Number(0.0f, BIG);
-    b.maxVelocityFromPhysicsBody = n["maxVelocityFromPhysicsBody"].Number(0.0f, BIG);
+    b.density = n["density"].Number(DENSITY);
+    b.gravityScale = n["gravityScale"].Number(gravityScale);
+    b.bounceForce = n["bounceForce"].Number(0.1f, 200.0f);
+    b.maxVelocityFromBoat = n["maxVelocityFromBoat"].Number(VELOCITY_CAP);
+    b.maxVelocityFromPhysicsBody = n["maxVelocityFromPhysicsBody"].Number(VELOCITY_CAP);
     b.maxVelocityFromSmallMelonMultiplier = n["maxVelocityFromSmallMelonMultiplier"].Number(0.0f, 10.0f);
-    b.maxVelocity = n["maxVelocity"].Number(0.0f, BIG);
+    b.maxVelocity = n["maxVelocity"].Number(VELOCITY_CAP);
     b.melonEffect = n["melonEffect"].Bool();
-    b.hits = n["hits"].Integer();
-    if (b.hits < 1) n["hits"].Fail("must be at least 1");
-    b.spriteScale = n["spriteScale"].Number(0.01f, 100.0f);
+    b.hits = n["hits"].Integer(1, 100);
+    b.spriteScale = n["spriteScale"].Number(SCALE);
     return b;
 }
 
-std::vector<Vec2> ReadPoints(const ContentNode& n) {
+// A pair of interval bounds in seconds, [minimum, maximum].
+Vec2 ReadBounds(const ContentNode& n) {
+    const Vec2 b = n.Vector2(Range{0.0f, 600.0f});
+    if (b.x > b.y) n.Fail("the minimum is above the maximum");
+    return b;
+}
+
+Tuning::Scenery ReadScenery(const ContentNode& n) {
+    Tuning::Scenery t{};
+    auto lane = [](const ContentNode& l) {
+        const Vec2 b = ReadBounds(l["time"]);
+        return Tuning::Scenery::Lane{l["speed"].Number(SPEED), b.x, b.y};
+    };
+    const ContentNode rocks = n["rocks"];
+    t.background = lane(rocks["background"]);
+    t.horizon = lane(rocks["horizon"]);
+    const ContentNode front = rocks["foreground"];
+    t.foregroundSpeed = front["speed"].Number(SPEED);
+    t.foregroundEasy = ReadBounds(front["easy"]);
+    t.foregroundMedium = ReadBounds(front["medium"]);
+    t.foregroundHard = ReadBounds(front["hard"]);
+    t.foregroundHogwild = ReadBounds(front["hogwild"]);
+    const ContentNode gulls = n["seagulls"];
+    // Calls closer than half a second apart would be one long squawk.
+    t.seagullMinimum = gulls["minimum"].Number(0.5f, 600.0f);
+    t.seagullMaximum = gulls["maximum"].Number(0.5f, 600.0f);
+    if (t.seagullMinimum > t.seagullMaximum) gulls["maximum"].Fail("is below the minimum");
+    t.seagullSpeed = gulls["speed"].Number(SPEED);
+    const ContentNode scroll = n["scroll"];
+    t.cloudScroll = scroll["clouds"].Number(0.0f, 100.0f);
+    t.seaBackScroll = scroll["seaBack"].Number(0.0f, 100.0f);
+    t.seaMidScroll = scroll["seaMid"].Number(0.0f, 100.0f);
+    t.seaFrontScroll = scroll["seaFront"].Number(0.0f, 100.0f);
+    t.lightRaysPan = scroll["lightRays"].Number(-100.0f, 100.0f);
+    return t;
+}
+
+Tuning::BoatSpeedFX ReadBoatSpeedFX(const ContentNode& n) {
+    Tuning::BoatSpeedFX t{};
+    t.foamMaxEmissionRate = n["foamMaxEmissionRate"].Number(0.0f, 1000.0f);
+    t.baseMaxEmissionRate = n["baseMaxEmissionRate"].Number(0.0f, 1000.0f);
+    t.sprayMaxEmissionRate = n["sprayMaxEmissionRate"].Number(0.0f, 1000.0f);
+    // Particles a second per unit of speed: with at most 1000 a second the pools keep up.
+    t.speedMultiplier = n["speedMultiplier"].Number(0.0f, 50.0f);
+    t.pootThreshold = n["pootThreshold"].Number(0.0f, 100.0f);
+    return t;
+}
+
+std::vector<Vec2> ReadPoints(const ContentNode& n, Range each) {
     std::vector<Vec2> points;
-    for (std::size_t i = 0; i < n.Size(); ++i) points.push_back(n.At(i).Vector2());
+    for (std::size_t i = 0; i < n.Size(); ++i) points.push_back(n.At(i).Vector2(each));
     return points;
 }
 }  // namespace
@@ -41,88 +105,91 @@ std::vector<Vec2> ReadPoints(const ContentNode& n) {
 Tuning Tuning::Read(const ContentNode& root) {
     Tuning t;
     const ContentNode w = root["world"];
-    t.world.gravity = w["gravity"].Number(-100.0f, 0.0f);
-    t.world.wallX = w["wallX"].Number(0.5f, 50.0f);
-    t.world.wallHeight = w["wallHeight"].Number(1.0f, 500.0f);
+    t.world.gravity = w["gravity"].Number(-100.0f, -1.0f);
+    t.world.wallX = w["wallX"].Number(2.0f, 20.0f);
+    t.world.wallHeight = w["wallHeight"].Number(10.0f, 500.0f);
 
     const ContentNode m = root["markers"];
-    t.markers.offscreen = m["offscreen"].Vector2();
-    t.markers.pointerY = m["pointerY"].Number();
+    t.markers.offscreen = m["offscreen"].Vector2(POSITION);
+    t.markers.pointerY = m["pointerY"].Number(POSITION);
 
     const ContentNode c = root["camera"];
-    t.camera.menuHeight = c["menuHeight"].Number();
-    t.camera.gameHeight = c["gameHeight"].Number();
-    t.camera.gameOverHeight = c["gameOverHeight"].Number();
-    t.camera.mainMenuToGameTime = c["mainMenuToGameTime"].Number(0.0f, 60.0f);
-    t.camera.gameToGameOverTime = c["gameToGameOverTime"].Number(0.0f, 60.0f);
-    t.camera.gameOverToMainMenuTime = c["gameOverToMainMenuTime"].Number(0.0f, 60.0f);
-    t.camera.gameOverToGameTime = c["gameOverToGameTime"].Number(0.0f, 60.0f);
-    t.camera.shakeAmount = c["shakeAmount"].Number(0.0f, 10.0f);
+    t.camera.menuHeight = c["menuHeight"].Number(POSITION);
+    t.camera.gameHeight = c["gameHeight"].Number(POSITION);
+    t.camera.gameOverHeight = c["gameOverHeight"].Number(POSITION);
+    t.camera.mainMenuToGameTime = c["mainMenuToGameTime"].Number(SECONDS);
+    t.camera.gameToGameOverTime = c["gameToGameOverTime"].Number(SECONDS);
+    t.camera.gameOverToMainMenuTime = c["gameOverToMainMenuTime"].Number(SECONDS);
+    t.camera.gameOverToGameTime = c["gameOverToGameTime"].Number(SECONDS);
+    t.camera.shakeAmount = c["shakeAmount"].Number(0.0f, 2.0f);
 
     const ContentNode g = root["manager"];
-    t.manager.gameOverScreenDelay = g["gameOverScreenDelay"].Number(0.0f, 60.0f);
-    t.manager.ghostPigDelay = g["ghostPigDelay"].Number(0.0f, 60.0f);
-    t.manager.stingerDelay = g["stingerDelay"].Number(0.0f, 60.0f);
-    t.manager.belowScreen = g["belowScreen"].Number();
+    t.manager.gameOverScreenDelay = g["gameOverScreenDelay"].Number(SECONDS);
+    t.manager.ghostPigDelay = g["ghostPigDelay"].Number(SECONDS);
+    t.manager.stingerDelay = g["stingerDelay"].Number(SECONDS);
+    t.manager.belowScreen = g["belowScreen"].Number(POSITION);
 
     const ContentNode s = root["splash"];
-    t.splash.showTime = s["showTime"].Number(0.0f, 60.0f);
-    t.splash.fadeTime = s["fadeTime"].Number(0.01f, 60.0f);
+    t.splash.showTime = s["showTime"].Number(SECONDS);
+    t.splash.fadeTime = s["fadeTime"].Number(0.01f, 10.0f);
 
     const ContentNode b = root["boat"];
-    t.boat.position = b["position"].Vector2();
-    t.boat.boatSpeed = b["boatSpeed"].Number(0.0f, BIG);
+    t.boat.position = b["position"].Vector2(POSITION);
+    t.boat.boatSpeed = b["boatSpeed"].Number(0.0f, 100000.0f);  // 0: a boat that holds still
     t.boat.brakeForcePercentageReduction = b["brakeForcePercentageReduction"].Number(0.0f, 100.0f);
-    t.boat.rotationMax = b["rotationMax"].Number(-90.0f, 90.0f);
-    t.boat.rotationSpeed = b["rotationSpeed"].Number(0.0f, 1000.0f);
-    t.boat.particleOffset = b["particleOffset"].Vector3();
-    t.boat.bobAnimation = b["bobAnimation"].Curve();
-    t.boat.mass = b["mass"].Number(0.001f, BIG);
-    t.boat.linearDamping = b["linearDamping"].Number(0.0f, 100.0f);
-    t.boat.deckSize = b["deckSize"].Vector2();
-    t.boat.deckY = b["deckY"].Number();
-    t.boat.bottomSize = b["bottomSize"].Vector2();
-    t.boat.bottomY = b["bottomY"].Number();
-    t.boat.pigSeat = b["pigSeat"].Vector2();
-    t.boat.coinTrigger = b["coinTrigger"].Vector2();
-    t.boat.spriteSize = b["spriteSize"].Vector2();
+    t.boat.rotationMax = b["rotationMax"].Number(0.0f, 45.0f);
+    t.boat.rotationSpeed = b["rotationSpeed"].Number(0.0f, 100.0f);
+    t.boat.particleOffset = b["particleOffset"].Vector3(OFFSET);
+    t.boat.bobAnimation = b["bobAnimation"].Curve(CURVE_TIME, Range{-1.0f, 1.0f});
+    t.boat.mass = b["mass"].Number(0.1f, 1000.0f);
+    t.boat.linearDamping = b["linearDamping"].Number(0.0f, 50.0f);
+    t.boat.deckSize = b["deckSize"].Vector2(SIZE);
+    t.boat.deckY = b["deckY"].Number(OFFSET);
+    t.boat.bottomSize = b["bottomSize"].Vector2(SIZE);
+    t.boat.bottomY = b["bottomY"].Number(OFFSET);
+    t.boat.pigSeat = b["pigSeat"].Vector2(OFFSET);
+    t.boat.coinTrigger = b["coinTrigger"].Vector2(SIZE);
+    t.boat.spriteSize = b["spriteSize"].Vector2(SIZE);
+    if (t.boat.deckSize.x / 2.0f >= t.world.wallX) b["deckSize"].Fail("the deck must fit between the walls (wallX)");
 
-    t.pig = ReadBody(root["pig"], false);
+    t.pig = ReadBody(root["pig"], false, Range{0.1f, 10.0f});
     const ContentNode bodies = root["bodies"];
-    t.melon = ReadBody(bodies["melon"], false);
-    t.crate = ReadBody(bodies["crate"], true);
-    t.smallMelon = ReadBody(bodies["smallMelon"], false);
-    t.bigMelon = ReadBody(bodies["bigMelon"], false);
+    t.melon = ReadBody(bodies["melon"], false, Range{0.0f, 10.0f});
+    t.crate = ReadBody(bodies["crate"], true, Range{0.0f, 10.0f});
+    t.smallMelon = ReadBody(bodies["smallMelon"], false, Range{0.0f, 10.0f});
+    t.bigMelon = ReadBody(bodies["bigMelon"], false, Range{0.0f, 10.0f});
 
     const ContentNode p = root["pools"];
-    t.pools.splashOffset = p["splashOffset"].Vector2();
-    t.pools.melonFXSize = p["melonFXSize"].Vector3();
-    t.pools.bigMelonFXSize = p["bigMelonFXSize"].Vector3();
-    t.pools.smallMelonFXSize = p["smallMelonFXSize"].Vector3();
-    t.pools.defaultAudioSourceNumber = p["defaultAudioSourceNumber"].Integer();
-    if (t.pools.defaultAudioSourceNumber < 0 || t.pools.defaultAudioSourceNumber > 256)
-        p["defaultAudioSourceNumber"].Fail("must be between 0 and 256");
+    t.pools.splashOffset = p["splashOffset"].Vector2(OFFSET);
+    t.pools.melonFXSize = p["melonFXSize"].Vector3(FX_SIZE);
+    t.pools.bigMelonFXSize = p["bigMelonFXSize"].Vector3(FX_SIZE);
+    t.pools.smallMelonFXSize = p["smallMelonFXSize"].Vector3(FX_SIZE);
+    t.pools.defaultAudioSourceNumber = p["defaultAudioSourceNumber"].Integer(1, 64);
 
     const ContentNode e = root["enemy"];
-    t.enemy.position = e["position"].Vector2();
-    t.enemy.initialWait = e["initialWait"].Number(0.0f, 60.0f);
-    t.enemy.difficultyIncrease = e["difficultyIncrease"].Integer();
-    t.enemy.startingDifficulty = e["startingDifficulty"].String();
-    t.enemy.spawnSpots = ReadPoints(e["spawnSpots"]);
-    t.enemy.muzzles = ReadPoints(e["muzzles"]);
+    t.enemy.position = e["position"].Vector2(POSITION);
+    t.enemy.initialWait = e["initialWait"].Number(LONG_SECONDS);
+    t.enemy.difficultyIncrease = e["difficultyIncrease"].Integer(1, 100);
+    t.enemy.startingDifficulty = e["startingDifficulty"].OneOf(DIFFICULTIES);
+    t.enemy.spawnSpots = ReadPoints(e["spawnSpots"], POSITION);
+    t.enemy.muzzles = ReadPoints(e["muzzles"], OFFSET);
     if (t.enemy.spawnSpots.empty()) e["spawnSpots"].Fail("needs at least one spot");
+    if (t.enemy.spawnSpots.size() > 16) e["spawnSpots"].Fail("must have at most 16 spots");
     if (t.enemy.muzzles.size() != t.enemy.spawnSpots.size()) e["muzzles"].Fail("needs one muzzle per spawn spot");
 
     const ContentNode f = root["figures"];
-    t.figures.fallSpeed = f["fallSpeed"].Number(0.0f, BIG);
-    t.figures.fallSpin = f["fallSpin"].Number(-BIG, BIG);
-    t.figures.riseSpeed = f["riseSpeed"].Number(0.0f, BIG);
+    t.figures.fallSpeed = f["fallSpeed"].Number(SPEED);
+    t.figures.fallSpin = f["fallSpin"].Number(-1000.0f, 1000.0f);
+    t.figures.riseSpeed = f["riseSpeed"].Number(SPEED);
 
     const ContentNode coin = root["coin"];
-    t.coin.fallSpeed = coin["fallSpeed"].Number(0.0f, BIG);
-    t.coin.collectedSpeedMultiplier = coin["collectedSpeedMultiplier"].Number(0.01f, BIG);
-    t.coin.radius = coin["radius"].Number(0.01f, 10.0f);
-    t.coin.flyUp = coin["flyUp"].Curve();
+    t.coin.fallSpeed = coin["fallSpeed"].Number(SPEED);
+    t.coin.collectedSpeedMultiplier = coin["collectedSpeedMultiplier"].Number(0.1f, 100.0f);
+    t.coin.radius = coin["radius"].Number(RADIUS);
+    t.coin.flyUp = coin["flyUp"].Curve(CURVE_TIME, CURVE_HEIGHT);
+
+    t.scenery = ReadScenery(root["scenery"]);
+    t.boatSpeedFX = ReadBoatSpeedFX(root["boatSpeedFX"]);
 
     const ContentNode colours = root["colours"];
     t.skyTop = colours["skyTop"].Colour();

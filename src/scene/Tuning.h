@@ -87,6 +87,20 @@ struct Tuning {
         float fallSpeed, collectedSpeedMultiplier, radius;
         AnimationCurve flyUp;
     } coin{};
+    struct Scenery {
+        struct Lane {
+            float speed, minimumTime, maximumTime;
+        };
+        Lane background, horizon;
+        float foregroundSpeed;
+        Vec2 foregroundEasy, foregroundMedium, foregroundHard, foregroundHogwild;  // interval bounds
+        float seagullMinimum, seagullMaximum, seagullSpeed;
+        float cloudScroll, seaBackScroll, seaMidScroll, seaFrontScroll;  // world units per second
+        float lightRaysPan;  // the game-over screen's light, RawImagePan's x speed
+    } scenery{};
+    struct BoatSpeedFX {
+        float foamMaxEmissionRate, baseMaxEmissionRate, sprayMaxEmissionRate, speedMultiplier, pootThreshold;
+    } boatSpeedFX{};
     Color skyTop, skyBottom, sea;
 
     /// Reads every key; a missing or bad value throws ContentError naming it.

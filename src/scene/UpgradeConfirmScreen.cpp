@@ -51,7 +51,7 @@ UpgradeConfirmScreen BuildUpgradeConfirm(SceneContext& ctx, Object& showcaseRoot
     MenuLabel(w, window, "Title", TOP, {0.0f, TITLE_Y}, {780.0f, 130.0f}, "Rank up!", 96.0f, MenuColors::GOLD,
               TextAlign::Center, MenuColors::INK);
     Object& stage = MakeUiAt(w, window, "Stage", CENTER, STAGE_AT, RAYS);
-    Image& rays = MenuPicture(w, stage, "Rays", CENTER, {}, RAYS, ctx.art.Sprite("sunburst", RAYS));
+    Image& rays = MenuPicture(w, stage, "Rays", CENTER, {}, RAYS, ctx.art.UiSprite("sunburst", RAYS));
     rays.color = Color::White().WithAlpha(0.6f);
     rays.GetObject().AddComponent<JustRotate>().rotationSpeed = 18.0f;
     Object& trailParent = MakeUiAt(w, stage, "UpgradeTrailParent", CENTER, {}, {10.0f, 10.0f});
@@ -62,27 +62,27 @@ UpgradeConfirmScreen BuildUpgradeConfirm(SceneContext& ctx, Object& showcaseRoot
     showcase.upgradeOinkAnimator = &bounce;
     showcase.confirmationPigSprite = &MenuPicture(w, holder, "Picture", CENTER, {}, PICTURE, nullptr);
     Object& waves = MakeUiAt(w, stage, "Waves", CENTER, WAVES_AT, WAVE);
-    for (const char* name : {"Wave1", "Wave2"}) MenuPicture(w, waves, name, CENTER, {}, WAVE, ctx.art.Sprite("sound_wave", WAVE));
+    for (const char* name : {"Wave1", "Wave2"}) MenuPicture(w, waves, name, CENTER, {}, WAVE, ctx.art.UiSprite("sound_wave", WAVE));
     Animator& waveAnimator = waves.AddComponent<Animator>();
     waveAnimator.SetStateMachine(ctx.content.animations.Machine("sound_waves"));
     showcase.upgradeSoundwaveAnimator = &waveAnimator;
     Showcase* owner = &showcase;
     ChunkyButton oink = MakeChunkyButton(ctx, stage, "UpgradeOinkButton", CENTER, OINK_BUTTON_AT, OINK_BUTTON,
                                          RoundButtonFaces(ctx.art, OINK_BUTTON), {}, [owner] { owner->UpgradeOinkButton(); });
-    MenuPicture(w, *oink.info, "Icon", CENTER, {0.0f, 4.0f}, {80.0f, 80.0f}, ctx.art.Sprite("icon_speaker", {80.0f, 80.0f}));
+    MenuPicture(w, *oink.info, "Icon", CENTER, {0.0f, 4.0f}, {80.0f, 80.0f}, ctx.art.UiSprite("icon_speaker", {80.0f, 80.0f}));
     screen.oinkPreview = oink.button;
 
     showcase.confirmationPigName = &MenuLabel(w, window, "PigName", CENTER, {0.0f, NAME_Y}, {800.0f, 110.0f}, "", 68.0f,
                                               MenuColors::DARK_BROWN);
     Image& badge = MenuPicture(w, window, "LevelBadge", CENTER, LEVEL_BADGE_AT, LEVEL_BADGE,
-                               ctx.art.Sprite("level_badge", LEVEL_BADGE));
+                               ctx.art.UiSprite("level_badge", LEVEL_BADGE));
     showcase.nextLevelNumber = &MenuLabel(w, badge.GetObject(), "NextLevelNumber", CENTER, {0.0f, 4.0f}, LEVEL_BADGE,
                                           "2", 90.0f, MenuColors::CREAM, TextAlign::Center, MenuColors::INK);
     Object& meter = MakeUiAt(w, window, "NextLevelMeter", CENTER, METER_AT, {3.0f * METER_STEP, METER_NOTCH.y});
-    const SpriteRef notch = ctx.art.Sprite("notch", METER_NOTCH);
+    const SpriteRef notch = ctx.art.UiSprite("notch", METER_NOTCH);
     for (int i = 0; i < 3; ++i) {
         const Vec2 at{METER_STEP * (static_cast<float>(i) - 1.0f), 0.0f};
-        MenuPicture(w, meter, "Slot" + std::to_string(i + 1), CENTER, at, METER_NOTCH, ctx.art.Sprite("notch_slot", METER_NOTCH));
+        MenuPicture(w, meter, "Slot" + std::to_string(i + 1), CENTER, at, METER_NOTCH, ctx.art.UiSprite("notch_slot", METER_NOTCH));
         MenuPicture(w, meter, "Notch" + std::to_string(i + 1), CENTER, at, METER_NOTCH, notch);
     }
     Animator& meterAnimator = meter.AddComponent<Animator>();

@@ -1,5 +1,5 @@
-// The world half of the scene: camera rig, scenery, the player's boat, the enemy boat and the
-// figures of a lost pig.
+// The world half of the scene: camera rig, the play area's fixtures, the player's boat, the enemy
+// boat and the figures of a lost pig.
 #include <string>
 
 #include "enemy/EnemyBoat.h"
@@ -20,22 +20,6 @@
 #include "scene/Content.h"
 
 namespace oink {
-
-namespace {
-// A vertical gradient drawn by code, for the deep water below the waves.
-std::string GradientSvg(const Color& top, const Color& bottom) {
-    auto hex = [](const Color& c) {
-        char buf[8];
-        auto ch = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
-        std::snprintf(buf, sizeof buf, "#%02x%02x%02x", ch(c.r), ch(c.g), ch(c.b));
-        return std::string(buf);
-    };
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 40\"><defs><linearGradient id=\"g\" x1=\"0%\" "
-           "y1=\"0%\" x2=\"0%\" y2=\"100%\"><stop offset=\"0\" stop-color=\"" + hex(top) +
-           "\"/><stop offset=\"1\" stop-color=\"" + hex(bottom) +
-           "\"/></linearGradient></defs><rect width=\"10\" height=\"40\" fill=\"url(#g)\"/></svg>";
-}
-}  // namespace
 
 CameraRig BuildCamera(SceneContext& ctx) {
     const Tuning::Camera& t = ctx.content.tuning.camera;
@@ -69,30 +53,17 @@ CameraRig BuildCamera(SceneContext& ctx) {
 void BuildScenery(SceneContext& ctx, Manager& manager) {
     World& w = ctx.world;
     const Tuning& t = ctx.content.tuning;
-    Object& scenery = MakeChild(w, nullptr, "Scenery");
-    Object& sky = MakeChild(w, &scenery, "Sky", {0.0f, 18.0f, 0.0f});
-    AddSprite(sky, ctx.art.Sprite("sky", {10.0f, 40.0f}), Layers::SKY, 0);
-    Object& deep = MakeChild(w, &scenery, "DeepWater", {0.0f, -19.0f, 0.0f});
-    AddSprite(deep, ctx.art.FromSvg("deep-water", GradientSvg(t.sea, Color::FromHex(0x06243f)), {10.0f, 40.0f}),
-              Layers::BACKGROUND, 0);
-    // Three wave bands: the back ones behind the boats, the front one over the boat's hull.
-    const struct {
-        const char* name;
-        float y;
-        const char* layer;
-        int order;
-    } waves[] = {{"sea_back", 0.9f, Layers::BACKGROUND, 1}, {"sea_mid", -0.4f, Layers::BACKGROUND, 2},
-                 {"sea_front", -1.85f, Layers::SEA, 0}};
-    for (const auto& band : waves) {
-        Object& o = MakeChild(w, &scenery, band.name, {0.0f, band.y, 0.0f});
-        AddSprite(o, ctx.art.Sprite(band.name, {12.0f, 3.0f}), band.layer, band.order);
-    }
+    // The sky, the sea and the rocks are SceneryParts'; these are the play area's fixtures.
+    Object& scenery = MakeChild(w, nullptr, "Playfield");
 
     // Side borders cover the margins of screens wider than the play area.
     const float borderX = t.world.wallX + 0.6f;
+    // Two lengths of post, one under the other: down past the bottom of the game-over framing.
     auto border = [&](const char* name, float x) -> Object& {
         Object& o = MakeChild(w, &scenery, name, {x, t.camera.gameHeight, 0.0f});
-        AddSprite(o, ctx.art.Sprite(name, {1.2f, 24.0f}), Layers::FOREGROUND, 10);
+        const SpriteRef post = ctx.art.Sprite(name, {1.2f, 24.0f});
+        AddSprite(o, post, Layers::FOREGROUND, 10);
+        AddSprite(MakeChild(w, &o, "Lower", {0.0f, -24.0f, 0.0f}), post, Layers::FOREGROUND, 10);
         return o;
     };
     manager.leftBorder = &border("border_left", -borderX);
@@ -170,13 +141,8 @@ Boat& BuildBoat(SceneContext& ctx, Manager& manager) {
     SpriteRenderer& seated = AddSprite(seat, nullptr, Layers::DEFAULT, -1);
     boat.pigSprite = &seated;
 
-    Object& wake = MakeChild(w, &root, "Wake");
-    AddEmitter(wake,
-               {.playOnAwake = true, .rate = 14.0f, .lifetime = 0.7f, .speedMin = 0.2f, .speedMax = 0.8f,
-                .sizeMin = 0.15f, .sizeMax = 0.35f, .spread = 60.0f, .radius = 1.0f,
-                .start = Color::White().WithAlpha(0.9f), .layer = Layers::SEA, .order = 1},
-               ctx.art.Sprite("particle_dot", {0.25f, 0.25f}));
-    boat.boatParticles = &wake;
+    // The water the boat throws up hangs below it (SceneryParts, BuildBoatWater).
+    boat.boatParticles = &MakeChild(w, &root, "Wake");
 
     manager.boat = &root;
     manager.boatScript = &boat;
@@ -206,6 +172,15 @@ EnemyBoat& BuildEnemyBoat(SceneContext& ctx) {
 void BuildFigures(SceneContext& ctx, Manager& manager) {
     World& w = ctx.world;
     const Tuning::Figures& t = ctx.content.tuning.figures;
+    // The dead pig sinks to rest whole above the bottom of the game-over framing, whatever the
+    // screen's shape (the camera's half-height follows it).
+    const float overHeight = ctx.content.tuning.camera.gameOverHeight;
+    const float restMargin = ctx.content.tuning.pig.radius * ctx.content.tuning.pig.spriteScale + 0.3f;
+    Ref<Camera> camera = manager.mainCamera;
+    auto restOnScreen = [camera, overHeight, restMargin] {
+        const float half = camera ? camera->orthographicSize : 10.0f;
+        return overHeight - half + restMargin;
+    };
     auto figure = [&](const char* name, bool ghost) -> DeadPig& {
         Object& root = MakeChild(w, nullptr, name, {-20.0f, -20.0f, 0.0f});
         DeadPig& dead = root.AddComponent<DeadPig>();
@@ -216,7 +191,7 @@ void BuildFigures(SceneContext& ctx, Manager& manager) {
         dead.spriteRenderer = &r;
         Animator& anim = root.AddComponent<Animator>();
         anim.SetController(ghost ? MakeDrift(&root, "Rise", {0.0f, t.riseSpeed}, 0.0f)
-                                 : MakeDrift(&root, "Fall", {0.0f, -t.fallSpeed}, t.fallSpin));
+                                 : MakeDrift(&root, "Fall", {0.0f, -t.fallSpeed}, t.fallSpin, restOnScreen));
         dead.animator = &anim;
         if (ghost) {
             Object& halo = MakeChild(w, &root, "Halo", {0.0f, 0.85f, 0.0f});

@@ -11,6 +11,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
 #include "harness/GameHarness.h"
+#include "platform/io/DataFolderLock.h"
 #include "platform/io/Files.h"
 #include "platform/io/Json.h"
 #include "platform/io/Log.h"
@@ -131,6 +132,60 @@ TEST(HeadlessRunner, ExitCodesTellAFinishedRunFromAMisuseAndFromBadContent) {
     EXPECT_EQ(bad.code, 1);
     EXPECT_NE(bad.err.find("tuning.json"), std::string::npos) << bad.err;
     EXPECT_TRUE(bad.lines.empty());
+}
+
+TEST(HeadlessRunner, ASecondCopyOnTheSameDataFolderSaysSoOrRunsWithoutSaving) {
+    TempDir temp;
+    const std::vector<std::string> play{"--headless", "--autoplay", "--seed", "3", "--runs", "1", "--data-dir", temp.path};
+    ASSERT_EQ(RunGame(play).code, 0);
+    const std::string before = Files::ReadAll(Files::Join(temp.path, "save.json")).value_or("");
+    ASSERT_EQ(SaveIn(temp.path)["TotalGamesPlayed"], 1);
+    {
+        DataFolderLock firstCopy(temp.path);  // the copy that is playing
+        ASSERT_TRUE(firstCopy.Held());
+
+        const Outcome refused = RunGame(play);
+        EXPECT_EQ(refused.code, 1);
+        EXPECT_TRUE(refused.lines.empty()) << "nothing played";
+        EXPECT_NE(refused.err.find("is in use by another copy of the game"), std::string::npos) << refused.err;
+        EXPECT_NE(refused.err.find(temp.path), std::string::npos) << refused.err;
+
+        std::vector<std::string> noSave = play;
+        noSave.push_back("--no-save");
+        const Outcome guest = RunGame(noSave);
+        EXPECT_EQ(guest.code, 0) << guest.err;
+        EXPECT_EQ(guest.lines.size(), 1u);
+        EXPECT_EQ(Files::ReadAll(Files::Join(temp.path, "save.json")), before) << "the first copy's save is untouched";
+    }
+    ASSERT_EQ(RunGame(play).code, 0) << "free again once the first copy has gone";
+    EXPECT_EQ(SaveIn(temp.path)["TotalGamesPlayed"], 2);
+}
+
+TEST(HeadlessRunner, AStartTidiesWhatKilledWritesLeftUnlessItRunsWithoutSaving) {
+    TempDir temp;
+    const std::vector<std::string> names{"save.json.tmp-7-0", "prefs.json.tmp-7-0", "prefs.json.tmp-Zq81xv"};
+    for (const bool noSave : {true, false}) {
+        SCOPED_TRACE(noSave ? "--no-save" : "saving");
+        for (const std::string& name : names) ASSERT_TRUE(Files::WriteAll(Files::Join(temp.path, name), "stale"));
+        std::vector<std::string> args{"--headless", "--autoplay", "--seed", "4", "--data-dir", temp.path};
+        if (noSave) args.push_back("--no-save");
+        ASSERT_EQ(RunGame(args).code, 0);
+        for (const std::string& name : names)
+            EXPECT_EQ(Files::Exists(Files::Join(temp.path, name)), noSave) << name;
+    }
+}
+
+TEST(HeadlessRunner, ACutShortDrawingStopsAHeadlessStartToo) {
+    // Headless runs draw nothing; the art is checked all the same.
+    TempDir temp;
+    const std::string content = Files::Join(temp.path, "content");
+    std::filesystem::copy(Content::DefaultFolder(), content, std::filesystem::copy_options::recursive);
+    const std::string boat = Files::Join(content, "art/boat.svg");
+    const std::string text = Files::ReadAll(boat).value_or("");
+    ASSERT_TRUE(Files::WriteAll(boat, text.substr(0, text.size() - 20)));
+    const Outcome o = RunGame({"--headless", "--autoplay", "--content-dir", content, "--data-dir", temp.path});
+    EXPECT_EQ(o.code, 1);
+    EXPECT_NE(o.err.find("art/boat.svg"), std::string::npos) << o.err;
 }
 
 }  // namespace

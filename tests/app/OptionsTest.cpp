@@ -28,7 +28,8 @@ TEST(Options, GoodFlagsAreAllTaken) {
                                         "--runs",     "2",          "--data-dir", "/tmp/oink data",
                                         "--seconds",  "2.5",        "--pilot-skill", "1",
                                         "--content-dir", "content", "--screenshot", "shot.png",
-                                        "--at", "0.25", "--offline", "--show", "rank", "--size", "900x1200"};
+                                        "--at", "0.25", "--offline", "--size", "1440x1920",
+                                        "--show", "pause"};
     ASSERT_TRUE(ParseOptions(args, o, error)) << error;
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.autoplay);
@@ -41,18 +42,19 @@ TEST(Options, GoodFlagsAreAllTaken) {
     EXPECT_EQ(o.screenshot, "shot.png");
     EXPECT_EQ(o.screenshotAt, 0.25);
     EXPECT_TRUE(o.offline);
-    EXPECT_EQ(o.show, "rank");
-    EXPECT_EQ(o.width, 900);
-    EXPECT_EQ(o.height, 1200);
+    EXPECT_EQ(o.width, 1440);
+    EXPECT_EQ(o.height, 1920);
+    EXPECT_EQ(o.show, "pause");
 }
 
 TEST(Options, HelpListsEveryScreenThatShowOpens) {
     const std::string help = UsageText();
-    for (const char* name : {"pig-select", "showcase", "rank"}) {
+    for (const char* name : {"pig-select", "showcase", "rank", "pause"}) {
         EXPECT_NE(help.find(std::string("  ") + name + ": "), std::string::npos) << name;
         Options o;
         std::string error;
         EXPECT_TRUE(ParseOptions({"--show", name}, o, error)) << error;
+        EXPECT_EQ(o.show, name);
     }
 }
 
@@ -80,12 +82,12 @@ const BadArgs BAD[] = {
     {{"--pilot-skill", "1.01"}, {"--pilot-skill", "0 to 1"}},
     {{"--pilot-skill", "-0.1"}, {"--pilot-skill"}},
     {{"--pilot-skill", "nan"}, {"--pilot-skill"}},
-    {{"--show", "credits"}, {"--show", "\"credits\"", "pig-select, showcase, rank"}},
-    {{"--show"}, {"--show", "needs a value"}},
-    {{"--size", "900"}, {"--size", "\"900\""}},
-    {{"--size", "900x"}, {"--size"}},
-    {{"--size", "10x1200"}, {"--size", "64 to 8192"}},
+    {{"--size", "1080"}, {"--size", "\"1080\""}},
+    {{"--size", "100x200"}, {"--size", "180x320"}},
+    {{"--size", "1080x-5"}, {"--size"}},
     {{"--size", "900x1200x3"}, {"--size"}},
+    {{"--show", "options"}, {"--show", "\"options\"", "pig-select, showcase, rank, pause"}},
+    {{"--show"}, {"--show", "needs a value"}},
 };
 
 TEST(Options, ABadArgumentIsRefusedByName) {
@@ -98,6 +100,17 @@ TEST(Options, ABadArgumentIsRefusedByName) {
         EXPECT_FALSE(ParseOptions(c.args, o, error));
         for (const std::string& part : c.mentions) EXPECT_NE(error.find(part), std::string::npos) << error;
     }
+}
+
+TEST(Options, NoSaveIsAHeadlessFlag) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(ParseOptions({"--no-save", "--headless", "--autoplay"}, o, error)) << error;
+    EXPECT_TRUE(o.noSave);
+    Options windowed;
+    EXPECT_FALSE(ParseOptions({"--no-save"}, windowed, error));
+    EXPECT_NE(error.find("--no-save"), std::string::npos) << error;
+    EXPECT_NE(error.find("--headless"), std::string::npos) << error;
 }
 
 }  // namespace

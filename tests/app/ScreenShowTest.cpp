@@ -34,7 +34,7 @@ TEST(ScreenShow, EachScreenOpensOnceTheMenuIsUp) {
              return m.showcase().ShownPig() == &m.pig(ranked) && m.showcase().PigRankGroupObj->ActiveSelf();
          }},
     };
-    ASSERT_EQ(ShowableScreens().size(), std::size(cases)) << "a new screen needs its case here";
+    ASSERT_EQ(ShowableScreens().size(), std::size(cases) + 1) << "a new screen needs its case here (pause: below)";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Menu m([&](SaveFile& s) { Own(s, ranked, 2); });
@@ -47,6 +47,18 @@ TEST(ScreenShow, EachScreenOpensOnceTheMenuIsUp) {
         EXPECT_TRUE(c.shown(m));
         EXPECT_EQ(err.str(), "");
     }
+}
+
+TEST(ScreenShow, ThePauseScreenWaitsForARunInPlay) {
+    Menu m;
+    ScreenShow show(*FindShowableScreen("pause"));
+    std::ostringstream err;
+    m.h.Seconds(1.0);
+    show.Frame(m.h.GetSession(), err);
+    EXPECT_FALSE(show.Opened()) << "not on the menu";
+    ASSERT_TRUE(m.h.StartRun());
+    ASSERT_TRUE(ShowOn(m.h, show, err));
+    EXPECT_TRUE(m.h.GetManager().Paused());
 }
 
 TEST(ScreenShow, AFirstLaunchClosesTheHowToPlayWindowAndKeepsTheSave) {

@@ -32,14 +32,15 @@ std::vector<std::string> PlayRuns(std::uint64_t seed, int runs) {
     return lines;
 }
 
-TEST(FirstRun, UnsteeredPigFallsOffAndTheRunEnds) {
+TEST(FirstRun, UnsteeredPigIsTossedLandsOnTheBoatAndIsThenLost) {
     GameHarness h;
     ASSERT_TRUE(h.ReachMenu());
     ASSERT_TRUE(h.StartRun());
-    // Released, the boat sails left from under the pig, which sinks without a bounce.
+    // Released, the boat sails to the left wall; the pig rides its toss there and lands on the
+    // deck, whose tilt then throws it out of reach.
     ASSERT_TRUE(h.RunUntil([&] { return h.GetManager().GS() == Manager::GameState::GameStarted; }, 1.0));
     ASSERT_TRUE(h.RunUntil([&] { return h.GetManager().GS() == Manager::GameState::GameOver; }, 10.0));
-    EXPECT_EQ(h.GetManager().ScoreUI()->GetScore(), 0);
+    EXPECT_EQ(h.GetManager().ScoreUI()->GetScore(), 2);
     EXPECT_EQ(h.GetSave().CurrentSaveFile().TotalGamesPlayed, 1);
 }
 

@@ -64,5 +64,20 @@ TEST(ScreenFit, ANarrowerScreenHidesBordersThatWereShown) {
     EXPECT_NEAR(h.GetSession().Scene().camera->orthographicSize, 9.279f, 1e-3f);
 }
 
+TEST(ScreenFit, AResizedWindowIsFittedAgainInTheNextFrameAndBackAgain) {
+    GameHarness h;
+    ASSERT_TRUE(h.ReachMenu());
+    const Camera& camera = *h.GetSession().Scene().camera;
+    ASSERT_NEAR(camera.orthographicSize, 10.0f, 1e-3f);
+    h.Screen().Resize(1440, 1920);  // a window dragged wider, or F11 on a 4:3 desktop
+    h.Frames(1);
+    EXPECT_NEAR(camera.orthographicSize, 8.1f, 1e-3f);
+    EXPECT_TRUE(Shown(h, "border_left"));
+    h.Screen().Resize(1080, 2340);
+    h.Frames(1);
+    EXPECT_NEAR(camera.orthographicSize, 10.0f, 1e-3f);
+    EXPECT_FALSE(Shown(h, "border_left"));
+}
+
 }  // namespace
 }  // namespace oink

@@ -215,6 +215,11 @@ bool GameHarness::ReachGameOverScreen() {
 
 Object* GameHarness::Find(const std::string& name) { return GetWorld().FindObject(name); }
 
+bool GameHarness::Shown(const std::string& name) {
+    const Object* o = Find(name);
+    return o != nullptr && o->ActiveInHierarchy();
+}
+
 PhysicsBody* GameHarness::PutInPlay(PhysicsBodyType type, Vec3 position) {
     EntityManager& pools = GetEntities();
     PhysicsBody* body = nullptr;

@@ -94,6 +94,8 @@ public:
 
     /// The object with this name, active or not, or nullptr.
     [[nodiscard]] Object* Find(const std::string& name);
+    /// Whether the object with this name exists and is shown (it and every parent active).
+    [[nodiscard]] bool Shown(const std::string& name);
     /// Takes a body of the kind from its pool, waits the two frames of its registration and puts
     /// it into play at the position. nullptr if the kind has no pool (Pig).
     PhysicsBody* PutInPlay(PhysicsBodyType type, Vec3 position);

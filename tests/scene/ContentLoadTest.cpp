@@ -14,45 +14,10 @@
 #include "platform/io/Files.h"
 #include "platform/io/Json.h"
 #include "scene/Content.h"
+#include "scene/ContentCopy.h"
 
 namespace oink {
 namespace {
-
-/// A copy of the content files (not the art) in a temporary folder.
-class ContentCopy {
-public:
-    ContentCopy() : folder(MakeTempFolder("oink-content-test")) {
-        for (const auto& entry : std::filesystem::directory_iterator(Content::DefaultFolder()))
-            if (entry.is_regular_file() && entry.path().extension() == ".json")
-                std::filesystem::copy_file(entry.path(), std::filesystem::path(folder) / entry.path().filename());
-        std::filesystem::copy(std::filesystem::path(Content::DefaultFolder()) / "animations",
-                              std::filesystem::path(folder) / "animations");
-    }
-    ~ContentCopy() { RemoveFolder(folder); }
-    ContentCopy(const ContentCopy&) = delete;
-    ContentCopy& operator=(const ContentCopy&) = delete;
-
-    [[nodiscard]] std::string Path(const std::string& file) const { return Files::Join(folder, file); }
-    [[nodiscard]] std::string Text(const std::string& file) const { return Files::ReadAll(Path(file)).value_or(""); }
-    void Write(const std::string& file, const std::string& text) const {
-        if (!Files::WriteAll(Path(file), text)) throw std::runtime_error("cannot write " + file);
-    }
-    void Edit(const std::string& file, const std::function<void(Json&)>& edit) const {
-        Json json = *ParseJson(Text(file));
-        edit(json);
-        Write(file, DumpCompact(json));
-    }
-    /// Loads the folder; the error message, or "" if it loaded.
-    [[nodiscard]] std::string Load() const {
-        ContentOptions options;
-        options.folder = folder;
-        std::string error;
-        const auto content = Content::Load(options, error);
-        return content ? "" : (error.empty() ? "(failed without a message)" : error);
-    }
-
-    const std::string folder;
-};
 
 /// The 1-based line of the first occurrence of needle in text.
 int LineOf(const std::string& text, const std::string& needle) {
@@ -123,6 +88,31 @@ const std::vector<BadCase>& BadCases() {
         {"an oink set naming an unknown sound",
          [](const ContentCopy& c) { c.Edit("oinks.json", [](Json& j) { j["sets"][0]["oinks"][1] = "moo"; }); },
          {"oinks.json", "sets[0].oinks[1]", "unknown sound \"moo\""}},
+        {"a rock interval whose minimum is above its maximum",
+         [](const ContentCopy& c) {
+             c.Edit("tuning.json", [](Json& j) { j["scenery"]["rocks"]["foreground"]["hard"] = Json::array({9, 4}); });
+         },
+         {"tuning.json", "scenery.rocks.foreground.hard", "minimum is above the maximum"}},
+        {"seagulls calling all the time",
+         [](const ContentCopy& c) { c.Edit("tuning.json", [](Json& j) { j["scenery"]["seagulls"]["minimum"] = 0; }); },
+         {"tuning.json", "scenery.seagulls.minimum"}},
+        {"a sound with a voice the game does not have",
+         [](const ContentCopy& c) { c.Edit("sounds.json", [](Json& j) { j["sounds"]["seagull"]["synth"] = "gul"; }); },
+         {"sounds.json", "sounds.seagull.synth", "found \"gul\"", "\"gull\""}},
+        {"no tips file", [](const ContentCopy& c) { Files::Delete(c.Path("text/tips.txt")); },
+         {"text/tips.txt", "cannot be read"}},
+        {"a tip too long for the pause screen",
+         [](const ContentCopy& c) { c.Write("text/tips.txt", "# tips\nShort.\n" + std::string(121, 'o') + "\n"); },
+         {"text/tips.txt", "line 3", "121 characters long"}},
+        {"a tip in quotes of its own",
+         [](const ContentCopy& c) { c.Write("text/tips.txt", "One.\nSay \"oink\".\n"); },
+         {"text/tips.txt", "line 2", "double quote"}},
+        {"a tip that is not UTF-8",
+         [](const ContentCopy& c) { c.Write("text/tips.txt", "One.\nTwo.\nOink \xff\n"); },
+         {"text/tips.txt", "line 3", "not valid UTF-8"}},
+        {"a tips file with comments only",
+         [](const ContentCopy& c) { c.Write("text/tips.txt", "\n# none yet\n"); },
+         {"text/tips.txt", "needs at least 1 entry, has 0"}},
     };
     return cases;
 }

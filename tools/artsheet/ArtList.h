@@ -1,5 +1,6 @@
 // The sprites the scene asks ArtLibrary for: file name, size and whether the size is in world
-// units (128 px each in the game) or canvas units of the 1080 x 2340 screen (1 px each).
+// units (about 117 px each on a 1080 x 2340 screen; the sheet draws them at 128) or canvas units
+// of the 1080 x 2340 screen (1 px each).
 #pragma once
 
 #include <array>
@@ -61,6 +62,14 @@ inline constexpr auto ART_ITEMS = std::to_array<ArtItem>({
     {"icon_retry", {100.0f, 100.0f}, ArtSpace::Canvas},
     {"hand", {160.0f, 160.0f}, ArtSpace::Canvas},
     {"phone", {300.0f, 520.0f}, ArtSpace::Canvas},
+    {"rock_far", {3.0f, 1.6f}, ArtSpace::World},
+    {"rock_horizon", {2.4f, 2.0f}, ArtSpace::World},
+    {"rock_near", {3.4f, 2.95f}, ArtSpace::World},
+    {"gull_up", {1.6f, 0.96f}, ArtSpace::World},
+    {"gull_down", {1.6f, 0.96f}, ArtSpace::World},
+    {"pause_pattern", {200.0f, 200.0f}, ArtSpace::Canvas},
+    {"light_rays", {600.0f, 400.0f}, ArtSpace::Canvas},
+    {"banner", {620.0f, 160.0f}, ArtSpace::Canvas},
     // The menus.
     {"menu_panel", {1040.0f, 1900.0f}, ArtSpace::Canvas},
     {"popup_panel", {900.0f, 1200.0f}, ArtSpace::Canvas},

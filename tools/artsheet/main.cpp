@@ -189,9 +189,15 @@ int Run(int argc, char** argv) {
         }
     }
 
-    // Every sprite at the size the game asks for, through the game's own loader.
-    ArtLibrary world(folder, true, WORLD_PIXELS_PER_UNIT);
-    ArtLibrary canvas(folder, true, 1.0f);
+    // Every sprite at the size the game asks for, through the game's own loader, drawn as a
+    // display drawing a 1080 x 2340 screen would.
+    ArtLibrary library(folder, true);
+    const auto drawn = [](const SpriteRef& sprite, float scale) -> std::shared_ptr<SpriteImage> {
+        if (!sprite->image || !sprite->image->art) return nullptr;
+        const VectorArt& a = *sprite->image->art;
+        return RasterizeSvg(a.Svg(), std::max(1, static_cast<int>(std::lround(a.Size().x * scale))),
+                            std::max(1, static_cast<int>(std::lround(a.Size().y * scale))));
+    };
     std::map<std::string, Art, std::less<>> art;
     std::vector<std::pair<std::string, SpriteRef>> loaded;
     for (const ArtItem& item : ART_ITEMS) {
@@ -206,12 +212,13 @@ int Run(int argc, char** argv) {
         CheckGradients(name, *text);
         CheckViewBox(name, *text, item.size);
         try {
-            ArtLibrary& library = item.space == ArtSpace::World ? world : canvas;
-            SpriteRef sprite = library.Sprite(name, item.size);
-            if (!sprite->image || Blank(*sprite->image)) Problem(name + ": rasterises to nothing");
+            const bool inWorld = item.space == ArtSpace::World;
+            SpriteRef sprite = inWorld ? library.Sprite(name, item.size) : library.UiSprite(name, item.size);
+            const auto image = drawn(sprite, inWorld ? WORLD_PIXELS_PER_UNIT : 1.0f);
+            if (!image || Blank(*image)) Problem(name + ": rasterises to nothing");
             else loaded.emplace_back(name, sprite);
-            if (sprite->image && name.rfind("sea_", 0) == 0) {
-                const double mismatch = EdgeMismatch(*sprite->image);
+            if (image && name.rfind("sea_", 0) == 0) {
+                const double mismatch = EdgeMismatch(*image);
                 std::printf("%-18s edges differ by %.1f / 255\n", name.c_str(), mismatch);
                 if (mismatch > 8.0) Problem(name + ": left and right edges do not tile");
             }
@@ -236,8 +243,8 @@ int Run(int argc, char** argv) {
         if (!pigFolder.empty() && !Files::WriteAll(Files::Join(pigFolder, pig.id + ".svg"), pigSvgs.back(), &error))
             Problem(error);
         try {
-            SpriteRef sprite = world.Pig(pig.id, pig.look, pig.round, 1.25f);
-            if (!sprite->image || Blank(*sprite->image)) Problem("pig " + pig.id + ": rasterises to nothing");
+            const auto image = drawn(library.Pig(pig.id, pig.look, pig.round, 1.25f), WORLD_PIXELS_PER_UNIT);
+            if (!image || Blank(*image)) Problem("pig " + pig.id + ": rasterises to nothing");
         } catch (const ContentError& e) {
             Problem(e.what());
         }

@@ -13,9 +13,6 @@ Transform& Component::GetTransform() const { return object->GetTransform(); }
 World& Component::GetWorld() const { return object->GetWorld(); }
 const Time& Component::GetTime() const { return object->GetWorld().GetTime(); }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabled && !destroyed && object->ActiveInHierarchy();
-}
 
 void Component::SetEnabled(bool value) {
     if (enabled == value || destroyed) return;

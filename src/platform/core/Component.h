@@ -66,9 +66,13 @@ private:
     friend class World;
     friend class Physics;
 
+    static constexpr std::uint8_t CALLS_UPDATE = 1;
+    static constexpr std::uint8_t CALLS_FIXED_UPDATE = 2;
+
     Object* object = nullptr;
     std::uint64_t sequence = 0;
     int order = 0;
+    std::uint8_t calls = CALLS_UPDATE | CALLS_FIXED_UPDATE;  // set by AddComponent from the type
     bool enabled = true;
     bool awoken = false;
     bool started = false;

@@ -6,25 +6,34 @@
 
 namespace oink {
 
+std::uint32_t detail::NextTypeSlot() {
+    static std::uint32_t next = 0;
+    return next++;
+}
+
 Object::Object(World& w, std::string n) : world(&w), name(std::move(n)), transform(*this) {}
 
 Object::~Object() = default;
 
-bool Object::ActiveInHierarchy() const {
-    for (const Transform* t = &transform; t != nullptr; t = t->Parent())
-        if (!t->GetObject().activeSelf) return false;
-    return true;
+void Object::RefreshActiveInHierarchy() {
+    const Transform* parent = transform.Parent();
+    const bool now = activeSelf && (parent == nullptr || parent->GetObject().activeInHierarchy);
+    if (now == activeInHierarchy) return;  // nothing below changes either
+    activeInHierarchy = now;
+    for (Transform* child : transform.Children()) child->GetObject().RefreshActiveInHierarchy();
 }
 
 void Object::SetActive(bool active) {
     if (activeSelf == active || destroyed) return;
-    const bool wasActive = ActiveInHierarchy();
+    const bool wasActive = activeInHierarchy;
     activeSelf = active;
+    // The whole subtree reads its new state before any callback runs.
+    RefreshActiveInHierarchy();
     HierarchyActiveChanged(wasActive);
 }
 
 void Object::HierarchyActiveChanged(bool wasActive) {
-    const bool now = ActiveInHierarchy();
+    const bool now = activeInHierarchy;
     if (wasActive == now) return;
     if (now) {
         ActivateTree();
@@ -38,6 +47,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
     c.object = this;
     c.order = c.ExecutionOrder();
     components.push_back(std::move(component));
+    lookups.clear();
     world->Register(c);
     if (ActiveInHierarchy()) world->RequestActivation(c);
 }

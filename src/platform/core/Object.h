@@ -2,6 +2,7 @@
 // anything that keeps an object past one call keeps a Ref<Object>.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -16,6 +17,16 @@ namespace oink {
 
 class World;
 
+namespace detail {
+/// A small number per component type, handed out on first use, for per-object look-up caches.
+std::uint32_t NextTypeSlot();
+template <class T>
+std::uint32_t TypeSlot() {
+    static const std::uint32_t slot = NextTypeSlot();
+    return slot;
+}
+}  // namespace detail
+
 class Object : public Trackable {
 public:
     Object(World& world, std::string name);
@@ -28,8 +39,9 @@ public:
     [[nodiscard]] World& GetWorld() const { return *world; }
 
     [[nodiscard]] bool ActiveSelf() const { return activeSelf; }
-    /// Active itself and every ancestor active.
-    [[nodiscard]] bool ActiveInHierarchy() const;
+    /// Active itself and every ancestor active. Kept up to date as objects are switched and
+    /// moved between parents, so reading it costs nothing.
+    [[nodiscard]] bool ActiveInHierarchy() const { return activeInHierarchy; }
     /// Shows or hides the object and its subtree; components get Awake/OnEnable or OnDisable, and
     /// deactivation ends the routines of every component in the subtree.
     void SetActive(bool active);
@@ -42,16 +54,34 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
+        // The frame only walks the components whose type has the call: a type that leaves
+        // Update or FixedUpdate as Component's own (empty) one is never called for it.
+        std::uint8_t calls = 0;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; })
+            calls |= Component::CALLS_UPDATE;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; })
+            calls |= Component::CALLS_FIXED_UPDATE;
+        ref.calls = calls;
         Attach(std::move(owned));
         return ref;
     }
 
-    /// The first live component of type T on this object, or nullptr.
+    /// The first live component of type T on this object, or nullptr. The answer (found or not)
+    /// is remembered until a component is added or destroyed here: look-ups read every frame
+    /// then cost a short scan instead of a dynamic_cast per component.
     template <class T>
     [[nodiscard]] T* GetComponent() const {
+        const std::uint32_t slot = detail::TypeSlot<T>();
+        for (const Lookup& l : lookups)
+            if (l.slot == slot) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (const auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && c->IsAlive()) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && c->IsAlive()) {
+                found = t;
+                break;
+            }
+        lookups.push_back({slot, found});
+        return found;
     }
     /// Depth first through this object and its children; inactive children only when asked.
     template <class T>
@@ -82,15 +112,24 @@ private:
     friend class Component;
 
     void Attach(std::unique_ptr<Component> component);
+    /// Recomputes the kept active-in-hierarchy state here and below, after a switch or a move.
+    void RefreshActiveInHierarchy();
     void HierarchyActiveChanged(bool wasActive);
     void ActivateTree();
     void DeactivateTree();
     void MarkDestroyed();
 
+    struct Lookup {
+        std::uint32_t slot;
+        void* found;  // a T*, or nullptr for none
+    };
+
     World* world;
     std::string name;
     Transform transform;
+    mutable std::vector<Lookup> lookups;  // GetComponent's answers; cleared when components change
     bool activeSelf = true;
+    bool activeInHierarchy = true;
     bool destroyed = false;
     std::vector<std::unique_ptr<Component>> components;
 };
@@ -99,5 +138,7 @@ template <class T>
 T* Component::GetComponent() const {
     return object->GetComponent<T>();
 }
+
+inline bool Component::IsActiveAndEnabled() const { return enabled && !destroyed && object->ActiveInHierarchy(); }
 
 }  // namespace oink

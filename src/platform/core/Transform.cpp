@@ -48,6 +48,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
     }
+    object->RefreshActiveInHierarchy();
     object->HierarchyActiveChanged(wasActive);
 }
 

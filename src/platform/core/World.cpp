@@ -120,6 +120,7 @@ void World::DestroyImmediate(Object& object) {
                 if (c.awoken) c.OnDestroy();
                 o.world->routines.StopAll(&c);  // OnDestroy may have started one
                 c.Invalidate();
+                o.lookups.clear();
             }
             o.MarkDestroyed();
         }
@@ -148,6 +149,11 @@ std::size_t World::ObjectCount() const {
         std::count_if(objects.begin(), objects.end(), [](const auto& o) { return !o->destroyed; }));
 }
 
+std::size_t World::NextSingletonSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
 void World::Register(Component& c) {
     c.sequence = nextSequence++;
     added.push_back(&c);
@@ -172,6 +178,7 @@ void World::Activate(Component& c) {
         c.enableCalled = true;
         c.OnEnable();
     }
+    if (!c.started) startsPending = true;
 }
 
 void World::EndBuild() {
@@ -193,18 +200,34 @@ void World::MergeAdded() {
     for (Component* c : added)
         if (!c->destroyed) components.push_back(c);
     added.clear();
+    startsPending = true;
     std::stable_sort(components.begin(), components.end(),
                      [](const Component* a, const Component* b) { return a->order < b->order; });
 }
 
 void World::StartPending() {
+    // Only a component that was added or activated can be waiting; a Start that activates
+    // another sets the flag again for the next pass.
+    if (!startsPending) return;
+    startsPending = false;
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i];
         if (!c->started && c->IsActiveAndEnabled()) {
             c->started = true;
+            JoinCallLists(*c);
             c->Start();
         }
     }
+}
+
+void World::JoinCallLists(Component& c) {
+    auto before = [](const Component* a, const Component* b) {
+        return a->order != b->order ? a->order < b->order : a->sequence < b->sequence;
+    };
+    if ((c.calls & Component::CALLS_UPDATE) != 0)
+        updates.insert(std::upper_bound(updates.begin(), updates.end(), &c, before), &c);
+    if ((c.calls & Component::CALLS_FIXED_UPDATE) != 0)
+        fixedUpdates.insert(std::upper_bound(fixedUpdates.begin(), fixedUpdates.end(), &c, before), &c);
 }
 
 void World::FreeDestroyed() {
@@ -212,6 +235,8 @@ void World::FreeDestroyed() {
     anyDestroyed = false;
     auto dead = [](const Component* c) { return c->destroyed; };
     std::erase_if(components, dead);
+    std::erase_if(updates, dead);
+    std::erase_if(fixedUpdates, dead);
     std::erase_if(added, dead);
     std::erase_if(pendingActivation, dead);
     std::erase_if(objects, [](const std::unique_ptr<Object>& o) { return o->destroyed; });
@@ -231,9 +256,9 @@ void World::Frame(double realDt) {
     accumulator += time.DeltaTimeExact();
     int steps = 0;
     while (accumulator + STEP_EPSILON >= Time::FIXED_STEP && steps < MAX_STEPS_PER_FRAME) {
-        for (std::size_t i = 0; i < components.size(); ++i) {
-            Component* c = components[i];
-            if (c->started && c->IsActiveAndEnabled()) c->FixedUpdate();
+        for (std::size_t i = 0; i < fixedUpdates.size(); ++i) {
+            Component* c = fixedUpdates[i];
+            if (c->IsActiveAndEnabled()) c->FixedUpdate();
         }
         physics->Step(static_cast<float>(Time::FIXED_STEP));
         physics->DispatchContacts();
@@ -246,9 +271,9 @@ void World::Frame(double realDt) {
 
     // 4. Start, then Update.
     StartPending();
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        Component* c = components[i];
-        if (c->started && c->IsActiveAndEnabled()) c->Update();
+    for (std::size_t i = 0; i < updates.size(); ++i) {
+        Component* c = updates[i];
+        if (c->IsActiveAndEnabled()) c->Update();
     }
 
     // 5. Routines.

@@ -8,8 +8,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -109,10 +107,13 @@ public:
     /// The first live root or child object with this name, active or not.
     [[nodiscard]] Object* FindObject(std::string_view name) const;
 
-    /// A per-world slot for a singleton's cached instance.
+    /// A per-world slot for a singleton's cached instance: an index, no hashing, as it is read
+    /// every frame.
     template <class T>
     [[nodiscard]] Ref<T>& Cached() {
-        auto& slot = singletons[std::type_index(typeid(T))];
+        static const std::size_t index = NextSingletonSlot();
+        if (index >= singletons.size()) singletons.resize(index + 1);
+        auto& slot = singletons[index];
         if (!slot) slot = std::make_unique<Holder<T>>();
         return static_cast<Holder<T>*>(slot.get())->ref;
     }
@@ -152,12 +153,16 @@ private:
         Ref<T> ref;
     };
 
+    /// Slot numbers are handed out per type for the whole process; each world keeps its own slots.
+    static std::size_t NextSingletonSlot();
     void Register(Component& component);
     void RequestActivation(Component& component);
     void Activate(Component& component);
     void EndBuild();
     void MergeAdded();
     void StartPending();
+    /// Puts a component that has just started into the lists of the calls its type has.
+    void JoinCallLists(Component& component);
     void FreeDestroyed();
 
     Time time;
@@ -170,16 +175,21 @@ private:
 
     std::vector<std::unique_ptr<Object>> objects;
     std::vector<Component*> components;  // sorted by execution order, then creation
+    // Started components whose type has the call, in the same order; checked for active and
+    // enabled as they are walked (a flag read each).
+    std::vector<Component*> updates;
+    std::vector<Component*> fixedUpdates;
     std::vector<Component*> added;       // created since the last frame began
     std::vector<Component*> pendingActivation;
     std::vector<Ref<Object>> pendingDestroy;
-    std::unordered_map<std::type_index, std::unique_ptr<HolderBase>> singletons;
+    std::vector<std::unique_ptr<HolderBase>> singletons;
     std::function<void(World&)> pointerRouter;
     std::uint64_t nextSequence = 1;
     double accumulator = 0.0;
     float interpolationAlpha = 0.0f;
     int buildDepth = 0;
     bool anyDestroyed = false;
+    bool startsPending = false;  // something was added or activated since the last Start pass
     bool tearingDown = false;
 };
 

@@ -21,6 +21,35 @@ bool FitsInt(const Json& value) {
 }
 }  // namespace
 
+bool ParsePreferences(std::string_view text, PreferenceEntries& entries, std::string& error,
+                      const std::function<void(const std::string& key)>& skipped) {
+    JsonError parseError;
+    const auto json = ParseJson(text, &parseError);
+    if (!json) {
+        error = "line " + std::to_string(parseError.line) + " column " + std::to_string(parseError.column) + ": " +
+                parseError.message;
+        return false;
+    }
+    if (!json->is_object()) {
+        error = "does not hold a JSON object";
+        return false;
+    }
+    for (const auto& [key, value] : json->items()) {
+        if (!FitsInt(value)) {
+            if (skipped) skipped(key);
+            continue;
+        }
+        entries[key] = value.get<int>();
+    }
+    return true;
+}
+
+std::string PreferencesText(const PreferenceEntries& entries) {
+    Json json = Json::object();
+    for (const auto& [key, value] : entries) json[key] = value;
+    return DumpCompact(json);
+}
+
 FilePreferences::FilePreferences(std::string p) : path(std::move(p)) {
     // No file yet is the normal first start; anything else that stops the load is logged and the
     // store starts empty rather than stopping the game.
@@ -31,31 +60,20 @@ FilePreferences::FilePreferences(std::string p) : path(std::move(p)) {
         Log::Line("Preferences not loaded, starting empty: " + error);
         return;
     }
-    JsonError parseError;
-    const auto json = ParseJson(*text, &parseError);
-    if (!json) {
-        Log::Line("Preferences not loaded, starting empty: " + path + " line " + std::to_string(parseError.line) +
-                  " column " + std::to_string(parseError.column) + ": " + parseError.message);
+    PreferenceEntries read;
+    const bool ok = ParsePreferences(*text, read, error, [&](const std::string& key) {
+        Log::Line("Preferences: ignoring entry \"" + key + "\" in " + path + ": not a 32-bit integer");
+    });
+    if (!ok) {
+        Log::Line("Preferences not loaded, starting empty: " + path + " " + error);
         return;
     }
-    if (!json->is_object()) {
-        Log::Line("Preferences not loaded, starting empty: " + path + " does not hold a JSON object");
-        return;
-    }
-    for (const auto& [key, value] : json->items()) {
-        if (!FitsInt(value)) {
-            Log::Line("Preferences: ignoring entry \"" + key + "\" in " + path + ": not a 32-bit integer");
-            continue;
-        }
-        entries[key] = value.get<int>();
-    }
+    entries = std::move(read);
 }
 
 bool FilePreferences::Save() {
-    Json json = Json::object();
-    for (const auto& [key, value] : entries) json[key] = value;
     std::string error;
-    if (Files::WriteAtomic(path, DumpCompact(json), &error)) return true;
+    if (Files::WriteAtomic(path, PreferencesText(entries), &error)) return true;
     Log::Line("Preferences not saved: " + error);
     return false;
 }

@@ -7,16 +7,21 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
+
+#include "platform/io/Log.h"
 
 namespace oink {
 
 namespace {
 
 std::atomic<FileFault> fault{FileFault::None};
-std::atomic<unsigned> tempCounter{0};
+
+constexpr const char* TEMPORARY_INFIX = ".tmp-";
 
 void Fail(std::string* error, const std::string& what, int code) {
     if (error != nullptr) *error = what + ": " + std::strerror(code);
@@ -28,6 +33,11 @@ std::string ParentOf(const std::string& path) {
     if (slash == std::string::npos) return {};
     if (slash == 0) return "/";
     return path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 bool EnsureParent(const std::string& path, std::string* error) {
@@ -80,6 +90,10 @@ bool CloseChecked(int fd, const std::string& path, std::string* error) {
 // has happened all the same, so that is not a failure.
 bool SyncFolder(const std::string& folder, std::string* error) {
     const std::string name = folder.empty() ? "." : folder;
+    if (fault.load() == FileFault::FailFolderSync) {
+        Fail(error, "cannot sync folder " + name, EIO);
+        return false;
+    }
     const int fd = OpenRetrying(name.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) {
         Fail(error, "cannot open folder " + name + " to sync it", errno);
@@ -103,7 +117,23 @@ bool Exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+PathKind KindOf(const std::string& path, std::string* error) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return PathKind::Missing;
+        Fail(error, "cannot examine " + path, errno);
+        return PathKind::Unknown;
+    }
+    if (S_ISREG(st.st_mode)) return PathKind::File;
+    if (S_ISDIR(st.st_mode)) return PathKind::Folder;
+    return PathKind::Other;
+}
+
 std::optional<std::string> ReadAll(const std::string& path, std::string* error) {
+    if (fault.load() == FileFault::FailRead) {
+        Fail(error, "cannot open " + path, EACCES);
+        return std::nullopt;
+    }
     const int fd = OpenRetrying(path.c_str(), O_RDONLY);
     if (fd < 0) {
         Fail(error, "cannot open " + path, errno);
@@ -142,11 +172,15 @@ bool WriteAll(const std::string& path, std::string_view contents, std::string* e
 
 bool WriteAtomic(const std::string& path, std::string_view contents, std::string* error) {
     if (!EnsureParent(path, error)) return false;
-    // Unique per process and per call, so two writers never share a temporary file.
-    const std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(tempCounter++);
-    const int fd = OpenRetrying(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    // The system picks a name no other file has, so neither a second writer nor a file left by a
+    // killed process (which may have had this very process id) can get in the way.
+    std::string temp = path + TEMPORARY_INFIX + "XXXXXX";
+    int fd;
+    do {
+        fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        Fail(error, "cannot create " + temp, errno);
+        Fail(error, "cannot create a temporary file beside " + path, errno);
         return false;
     }
     auto abandon = [&](int openFd) {
@@ -154,6 +188,9 @@ bool WriteAtomic(const std::string& path, std::string_view contents, std::string
         ::unlink(temp.c_str());
         return false;
     };
+    // mkostemp makes the file private (0600); a file being replaced keeps its own permissions.
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) (void)::fchmod(fd, old.st_mode & 07777);
     if (!WriteFully(fd, contents, temp, error)) return abandon(fd);
     // The data must be on disk before the rename makes it the file, or a power cut could leave
     // the new name pointing at an empty file.
@@ -170,7 +207,30 @@ bool WriteAtomic(const std::string& path, std::string_view contents, std::string
         Fail(error, "cannot rename " + temp + " to " + path, errno);
         return abandon(-1);
     }
-    return SyncFolder(ParentOf(path), error);
+    // From here the new file is the file: a failed folder sync only means a power cut in the next
+    // moments could bring the old one back, which is no reason to report the write as lost.
+    std::string syncError;
+    if (!SyncFolder(ParentOf(path), &syncError)) Log::Line("Wrote " + path + " but " + syncError + ".");
+    return true;
+}
+
+int RemoveTemporaries(const std::string& path) {
+    const std::string folder = ParentOf(path);
+    const std::string prefix = NameOf(path) + TEMPORARY_INFIX;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec);
+    if (ec) return 0;
+    // Listed first, removed after: the folder is not changed while it is being read.
+    std::vector<std::string> stale;
+    for (const auto& entry : it) {
+        std::error_code kindError;
+        if (entry.path().filename().string().starts_with(prefix) && entry.is_regular_file(kindError))
+            stale.push_back(entry.path().string());
+    }
+    int removed = 0;
+    for (const std::string& file : stale)
+        if (::unlink(file.c_str()) == 0) ++removed;
+    return removed;
 }
 
 bool Delete(const std::string& path) { return ::unlink(path.c_str()) == 0; }

@@ -16,11 +16,21 @@ enum class FileFault {
     /// WriteAtomic writes and syncs its temporary file completely, leaves it behind, skips the
     /// rename and returns false: what a crash at that moment leaves on disk.
     CrashBeforeRename,
+    /// Every read fails as a file without read permission would (EACCES).
+    FailRead,
+    /// WriteAtomic's sync of the folder after the rename fails (EIO).
+    FailFolderSync,
 };
+
+/// What a path names.
+enum class PathKind { Missing, File, Folder, Other, Unknown };
 
 namespace Files {
 /// True when path names an existing regular file (a folder is not a file).
 [[nodiscard]] bool Exists(const std::string& path);
+/// What is at path: nothing, a regular file, a folder, something else (a socket, a device), or
+/// Unknown when the path cannot be examined (error filled in, e.g. a folder without permission).
+[[nodiscard]] PathKind KindOf(const std::string& path, std::string* error = nullptr);
 /// The whole file, or nullopt if it cannot be read (error filled in when given).
 [[nodiscard]] std::optional<std::string> ReadAll(const std::string& path, std::string* error = nullptr);
 /// Writes the whole file in place, creating missing parent folders. Returns false (error filled
@@ -29,9 +39,16 @@ namespace Files {
 [[nodiscard]] bool WriteAll(const std::string& path, std::string_view contents, std::string* error = nullptr);
 /// Replaces the file atomically: writes a temporary file in the same folder, flushes it to disk,
 /// then renames it over path, so readers see the old file or the new one, never a torn one.
-/// Creates missing parent folders. On failure the temporary file is removed and the old file
-/// stays whole.
+/// The temporary file gets a name the system makes unique ("<path>.tmp-XXXXXX", as mkstemp
+/// does), so a file left by a killed process never blocks a later write. Creates missing parent
+/// folders. On failure the temporary file is removed and the old file stays whole. Once the
+/// rename has happened the new file is in place and the result is true, even if the folder
+/// could not be synced afterwards (that is logged).
 [[nodiscard]] bool WriteAtomic(const std::string& path, std::string_view contents, std::string* error = nullptr);
+/// Removes the temporary files WriteAtomic(path) may have left behind when a process died part
+/// way ("<path>.tmp-*" regular files in the same folder); path itself and other names are left
+/// alone. Only safe while no other process writes path. Returns how many were removed.
+int RemoveTemporaries(const std::string& path);
 /// Deletes the file; false if it did not exist or could not be removed. Folders are left alone.
 bool Delete(const std::string& path);
 /// Renames (moves) a file, replacing the target; false on failure.

@@ -33,9 +33,40 @@ void Locate(std::string_view text, std::size_t bytesRead, JsonError& error) {
     error.column = static_cast<int>(offset - lineStart) + 1;
 }
 
+// The offset of the first bracket that opens level maxDepth + 1, or npos. Brackets inside
+// strings do not count; the scan stops caring about validity, which the parser checks next.
+std::size_t TooDeepAt(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return i;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return std::string_view::npos;
+}
+
 }  // namespace
 
-std::optional<Json> ParseJson(std::string_view text, JsonError* error) {
+std::optional<Json> ParseJson(std::string_view text, JsonError* error, int maxDepth) {
+    if (const std::size_t at = TooDeepAt(text, maxDepth); at != std::string_view::npos) {
+        if (error != nullptr) {
+            error->message = "nested deeper than " + std::to_string(maxDepth) + " levels";
+            Locate(text, at + 1, *error);
+        }
+        return std::nullopt;
+    }
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error& e) {

@@ -18,9 +18,16 @@ struct JsonError {
     int column = 0;       // 1-based, in bytes from the start of the line
 };
 
+/// Arrays and objects nested deeper than this are refused before parsing: the parser and the
+/// value's copies recurse once per level, so a hostile file could otherwise overflow the stack.
+/// The game's own files nest a few levels deep.
+inline constexpr int JSON_MAX_DEPTH = 64;
+
 /// Parses text (standard JSON, no comments); on failure returns nullopt and fills error with the
-/// reason and the line and column of the offending character. Never throws.
-[[nodiscard]] std::optional<Json> ParseJson(std::string_view text, JsonError* error = nullptr);
+/// reason and the line and column of the offending character. Text nested deeper than maxDepth
+/// fails at the bracket that goes too deep. Never throws.
+[[nodiscard]] std::optional<Json> ParseJson(std::string_view text, JsonError* error = nullptr,
+                                            int maxDepth = JSON_MAX_DEPTH);
 /// Compact single-line text, UTF-8 as is (no \u escapes), no spaces between tokens. Invalid UTF-8
 /// in a string is written as U+FFFD rather than failing.
 [[nodiscard]] std::string DumpCompact(const Json& json);

@@ -11,6 +11,14 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 
+// Box2D times every step, island and TOI pass for its b2Profile, reading the wall clock several
+// times a step; nothing here reads that profile. Debian's library calls its timer through the
+// dynamic symbol table, so these definitions in the executable take the place of its own and
+// the step reads no clock. (b2World::GetProfile then reports zeros.)
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
+
 namespace oink {
 
 namespace {

@@ -57,10 +57,22 @@ void RigidBody::Awake() { EnsureBody(); }
 void RigidBody::OnEnable() {
     inWorld = true;
     EnsureBody();
-    if (body == nullptr) return;
+    if (body == nullptr || !simulated) return;
     B(body)->SetEnabled(true);
     // The Transform may have moved while the body was out of the world.
     PushPose();
+}
+
+void RigidBody::SetSimulated(bool on) {
+    if (simulated == on) return;
+    simulated = on;
+    if (body == nullptr || !inWorld) return;  // joins or stays out when enabled
+    b2Body* b = B(body);
+    assert(!b->GetWorld()->IsLocked() && "bodies cannot be switched during a physics step");
+    b->SetEnabled(on);  // switching off drops its contacts and wakes whatever touched it
+    if (!on) return;
+    PushPose();
+    b->SetAwake(true);
 }
 
 void RigidBody::OnDisable() {
@@ -89,7 +101,7 @@ void RigidBody::EnsureBody() {
     def.position.Set(p.x, p.y);
     def.angle = r * DEG_TO_RAD;
     // A builder may create the body before OnEnable; it joins the simulation then.
-    def.enabled = inWorld;
+    def.enabled = inWorld && simulated;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body = world.CreateBody(&def);
     syncedPosition = p;

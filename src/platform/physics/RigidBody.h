@@ -66,6 +66,12 @@ public:
     [[nodiscard]] float Rotation() const;
     void WakeUp();
     [[nodiscard]] bool IsAwake() const;
+    /// Takes the body out of the physics world or puts it back (default in). Out, it has no
+    /// contacts and costs the broad phase nothing: for pooled bodies parked between uses. Its
+    /// settings, velocity and pose are kept and the setters still work; back in, it is where its
+    /// Transform is, awake. Not from inside a physics step.
+    void SetSimulated(bool simulated);
+    [[nodiscard]] bool IsSimulated() const { return simulated; }
 
     /// Pose between the last two steps, for drawing: alpha 0 is the previous step, 1 the last.
     [[nodiscard]] Vec2 InterpolatedPosition(float alpha) const;
@@ -97,7 +103,8 @@ private:
     void* body = nullptr;  // b2Body*
     BodyType bodyType = BodyType::Dynamic;
     float pendingMass = -1.0f;
-    bool inWorld = false;   // OnEnable delivered and OnDisable not yet: the body simulates
+    bool inWorld = false;   // OnEnable delivered and OnDisable not yet
+    bool simulated = true;  // not parked out of the physics world; it simulates while inWorld too
     bool finished = false;  // destroyed: no body may be created again
     Vec2 previousPosition{};
     float previousRotation = 0.0f;

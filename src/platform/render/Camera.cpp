@@ -6,9 +6,14 @@
 
 namespace oink {
 
-Camera* Camera::Main() {
-    if (!World::HasCurrent()) return nullptr;
-    return World::Current().FindFirst<Camera>();
+Camera* Camera::Main() { return World::HasCurrent() ? Main(World::Current()) : nullptr; }
+
+Camera* Camera::Main(World& world) {
+    Ref<Camera>& cached = world.Cached<Camera>();
+    if (Camera* c = cached.Get(); c != nullptr && c->GetObject().ActiveInHierarchy()) return c;
+    Camera* found = world.FindFirst<Camera>();
+    cached = found;
+    return found;
 }
 
 float Camera::PixelsPerUnit(int screenHeight) const {

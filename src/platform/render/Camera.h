@@ -8,14 +8,19 @@
 
 namespace oink {
 
+class World;
+
 class Camera : public Component {
 public:
     /// Half the height of the view in world units.
     float orthographicSize = 10.0f;
     Color background = Color::FromHex(0x2a9fd6);
 
-    /// The first active camera, or nullptr.
+    /// The camera the scene is seen through: the one found last time while its object stays
+    /// active, else the first camera on an active object; nullptr if there is none. Cheap: it is
+    /// asked every frame.
     [[nodiscard]] static Camera* Main();
+    [[nodiscard]] static Camera* Main(World& world);
     /// Screen pixels (top-left origin) to world, for a screen of the given size.
     [[nodiscard]] Vec2 ScreenToWorld(Vec2 screen, int screenWidth, int screenHeight) const;
     [[nodiscard]] Vec2 WorldToScreen(Vec2 world, int screenWidth, int screenHeight) const;

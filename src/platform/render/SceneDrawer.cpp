@@ -79,7 +79,7 @@ void SceneDrawer::Build(World& w, int width, int height, DrawList& out, TextRast
     out.Clear();
     list = &out;
     world = &w;
-    const Camera* camera = w.FindFirst<Camera>();
+    const Camera* camera = Camera::Main(w);
     out.background = camera != nullptr ? camera->background : Color::Black();
     if (camera != nullptr) {
         eye = camera->GetTransform().Position().XY();
@@ -99,7 +99,13 @@ void SceneDrawer::Build(World& w, int width, int height, DrawList& out, TextRast
         return a.sequence < b.sequence;
     });
 
+    bool anyCanvas = false;
     for (const Item& item : items) {
+        if (item.kind == Kind::Canvas) {
+            const float scale = static_cast<const Canvas*>(item.component)->ScaleFactor(width, height);
+            canvasScale = anyCanvas ? std::max(canvasScale, scale) : scale;
+            anyCanvas = true;
+        }
         switch (item.kind) {
             case Kind::Sprite:
                 if (camera != nullptr) DrawSprite(*static_cast<const SpriteRenderer*>(item.component));

@@ -23,6 +23,10 @@ public:
     SceneDrawer();
     /// Clears list and fills it for a play area of width x height pixels. Text needs a rasterizer.
     void Build(World& world, int width, int height, DrawList& list, TextRasterizer* text);
+    /// Screen pixels per world unit through the camera, and per canvas unit on the largest
+    /// canvas, in the last frame built: the sizes at which its pictures are shown.
+    [[nodiscard]] float WorldPixelsPerUnit() const { return pixelsPerUnit; }
+    [[nodiscard]] float CanvasScale() const { return canvasScale; }
 
 private:
     enum class Kind : std::uint8_t { Sprite, Particles, Canvas };
@@ -46,6 +50,7 @@ private:
     std::uint32_t sequence = 0;
     Vec2 eye{};
     float pixelsPerUnit = 1.0f;
+    float canvasScale = 1.0f;
     float halfWidth = 0.0f;
     float halfHeight = 0.0f;
     float alpha = 0.0f;

@@ -1,6 +1,6 @@
-// SDL2 window, renderer and events. The scene is turned into triangles by SceneDrawer; this file
-// only uploads images (cached by image id, with a grey copy made on demand for the desaturated
-// material) and hands the batches to SDL_RenderGeometryRaw.
+// SDL2 window, renderer and events. The scene is turned into triangles by SceneDrawer, textures
+// come from the TextureCache, the OverdrawCuller trims what cannot show, and the batches go to
+// SDL_RenderGeometryRaw (opaque ones as plain copies).
 #include "platform/render/SdlDisplay.h"
 
 #include <SDL.h>
@@ -18,7 +18,9 @@
 #include "platform/io/Log.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FontRasterizer.h"
+#include "platform/render/OverdrawCuller.h"
 #include "platform/render/SceneDrawer.h"
+#include "platform/render/TextureCache.h"
 #include "platform/render/SvgRasterizer.h"
 
 namespace oink {
@@ -29,27 +31,11 @@ static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
 
-// Textures not drawn for this many frames are dropped (text that changed, screens long closed);
-// the sweep runs every SWEEP_EVERY frames.
-constexpr std::uint64_t TEXTURE_IDLE_FRAMES = 600;
-constexpr std::uint64_t SWEEP_EVERY = 60;
-
 void SetError(std::string* error, std::string text) {
     if (error != nullptr) *error = std::move(text);
 }
 
-struct CachedTexture {
-    SDL_Texture* normal = nullptr;
-    SDL_Texture* grey = nullptr;
-    std::uint64_t lastUsed = 0;
-};
-
 SDL_BlendMode ToSdl(DrawBlend blend) { return blend == DrawBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
-
-bool HasPixels(const SpriteImage& image) {
-    return image.width > 0 && image.height > 0 &&
-           image.rgba.size() == static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
-}
 
 }  // namespace
 
@@ -59,24 +45,22 @@ struct SdlDisplay::Impl {
     SDL_Surface* surface = nullptr;  // offscreen target
     bool videoStarted = false;
     std::unique_ptr<FontRasterizer> font;
+    std::unique_ptr<TextureCache> textures;  // made with the renderer
     SceneDrawer drawer;
     DrawList list;
-    std::unordered_map<std::uint64_t, CachedTexture> textures;
-    std::vector<SDL_Texture*> frameTextures;  // for images without an id: freed after the frame
-    std::vector<std::uint8_t> greyPixels;
+    OverdrawCuller culler;
+    std::vector<SDL_Texture*> batchTextures;  // per batch of list, for those that may show
     std::uint64_t frame = 0;
+    PlayArea lastArea;
     bool drawn = false;
     bool screenshotPending = false;
+    bool focusLost = false;
     int screenshotNumber = 0;
     std::string screenshotFolder = ".";
     std::function<void()> onEscape;
 
     ~Impl() {
-        for (auto& [id, t] : textures) {
-            if (t.normal != nullptr) SDL_DestroyTexture(t.normal);
-            if (t.grey != nullptr) SDL_DestroyTexture(t.grey);
-        }
-        textures.clear();
+        textures.reset();
         font.reset();
         if (renderer != nullptr) SDL_DestroyRenderer(renderer);
         if (surface != nullptr) SDL_FreeSurface(surface);
@@ -95,52 +79,35 @@ struct SdlDisplay::Impl {
         return FitPlayArea(w, h);
     }
 
-    SDL_Texture* Upload(const SpriteImage& image, bool grey) {
-        const std::uint8_t* pixels = image.rgba.data();
-        if (grey) {
-            greyPixels.resize(image.rgba.size());
-            for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
-                const float y = 0.299f * image.rgba[i] + 0.587f * image.rgba[i + 1] + 0.114f * image.rgba[i + 2];
-                const auto v = static_cast<std::uint8_t>(std::min(255.0f, y + 0.5f));
-                greyPixels[i] = greyPixels[i + 1] = greyPixels[i + 2] = v;
-                greyPixels[i + 3] = image.rgba[i + 3];
-            }
-            pixels = greyPixels.data();
-        }
-        SDL_Texture* t =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-        if (t == nullptr) return nullptr;
-        SDL_UpdateTexture(t, nullptr, pixels, image.width * 4);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        return t;
-    }
-
-    SDL_Texture* TextureFor(const SpriteImage* image, bool grey) {
-        if (image == nullptr || !HasPixels(*image)) return nullptr;
-        if (image->id == 0) {
-            // Without an id the pixels cannot be recognised next frame; draw from a throwaway texture.
-            SDL_Texture* t = Upload(*image, grey);
-            if (t != nullptr) frameTextures.push_back(t);
-            return t;
-        }
-        CachedTexture& entry = textures[image->id];
-        entry.lastUsed = frame;
-        SDL_Texture*& slot = grey ? entry.grey : entry.normal;
-        if (slot == nullptr) slot = Upload(*image, grey);
-        return slot;
-    }
-
-    void Sweep() {
-        if (frame % SWEEP_EVERY != 0) return;
-        std::erase_if(textures, [&](auto& kv) {
-            if (kv.second.lastUsed + TEXTURE_IDLE_FRAMES >= frame) return false;
-            if (kv.second.normal != nullptr) SDL_DestroyTexture(kv.second.normal);
-            if (kv.second.grey != nullptr) SDL_DestroyTexture(kv.second.grey);
-            return true;
-        });
-    }
-
     void Execute(const PlayArea& area) {
+        const std::vector<DrawBatch>& in = list.Batches();
+        textures->BeginFrame(drawer.WorldPixelsPerUnit(), drawer.CanvasScale());
+        batchTextures.assign(in.size(), nullptr);
+        // Pictures are made only for batches that may show: under an opaque splash, none else.
+        Impl* self = this;
+        culler.Run(
+            list,
+            [self](std::size_t i) {
+                const DrawBatch& b = self->list.Batches()[i];
+                BatchLook look;
+                self->batchTextures[i] = self->textures->Get(b.image, b.desaturate, look);
+                return look;
+            },
+            area.width, area.height);
+        BeginDraw(area, !culler.CoversScreen());
+        const std::vector<DrawBatch>& out = culler.Batches();
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const auto from = static_cast<std::size_t>(culler.Sources()[i]);
+            const Rect& c = culler.Clips()[i];
+            const SDL_Rect clip{static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.width),
+                                static_cast<int>(c.height)};
+            SDL_RenderSetClipRect(renderer, &clip);
+            DrawOne(culler.Vertices(), culler.Indices(), out[i], batchTextures[from], culler.Opaque()[i] != 0);
+        }
+        EndDraw();
+    }
+
+    void BeginDraw(const PlayArea& area, bool clearPlayArea) {
         SDL_RenderSetViewport(renderer, nullptr);
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -150,31 +117,34 @@ struct SdlDisplay::Impl {
         const SDL_Rect clip{0, 0, area.width, area.height};
         SDL_RenderSetViewport(renderer, &viewport);
         SDL_RenderSetClipRect(renderer, &clip);
+        if (!clearPlayArea) return;  // an opaque picture covers it all
         const Color bg = list.background;
         SDL_SetRenderDrawColor(renderer, ColorByte(bg.r), ColorByte(bg.g), ColorByte(bg.b), 255);
         SDL_RenderFillRect(renderer, nullptr);
+    }
 
-        const std::vector<DrawVertex>& vertices = list.Vertices();
-        const std::vector<int>& indices = list.Indices();
-        for (const DrawBatch& batch : list.Batches()) {
-            if (batch.indexCount == 0) continue;
-            SDL_Texture* texture = TextureFor(batch.image, batch.desaturate);
-            // An image that cannot be uploaded (no pixels, too large) is left out rather than
-            // drawn as a solid block of its tint.
-            if (batch.image != nullptr && texture == nullptr) continue;
-            if (texture != nullptr) {
-                SDL_SetTextureBlendMode(texture, ToSdl(batch.blend));
-            } else {
-                SDL_SetRenderDrawBlendMode(renderer, ToSdl(batch.blend));
-            }
-            const DrawVertex& first = vertices[static_cast<std::size_t>(batch.firstVertex)];
-            SDL_RenderGeometryRaw(renderer, texture, &first.x, sizeof(DrawVertex), reinterpret_cast<const SDL_Color*>(&first.r),
-                                  sizeof(DrawVertex), texture != nullptr ? &first.u : nullptr, sizeof(DrawVertex),
-                                  batch.vertexCount, &indices[static_cast<std::size_t>(batch.firstIndex)],
-                                  batch.indexCount, sizeof(int));
-        }
+    void EndDraw() {
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_RenderSetViewport(renderer, nullptr);
+    }
+
+    void DrawOne(const std::vector<DrawVertex>& vertices, const std::vector<int>& indices, const DrawBatch& batch,
+                   SDL_Texture* texture, bool opaque) {
+        if (batch.indexCount == 0) return;
+        // An image that cannot be uploaded (no pixels, too large) is left out rather than drawn
+        // as a solid block of its tint.
+        if (batch.image != nullptr && texture == nullptr) return;
+        const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : ToSdl(batch.blend);
+        if (texture != nullptr) {
+            SDL_SetTextureBlendMode(texture, blend);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer, blend);
+        }
+        const DrawVertex& first = vertices[static_cast<std::size_t>(batch.firstVertex)];
+        SDL_RenderGeometryRaw(renderer, texture, &first.x, sizeof(DrawVertex), reinterpret_cast<const SDL_Color*>(&first.r),
+                              sizeof(DrawVertex), texture != nullptr ? &first.u : nullptr, sizeof(DrawVertex),
+                              batch.vertexCount, &indices[static_cast<std::size_t>(batch.firstIndex)], batch.indexCount,
+                              sizeof(int));
     }
 
     std::shared_ptr<SpriteImage> Read(const SDL_Rect* rect, std::string* error) {
@@ -272,6 +242,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::CreateWindow(const DisplayOptions& optio
         SetError(error, std::string("cannot draw in the window: ") + SDL_GetError());
         return nullptr;
     }
+    impl->textures = std::make_unique<TextureCache>(impl->renderer);
     return std::unique_ptr<SdlDisplay>(new SdlDisplay(std::move(impl)));
 }
 
@@ -295,6 +266,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::CreateOffscreen(int width, int height, s
         SetError(error, std::string("cannot draw offscreen: ") + SDL_GetError());
         return nullptr;
     }
+    impl->textures = std::make_unique<TextureCache>(impl->renderer);
     return std::unique_ptr<SdlDisplay>(new SdlDisplay(std::move(impl)));
 }
 
@@ -310,11 +282,10 @@ void SdlDisplay::Render(World& world) {
     const PlayArea area = impl->Area();
     if (area.width <= 0 || area.height <= 0) return;
     impl->drawer.Build(world, area.width, area.height, impl->list, impl->font.get());
+    impl->lastArea = area;
     impl->Execute(area);
     impl->font->EndFrame();
-    for (SDL_Texture* t : impl->frameTextures) SDL_DestroyTexture(t);
-    impl->frameTextures.clear();
-    impl->Sweep();
+    impl->textures->EndFrame();
     impl->drawn = true;
     // The software renderer batches commands; the surface holds the frame only after a flush.
     if (impl->surface != nullptr) SDL_RenderFlush(impl->renderer);
@@ -354,6 +325,9 @@ bool SdlDisplay::PumpEvents(Input& input) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll();
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                    e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    impl->focusLost = true;
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP: {
@@ -414,6 +388,17 @@ bool SdlDisplay::PumpEvents(Input& input) {
     return running;
 }
 
+bool SdlDisplay::TakeFocusLost() {
+    const bool lost = impl->focusLost;
+    impl->focusLost = false;
+    return lost;
+}
+
+bool SdlDisplay::IsHidden() const {
+    return impl->window != nullptr &&
+           (SDL_GetWindowFlags(impl->window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
 bool SdlDisplay::SaveScreenshot(const std::string& path, std::string* error) {
     std::shared_ptr<SpriteImage> image = Capture(error);
     return image != nullptr && SavePng(*image, path, error);
@@ -449,6 +434,33 @@ int SdlDisplay::OutputHeight() const {
 
 bool SdlDisplay::IsOffscreen() const { return impl->window == nullptr; }
 
-std::size_t SdlDisplay::CachedTextures() const { return impl->textures.size(); }
+std::size_t SdlDisplay::CachedTextures() const { return impl->textures->Size(); }
+
+void SdlDisplay::DrawnSize(const SpriteImage& image, int& width, int& height) const {
+    impl->textures->DrawnSize(image, width, height);
+}
+
+DrawStats SdlDisplay::LaidOutStats() const {
+    return MeasureDrawing(impl->list, impl->lastArea.width, impl->lastArea.height);
+}
+
+DrawStats SdlDisplay::DrawnStats() const {
+    if (!impl->drawn) return {};
+    return MeasureDrawing(impl->culler.Vertices(), impl->culler.Indices(), impl->culler.Batches(), impl->lastArea.width,
+                          impl->lastArea.height, &impl->culler.Clips());
+}
+
+void SdlDisplay::ReplayLastFrame() {
+    if (!impl->drawn) return;
+    impl->BeginDraw(impl->lastArea, true);
+    const std::vector<DrawBatch>& batches = impl->list.Batches();
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        BatchLook look;
+        SDL_Texture* texture = impl->textures->Get(batches[i].image, batches[i].desaturate, look);
+        impl->DrawOne(impl->list.Vertices(), impl->list.Indices(), batches[i], texture, false);
+    }
+    impl->EndDraw();
+    if (impl->surface != nullptr) SDL_RenderFlush(impl->renderer);
+}
 
 }  // namespace oink

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/audio/AudioBackend.h"
+#include "platform/render/DrawStats.h"
 #include "platform/render/PlayArea.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/Sprite.h"
@@ -58,6 +59,10 @@ public:
     /// (releases everything), F11 (fullscreen), F12 (screenshot at the next frame), Esc (the
     /// escape handler). False once the window is closed.
     bool PumpEvents(Input& input);
+    /// True once after the window lost the keyboard focus, was minimised or was hidden.
+    [[nodiscard]] bool TakeFocusLost();
+    /// Minimised or hidden: nothing of the game can be seen (never offscreen).
+    [[nodiscard]] bool IsHidden() const;
     /// Shows the frame drawn by the last render (waits for the vertical blank with vsync).
     void Present();
 
@@ -84,6 +89,14 @@ public:
 
     /// Images uploaded to the GPU and kept (for tests and tools).
     [[nodiscard]] std::size_t CachedTextures() const;
+    /// The pixel size a picture drawn on demand was last rasterised at (0 x 0 if never).
+    void DrawnSize(const SpriteImage& image, int& width, int& height) const;
+    /// The last frame's triangles as the scene laid them out, and as the display drew them.
+    [[nodiscard]] DrawStats LaidOutStats() const;
+    [[nodiscard]] DrawStats DrawnStats() const;
+    /// Draws the last frame's triangles again exactly as they were laid out, every batch with its
+    /// own blend and none of the display's savings: what a plain replay costs (benchmarks).
+    void ReplayLastFrame();
 
 private:
     struct Impl;

@@ -1,4 +1,4 @@
-// Image ids, copies of pixel rows, and a solid image for content and tests.
+// Image ids, copies of pixel rows, a solid image for content and tests, and pictures drawn on demand.
 #include "platform/render/Sprite.h"
 
 #include <atomic>
@@ -39,6 +39,25 @@ std::shared_ptr<SpriteImage> MakeSolidImage(int width, int height, std::uint32_t
         image->rgba[i + 2] = static_cast<std::uint8_t>(rgba >> 8);
         image->rgba[i + 3] = static_cast<std::uint8_t>(rgba);
     }
+    return image;
+}
+
+}  // namespace oink
+
+namespace oink {
+
+const std::string& VectorArt::Svg() const {
+    if (make) {
+        svg = make();
+        make = nullptr;  // what it captured (a pig's look) is no longer needed
+    }
+    return svg;
+}
+
+std::shared_ptr<SpriteImage> MakeVectorImage(std::shared_ptr<const VectorArt> art) {
+    auto image = std::make_shared<SpriteImage>();
+    image->id = NewSpriteImageId();
+    image->art = std::move(art);
     return image;
 }
 

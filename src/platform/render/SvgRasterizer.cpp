@@ -4,6 +4,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace oink {
@@ -11,6 +14,24 @@ namespace oink {
 namespace {
 void SetError(std::string* error, std::string text) {
     if (error != nullptr) *error = std::move(text);
+}
+
+// The drawing's own size, from the view box of its <svg> element (0 x 0 when it has none, or a
+// width or height of its own, which the reader would take instead).
+void ViewBoxSize(std::string_view svg, float& width, float& height) {
+    width = height = 0.0f;
+    const auto open = svg.find("<svg");
+    const auto close = open == std::string_view::npos ? open : svg.find('>', open);
+    if (close == std::string_view::npos) return;
+    const std::string tag(svg.substr(open, close - open));
+    if (tag.find(" width=") != std::string::npos || tag.find(" height=") != std::string::npos) return;
+    const auto at = tag.find("viewBox=\"");
+    float x = 0, y = 0, w = 0, h = 0;
+    if (at == std::string::npos || std::sscanf(tag.c_str() + at + 9, "%f %f %f %f", &x, &y, &w, &h) != 4) return;
+    if (w > 0.0f && h > 0.0f) {
+        width = w;
+        height = h;
+    }
 }
 }  // namespace
 
@@ -29,7 +50,23 @@ std::shared_ptr<SpriteImage> RasterizeSvg(std::string_view svg, int widthPx, int
         SetError(error, std::string("cannot read SVG text: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, widthPx, heightPx);
+    // The reader scales the drawing evenly to fit the size asked for; when rounding to whole
+    // pixels made that size a hair off the drawing's shape, it would leave a partly covered last
+    // column or row. Drawn up to a pixel larger instead, it covers the whole size and is cropped.
+    int drawW = widthPx, drawH = heightPx;
+    float viewW = 0.0f, viewH = 0.0f;
+    ViewBoxSize(svg, viewW, viewH);
+    if (viewW > 0.0f && viewH > 0.0f) {
+        const float scale = std::max(static_cast<float>(widthPx) / viewW, static_cast<float>(heightPx) / viewH);
+        drawW = std::max(widthPx, static_cast<int>(std::ceil(viewW * scale - 1e-3f)));
+        drawH = std::max(heightPx, static_cast<int>(std::ceil(viewH * scale - 1e-3f)));
+        // A drawing of another shape altogether keeps the reader's own fit (nothing cropped).
+        if (drawW > widthPx + 1 || drawH > heightPx + 1) {
+            drawW = widthPx;
+            drawH = heightPx;
+        }
+    }
+    SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, drawW, drawH);
     SDL_RWclose(rw);
     if (raw == nullptr) {
         SetError(error, std::string("cannot parse SVG: ") + IMG_GetError());
@@ -43,10 +80,15 @@ std::shared_ptr<SpriteImage> RasterizeSvg(std::string_view svg, int widthPx, int
         return nullptr;
     }
     SDL_LockSurface(rgba);
-    auto image = CopyRgbaPixels(rgba->w, rgba->h, rgba->pitch, rgba->pixels);
+    auto image = CopyRgbaPixels(std::min(widthPx, rgba->w), std::min(heightPx, rgba->h), rgba->pitch, rgba->pixels);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return image;
+}
+
+bool CheckSvg(std::string_view svg, std::string* error) {
+    constexpr int CHECK_PIXELS = 4;
+    return RasterizeSvg(svg, CHECK_PIXELS, CHECK_PIXELS, error) != nullptr;
 }
 
 bool SavePng(const SpriteImage& image, const std::string& path, std::string* error) {

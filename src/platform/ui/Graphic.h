@@ -28,6 +28,9 @@ public:
     Material material = Material::Normal;
     /// Part of the sprite shown, 0..1 (a raw image's texture rectangle).
     Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
+    /// A texture rectangle reaching past 0..1 repeats the sprite (a tiled, panning raw image)
+    /// instead of stretching its edge. Only without a fill.
+    bool wrapTexture = false;
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1.0f;
     bool preserveAspect = false;

@@ -211,6 +211,11 @@ void UiDrawer::DrawImage(const Image& image, const UiPlacement& placement, float
         return;
     }
 
+    if (image.wrapTexture && image.fillMethod == Image::FillMethod::None && uv.width > 0.0f && uv.height > 0.0f) {
+        DrawWrapped(r, uv, color, placement);
+        return;
+    }
+
     float x1 = r.x + r.width, y1 = r.y + r.height;
     if (image.fillMethod == Image::FillMethod::Horizontal) x1 = r.x + r.width * fill;
     if (image.fillMethod == Image::FillMethod::Vertical) y1 = r.y + r.height * fill;
@@ -220,6 +225,37 @@ void UiDrawer::DrawImage(const Image& image, const UiPlacement& placement, float
     const int d = vertex({r.x, r.y});
     list->Triangle(a, b, c);
     list->Triangle(a, c, d);
+}
+
+void UiDrawer::DrawWrapped(const Rect& r, const Rect& uv, Color color, const UiPlacement& placement) {
+    // One quad per whole repeat of the texture the rectangle covers, each with coordinates inside
+    // 0..1: the backends clamp, so the wrap is cut at the texture's seams instead.
+    constexpr int MAX_REPEATS = 32;  // per axis; a rectangle tiled more finely is cut off there
+    const float uEnd = uv.x + uv.width, vEnd = uv.y + uv.height;
+    int columns = 0;
+    for (float u = uv.x; u < uEnd && columns < MAX_REPEATS; ++columns) {
+        const float cell = std::floor(u);
+        const float uNext = std::min(uEnd, cell + 1.0f);
+        const float x0 = r.x + r.width * (u - uv.x) / uv.width, x1 = r.x + r.width * (uNext - uv.x) / uv.width;
+        int rows = 0;
+        for (float v = uv.y; v < vEnd && rows < MAX_REPEATS; ++rows) {
+            const float vCell = std::floor(v);
+            const float vNext = std::min(vEnd, vCell + 1.0f);
+            const float y0 = r.y + r.height * (v - uv.y) / uv.height;
+            const float y1 = r.y + r.height * (vNext - uv.y) / uv.height;
+            // Texture rows run from the top; the rectangle's v runs from the bottom.
+            const float tu0 = u - cell, tu1 = uNext - cell;
+            const float tvBottom = 1.0f - (v - vCell), tvTop = 1.0f - (vNext - vCell);
+            const int a = list->Vertex(ToScreen(placement, {x0, y1}), color, {tu0, tvTop});
+            const int b = list->Vertex(ToScreen(placement, {x1, y1}), color, {tu1, tvTop});
+            const int c = list->Vertex(ToScreen(placement, {x1, y0}), color, {tu1, tvBottom});
+            const int d = list->Vertex(ToScreen(placement, {x0, y0}), color, {tu0, tvBottom});
+            list->Triangle(a, b, c);
+            list->Triangle(a, c, d);
+            v = vNext;
+        }
+        u = uNext;
+    }
 }
 
 void UiDrawer::DrawText(const Text& text, const UiPlacement& placement, float alpha) {

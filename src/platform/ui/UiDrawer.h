@@ -29,6 +29,8 @@ private:
     void DrawObject(const Object& object, const UiPlacement& placement, float alpha);
     void Walk(const Object& object, const UiPlacement& placement, float alpha);
     void DrawImage(const Image& image, const UiPlacement& placement, float alpha);
+    /// An image whose texture repeats over the rectangle (uvRect of positive size).
+    void DrawWrapped(const Rect& r, const Rect& uv, Color color, const UiPlacement& placement);
     void DrawText(const Text& text, const UiPlacement& placement, float alpha);
     void DrawParticles(const UiParticleSystem& particles, const UiPlacement& placement, float alpha);
     [[nodiscard]] Vec2 ToScreen(const UiPlacement& placement, Vec2 own) const;

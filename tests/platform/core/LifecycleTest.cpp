@@ -1,6 +1,7 @@
 // Order of the lifecycle calls, execution order, activation and destruction.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,91 @@ TEST_F(LifecycleTest, InstantiateBuildsTheTemplateAtAPlace) {
     EXPECT_NEAR(part.x, 2.0f, 1e-5f) << "the child is rotated with its parent";
     EXPECT_NEAR(part.y, 4.0f, 1e-5f);
     EXPECT_EQ(calls, (std::vector<std::string>{"thing.Awake", "thing.OnEnable"}));
+}
+
+// The kept active-in-hierarchy state against the parent chain it stands for, through switches
+// and moves in any order: a stale flag would keep hidden objects running or live ones asleep.
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsSwitchesAndMoves) {
+    Object& a = world.CreateObject("a");
+    Object& b = world.CreateObject("b", &a.GetTransform());
+    Object& c = world.CreateObject("c", &b.GetTransform());
+    Object& d = world.CreateObject("d");
+    Object* all[] = {&a, &b, &c, &d};
+    auto chain = [](const Object& o) {
+        for (const Transform* t = &o.GetTransform(); t != nullptr; t = t->Parent())
+            if (!t->GetObject().ActiveSelf()) return false;
+        return true;
+    };
+    auto check = [&](const char* step) {
+        for (Object* o : all) EXPECT_EQ(o->ActiveInHierarchy(), chain(*o)) << o->Name() << " after " << step;
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Step steps[] = {
+        {"b off", [&] { b.SetActive(false); }},
+        {"c off under an inactive parent", [&] { c.SetActive(false); }},
+        {"b on, c still off", [&] { b.SetActive(true); }},
+        {"c on", [&] { c.SetActive(true); }},
+        {"d off", [&] { d.SetActive(false); }},
+        {"b moved under inactive d", [&] { b.GetTransform().SetParent(&d.GetTransform()); }},
+        {"d on", [&] { d.SetActive(true); }},
+        {"a off, b moved back under it", [&] {
+             a.SetActive(false);
+             b.GetTransform().SetParent(&a.GetTransform());
+         }},
+        {"c to the root", [&] { c.GetTransform().SetParent(nullptr); }},
+        {"a on", [&] { a.SetActive(true); }},
+    };
+    check("creation");
+    for (const Step& s : steps) {
+        s.apply();
+        check(s.name);
+    }
+}
+
+// Update and FixedUpdate reach every type that has them, directly or from a base class, and
+// only once started; a type without them costs nothing and still starts.
+class WithUpdateInBase : public Component {
+public:
+    int updates = 0;
+    int fixedUpdates = 0;
+
+protected:
+    void Update() override { ++updates; }
+    void FixedUpdate() override { ++fixedUpdates; }
+};
+class InheritsUpdate final : public WithUpdateInBase {};
+class StartOnly final : public Component {
+public:
+    int starts = 0;
+
+protected:
+    void Start() override { ++starts; }
+};
+
+TEST_F(LifecycleTest, CallsReachTypesThatHaveThemOnlyOnceStarted) {
+    Object& o = world.CreateObject("o");
+    auto& inherited = o.AddComponent<InheritsUpdate>();
+    auto& plain = o.AddComponent<StartOnly>();
+    Object& later = world.CreateObject("later");
+    later.SetActive(false);
+    auto& waiting = later.AddComponent<InheritsUpdate>();
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(inherited.updates, 1);
+    EXPECT_EQ(inherited.fixedUpdates, 1);
+    EXPECT_EQ(plain.starts, 1);
+    EXPECT_EQ(waiting.updates, 0) << "an inactive object's components never start";
+    world.Frame(1.0 / 60);
+    later.SetActive(true);
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(waiting.updates, 1) << "activated: it starts and updates in the next frame";
+    EXPECT_EQ(inherited.updates, 3);
+    later.SetActive(false);
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(waiting.updates, 1) << "a started component stops updating while inactive";
+    EXPECT_EQ(plain.starts, 1);
 }
 
 TEST(TransformTest, WorldAndLocalValuesCompose) {

@@ -54,6 +54,19 @@ TEST(FilePreferences, UnusableFilesAreLoggedAndStartEmpty) {
     }
 }
 
+TEST(FilePreferences, AFileNestedTooDeepIsRefusedLikeAnyUnreadableOne) {
+    test::TempFolder folder;
+    const std::string path = folder.File("prefs.json");
+    const std::string text = "{\"Coinks\":250,\"x\":" + std::string(80000, '[') + std::string(80000, ']') + "}";
+    ASSERT_TRUE(Files::WriteAll(path, text));
+    LogCapture log;
+    FilePreferences prefs(path);
+    EXPECT_FALSE(prefs.HasKey("Coinks"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("nested deeper than")) << log.Lines()[0];
+    EXPECT_EQ(Files::ReadAll(path), text) << "left as it was";
+}
+
 TEST(FilePreferences, EntriesThatAreNotIntegersAreSkipped) {
     test::TempFolder folder;
     const std::string path = folder.File("prefs.json");

@@ -1,10 +1,13 @@
 // Whole-file access: round trips, atomic replacement under a crash or a full disk, and errors.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
 #include "platform/io/Files.h"
+#include "platform/io/Log.h"
 #include "platform/io/TempFolder.h"
 
 namespace oink {
@@ -127,6 +130,74 @@ TEST_F(FilesTest, ExistsDeleteAndRename) {
     EXPECT_FALSE(Files::Delete(b)) << "nothing left to delete";
     EXPECT_FALSE(Files::Delete(folder.Path()));
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path()));
+}
+
+TEST_F(FilesTest, FilesLeftByAKilledWriterWithTheSameProcessIdNeverBlockAWrite) {
+    // In a container every launch can get the same process id: the names an earlier launch's
+    // killed writes left behind are exactly the ones a counter from 0 would pick again.
+    const std::string path = folder.File("save.json");
+    const std::string pid = std::to_string(::getpid());
+    for (int n = 0; n < 1000; ++n) ASSERT_TRUE(Files::WriteAll(path + ".tmp-" + pid + "-" + std::to_string(n), "stale"));
+    for (int i = 0; i < 10; ++i) {
+        std::string error;
+        ASSERT_TRUE(Files::WriteAtomic(path, "write " + std::to_string(i), &error)) << error;
+    }
+    EXPECT_EQ(Files::ReadAll(path), "write 9");
+    EXPECT_EQ(folder.Entries().size(), 1001u) << "each write cleans up its own temporary file";
+}
+
+TEST_F(FilesTest, RemoveTemporariesTakesOnlyWhatAnInterruptedWriteLeft) {
+    struct Entry {
+        const char* name;
+        bool folder;
+        bool removed;
+    };
+    const Entry entries[] = {
+        {"save.json", false, false},
+        {"save.json.bad-20240101-120000", false, false},
+        {"save.json.tmp-4242-0", false, true},  // the old naming scheme
+        {"save.json.tmp-Ab3xZ9", false, true},  // the current one
+        {"save.json.tmp-folder", true, false},  // not a file a write could have left
+        {"save.jsonx.tmp-1", false, false},
+        {"prefs.json.tmp-1-0", false, false},  // another file's: removed through its own path
+        {"notes.txt", false, false},
+    };
+    for (const Entry& e : entries) {
+        if (e.folder) {
+            ASSERT_TRUE(Files::CreateFolders(folder.File(e.name)));
+        } else {
+            ASSERT_TRUE(Files::WriteAll(folder.File(e.name), e.name));
+        }
+    }
+    EXPECT_EQ(Files::RemoveTemporaries(folder.File("save.json")), 2);
+    for (const Entry& e : entries)
+        EXPECT_EQ(std::filesystem::exists(folder.File(e.name)), !e.removed) << e.name;
+    EXPECT_EQ(Files::ReadAll(folder.File("save.json")), "save.json");
+    EXPECT_EQ(Files::RemoveTemporaries(folder.File("missing/save.json")), 0) << "a missing folder is not an error";
+}
+
+TEST_F(FilesTest, AFailedFolderSyncAfterTheRenameIsStillAWrite) {
+    // The rename has made the new text the file; reporting it as lost would be false.
+    const std::string path = folder.File("save.json");
+    ASSERT_TRUE(Files::WriteAtomic(path, "old"));
+    Files::SetFaultForTests(FileFault::FailFolderSync);
+    LogCapture log;
+    std::string error;
+    EXPECT_TRUE(Files::WriteAtomic(path, "new", &error)) << error;
+    EXPECT_EQ(Files::ReadAll(path), "new");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"save.json"});
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("cannot sync folder")) << log.Lines()[0];
+}
+
+TEST_F(FilesTest, KindOfTellsAFileFromAFolderFromNothing) {
+    ASSERT_TRUE(Files::WriteAll(folder.File("a.txt"), "x"));
+    ASSERT_TRUE(Files::CreateFolders(folder.File("sub")));
+    EXPECT_EQ(Files::KindOf(folder.File("a.txt")), PathKind::File);
+    EXPECT_EQ(Files::KindOf(folder.File("sub")), PathKind::Folder);
+    EXPECT_EQ(Files::KindOf(folder.File("none")), PathKind::Missing);
+    EXPECT_EQ(Files::KindOf(folder.File("a.txt/below")), PathKind::Missing);
+    EXPECT_EQ(Files::KindOf("/dev/null"), PathKind::Other);
 }
 
 TEST(FilesJoin, UsesExactlyOneSlash) {

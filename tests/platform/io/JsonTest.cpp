@@ -49,5 +49,34 @@ TEST(Json, InvalidUtf8IsReplacedWhenDumped) {
     EXPECT_EQ(dumped, "{\"name\":\"pig\xEF\xBF\xBD\xEF\xBF\xBD\"}");
 }
 
+TEST(Json, NestingDeeperThanAnyRealFileIsRefusedBeforeParsing) {
+    struct Case {
+        std::string text;
+        bool parses;
+        int line;    // of the bracket that goes too deep
+        int column;
+    };
+    const std::string deep = "{\"a\":" + std::string(80000, '[') + std::string(80000, ']') + "}";
+    const std::string limit = std::string(JSON_MAX_DEPTH, '[') + std::string(JSON_MAX_DEPTH, ']');
+    const Case cases[] = {
+        {deep, false, 1, 6 + JSON_MAX_DEPTH - 1},
+        {limit, true, 0, 0},
+        {"[\n" + limit + "]", false, 2, JSON_MAX_DEPTH},
+        // Brackets inside strings, escaped quotes included, are text, not nesting.
+        {"[\"" + std::string(1000, '[') + "\\\"" + std::string(1000, '{') + "\"]", true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 80));
+        JsonError error;
+        const auto json = ParseJson(c.text, &error);
+        EXPECT_EQ(json.has_value(), c.parses) << error.message;
+        if (c.parses) continue;
+        EXPECT_NE(error.message.find("nested deeper than " + std::to_string(JSON_MAX_DEPTH)), std::string::npos)
+            << error.message;
+        EXPECT_EQ(error.line, c.line);
+        EXPECT_EQ(error.column, c.column);
+    }
+}
+
 }  // namespace
 }  // namespace oink

@@ -1,4 +1,5 @@
 // Rigid bodies: pose sync with the Transform, motion setters, sleep, and how they are built.
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -260,6 +261,48 @@ TEST(RigidBodyTest, BodySetUpBeforeItWakesKeepsItsSettingsAndMovesOnlyWhileActiv
     RunFrames(world, 30);
     o->SetActive(true);
     EXPECT_FLOAT_EQ(Rb(*o).Position().x, -20.0f) << "enabling puts the body where its Transform is";
+}
+
+// Parked bodies of a pool: switched out they neither touch each other nor fall, whatever the
+// game does to them meanwhile; switched back in they are where they were put and collide again.
+TEST(RigidBodyTest, BodySwitchedOutOfTheSimulationHasNoContactsUntilSwitchedBack) {
+    World world;
+    Ground(world);
+    Object& a = Ball(world, "a", {0.0f, 20.0f});
+    Object& b = Ball(world, "b", {0.0f, 20.0f});
+    Col(a).SetIsTrigger(true);
+    Col(b).SetIsTrigger(true);
+    Rb(a).SetSimulated(false);
+    Rb(b).SetSimulated(false);
+    RunFrames(world, 30);
+    EXPECT_TRUE(Rec(a).triggers.empty()) << "two parked bodies on one spot do not touch";
+    EXPECT_FLOAT_EQ(Rb(a).Position().y, 20.0f) << "a parked body does not fall";
+
+    Rb(a).SetVelocity({0.0f, -1.0f});
+    Rb(a).MovePosition({0.0f, 0.4f});
+    Col(a).SetIsTrigger(false);
+    Rb(a).SetSimulated(true);
+    EXPECT_FALSE(Rb(b).IsSimulated());
+    RunFrames(world, 5);
+    EXPECT_EQ(Rec(a).collisions.size(), 1u) << "back in play it lands on the ground";
+    EXPECT_TRUE(Rec(b).triggers.empty());
+
+    Rb(a).SetSimulated(false);
+    a.GetTransform().SetPosition({5.0f, 5.0f, 0.0f});
+    Rb(a).SetSimulated(true);
+    EXPECT_FLOAT_EQ(Rb(a).Position().x, 5.0f) << "it comes back where its Transform was put";
+}
+
+// Box2D's own step timers are replaced by ones that read no clock; a build that lost the
+// replacement would show a profile again.
+TEST(RigidBodyTest, StepsReadNoProfilingClock) {
+    World world;
+    Ground(world);
+    for (int i = 0; i < 20; ++i) Ball(world, "ball", {static_cast<float>(i % 5), 1.0f + static_cast<float>(i / 5)});
+    RunFrames(world, 30);
+    const b2Profile& profile = static_cast<b2Body*>(Rb(*world.FindObject("ball")).Handle())->GetWorld()->GetProfile();
+    EXPECT_EQ(profile.step, 0.0f);
+    EXPECT_EQ(profile.solve, 0.0f);
 }
 
 TEST(RigidBodyTest, MoveIsImmediateKeepsVelocityAndIsNotInterpolated) {

@@ -287,6 +287,31 @@ TEST_F(SdlUiTest, FillMethodsShowPartOfTheImage) {
     }
 }
 
+TEST_F(SdlUiTest, AWrappingTextureRepeatsPastItsEdge) {
+    // Left half red, right half green; the texture rectangle starts half way across, so the
+    // image shows the green half and then, past the texture's edge, the red half again.
+    auto pixels = MakeSolidImage(4, 4, 0xff0000ffu);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 2; x < 4; ++x) {
+            std::uint8_t* p = &pixels->rgba[static_cast<std::size_t>((y * 4 + x) * 4)];
+            p[0] = 0;
+            p[1] = 255;
+        }
+    auto sprite = std::make_shared<Sprite>();
+    sprite->size = {4, 4};
+    sprite->image = pixels;
+    Object& canvas = MakeCanvas();
+    Image& img = Add<Image>(canvas, {20, 100, 100, 100});
+    img.sprite = sprite;
+    img.uvRect = {0.5f, 0.25f, 1.0f, 1.0f};
+    img.wrapTexture = true;
+    auto image = Frame();
+    ExpectColour(*image, 35, Y(150), {0, 255, 0}, "the texture's right half, first", 40);
+    ExpectColour(*image, 105, Y(150), {255, 0, 0}, "past the texture's edge, its left half", 40);
+    ExpectColour(*image, 105, Y(105), {255, 0, 0}, "and past its top edge", 40);
+    ExpectColour(*image, 130, Y(150), {0, 0, 255}, "nothing outside the rectangle");
+}
+
 TEST_F(SdlUiTest, TextIsDrawnInsideItsRectangle) {
     Object& canvas = MakeCanvas();
     Text& label = Add<Text>(canvas, {20, 250, 140, 60});

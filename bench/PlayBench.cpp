@@ -1,0 +1,189 @@
+// A frame of real play next to the bare Box2D step of the same world, in the same run: the real
+// scene with the pilot playing, the Box2D world mirrored body for body into a bare b2World before
+// each frame, and both timed. Prints the ratio and how many times real time each one runs.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Autopilot.h"
+#include "app/Session.h"
+#include "BenchSupport.h"
+#include "enemy/EnemyBoat.h"
+#include "entities/BackgroundObject.h"
+#include "entities/EntityManager.h"
+#include "flow/Manager.h"
+#include "platform/io/Log.h"
+#include "platform/physics/RigidBody.h"
+#include "play/Boat.h"
+
+namespace oink {
+namespace {
+
+constexpr double FRAME = 1.0 / 60.0;
+using Clock = std::chrono::steady_clock;
+
+b2World& WorldOf(Session& session) {
+    RigidBody* rb = session.Scene().boat->GetComponent<RigidBody>();
+    return *static_cast<b2Body*>(rb->Handle())->GetWorld();
+}
+
+// A bare copy of a Box2D world: the same bodies, fixtures and settings, no game code. Poses and
+// velocities are copied over before every step, so the bare world steps exactly the game's state;
+// it is rebuilt when bodies or fixtures come or go.
+class BareMirror {
+public:
+    explicit BareMirror(b2World& source) : source(source), bare(source.GetGravity()) {}
+
+    void Sync() {
+        if (Shape() != shape) Rebuild();
+        std::size_t i = 0;
+        for (b2Body* b = source.GetBodyList(); b != nullptr; b = b->GetNext(), ++i) {
+            b2Body* m = bodies[i];
+            // Untouched bodies keep their broad-phase proxies still, as in the game's world.
+            if (m->GetPosition() != b->GetPosition() || m->GetAngle() != b->GetAngle())
+                m->SetTransform(b->GetPosition(), b->GetAngle());
+            m->SetLinearVelocity(b->GetLinearVelocity());
+            m->SetAngularVelocity(b->GetAngularVelocity());
+            m->SetGravityScale(b->GetGravityScale());
+            m->SetAwake(b->IsAwake());
+        }
+    }
+    void Step() { bare.Step(static_cast<float>(FRAME), 8, 3); }
+    [[nodiscard]] int BodyCount() const { return bare.GetBodyCount(); }
+
+private:
+    // Anything that makes the copy stale: bodies, fixtures, their switches.
+    [[nodiscard]] std::vector<int> Shape() const {
+        std::vector<int> s;
+        for (const b2Body* b = source.GetBodyList(); b != nullptr; b = b->GetNext()) {
+            s.push_back(static_cast<int>(b->GetType()) * 4 + (b->IsEnabled() ? 2 : 0) + (b->IsBullet() ? 1 : 0));
+            for (const b2Fixture* f = b->GetFixtureList(); f != nullptr; f = f->GetNext())
+                s.push_back(100 + static_cast<int>(f->GetType()) * 2 + (f->IsSensor() ? 1 : 0));
+        }
+        return s;
+    }
+
+    void Rebuild() {
+        for (b2Body* b : bodies) bare.DestroyBody(b);
+        bodies.clear();
+        for (b2Body* b = source.GetBodyList(); b != nullptr; b = b->GetNext()) {
+            b2BodyDef def;
+            def.type = b->GetType();
+            def.position = b->GetPosition();
+            def.angle = b->GetAngle();
+            def.linearDamping = b->GetLinearDamping();
+            def.angularDamping = b->GetAngularDamping();
+            def.fixedRotation = b->IsFixedRotation();
+            def.bullet = b->IsBullet();
+            def.enabled = b->IsEnabled();
+            def.allowSleep = b->IsSleepingAllowed();
+            def.gravityScale = b->GetGravityScale();
+            b2Body* m = bare.CreateBody(&def);
+            for (const b2Fixture* f = b->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+                b2FixtureDef fd;
+                fd.shape = f->GetShape();
+                fd.friction = f->GetFriction();
+                fd.density = f->GetDensity();
+                fd.restitution = f->GetRestitution();
+                fd.isSensor = f->IsSensor();
+                fd.filter = f->GetFilterData();
+                m->CreateFixture(&fd);
+            }
+            b2MassData md;
+            b->GetMassData(&md);
+            if (def.type == b2_dynamicBody) m->SetMassData(&md);
+            bodies.push_back(m);
+        }
+        shape = Shape();
+    }
+
+    b2World& source;
+    b2World bare;
+    std::vector<b2Body*> bodies;  // in the source's list order
+    std::vector<int> shape;
+};
+
+enum class Scenario { Menu, PigAndBoat, Volleys };
+
+// Keeps `target` shots in play: a shot is fired from the enemy's spawn spots (a background flight
+// that drops a pooled body after a second) whenever fewer bodies than that are in play or on the way.
+void KeepVolleysGoing(Session& session, std::size_t target, int& nextSpot) {
+    EntityManager* em = session.Scene().entities.Get();
+    const EnemyBoat* enemy = session.Scene().enemy.Get();
+    if (em == nullptr || enemy == nullptr || enemy->SpawnSpots().empty()) return;
+    if (session.Scene().manager->GS() != Manager::GameState::GameStarted) return;
+    const std::size_t inPlay = em->PhysicsBodiesInUse().size() + em->BackgroundObjectsInUse().size();
+    if (inPlay >= target + 1) return;  // the pig is one of the bodies in use
+    BackgroundObject* shot = (nextSpot % 3 == 0) ? em->GetBackgroundCrate() : em->GetBackgroundMelon();
+    if (shot == nullptr) return;
+    const int spot = nextSpot++ % static_cast<int>(enemy->SpawnSpots().size());
+    shot->Initialize(shot->GetTransform().Position(), spot);
+}
+
+void BM_PlayFrameVsBareStep(benchmark::State& state) {
+    LogCapture quiet;
+    const auto scenario = static_cast<Scenario>(state.range(0));
+    const auto volleys = static_cast<std::size_t>(state.range(1));
+    const std::string folder = bench::TempFolder();
+    auto session = bench::MakeSession(folder, 5);
+    // A pilot that rarely misses, so a run lasts through the whole measurement.
+    Autopilot pilot(6, 1.0f);
+    const Manager& manager = *session->Scene().manager;
+    int nextSpot = 0;
+    auto frame = [&] {
+        if (scenario != Scenario::Menu) pilot.Step(*session);
+        if (scenario == Scenario::Volleys) KeepVolleysGoing(*session, volleys, nextSpot);
+        session->Frame(FRAME);
+    };
+    // Into the state measured: the menu after the splash, or a run under way with every pool grown.
+    for (int i = 0; i < 60 * 8; ++i) frame();
+    if (scenario != Scenario::Menu)
+        for (int i = 0; i < 60 * 60 && manager.GS() != Manager::GameState::GameStarted; ++i) frame();
+    for (int i = 0; i < 60 * 5; ++i) frame();
+
+    BareMirror mirror(WorldOf(*session));
+    double gameSeconds = 0.0, bareSeconds = 0.0;
+    long long frames = 0, playFrames = 0, bodiesInPlay = 0;
+    EntityManager& em = *session->Scene().entities;
+    for (auto _ : state) {
+        mirror.Sync();
+        const auto t0 = Clock::now();
+        mirror.Step();
+        const auto t1 = Clock::now();
+        frame();
+        const auto t2 = Clock::now();
+        const double game = std::chrono::duration<double>(t2 - t1).count();
+        bareSeconds += std::chrono::duration<double>(t1 - t0).count();
+        gameSeconds += game;
+        state.SetIterationTime(game);
+        ++frames;
+        if (manager.GS() == Manager::GameState::GameStarted) ++playFrames;
+        bodiesInPlay += static_cast<long long>(em.PhysicsBodiesInUse().size());
+    }
+    const double n = static_cast<double>(frames);
+    state.counters["bare step us"] = bareSeconds / n * 1e6;
+    state.counters["frame / bare step"] = gameSeconds / bareSeconds;
+    state.counters["frame x real time"] = FRAME * n / gameSeconds;
+    state.counters["bare x real time"] = FRAME * n / bareSeconds;
+    state.counters["share in step"] = bareSeconds / gameSeconds;
+    state.counters["bodies"] = mirror.BodyCount();
+    state.counters["in play"] = static_cast<double>(bodiesInPlay) / n;
+    state.counters["play frames"] = static_cast<double>(playFrames);
+    const char* names[] = {"menu", "run: pig and boat", "run: volleys in flight"};
+    state.SetLabel(names[state.range(0)]);
+    session.reset();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_PlayFrameVsBareStep)
+    ->Args({static_cast<int>(Scenario::Menu), 0})
+    ->Args({static_cast<int>(Scenario::PigAndBoat), 0})
+    ->Args({static_cast<int>(Scenario::Volleys), 30})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace oink

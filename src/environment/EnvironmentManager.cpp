@@ -1,0 +1,205 @@
+// Rock lanes and seagulls on the scaled clock.
+#include "environment/EnvironmentManager.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "enemy/EnemyBoat.h"
+#include "entities/EntityManager.h"
+#include "flow/Manager.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Singleton.h"
+#include "platform/core/World.h"
+#include "platform/math/Random.h"
+
+namespace oink {
+
+EnvironmentManager* EnvironmentManager::Instance() { return RegisteredSingleton<EnvironmentManager>(); }
+
+const std::vector<Ref<Object>>& EnvironmentManager::Rocks(Lane lane) const {
+    switch (lane) {
+        case Lane::Background: return backgroundRocks;
+        case Lane::Horizon: return horizonRocks;
+        case Lane::Foreground: break;
+    }
+    return foregroundRocks;
+}
+
+int EnvironmentManager::RocksInUse(Lane lane) const {
+    int n = 0;
+    for (bool used : inUse[Index(lane)]) n += used ? 1 : 0;
+    return n;
+}
+
+void EnvironmentManager::Awake() {
+    RegisterSingleton(*this);
+    const float speeds[] = {backgroundRockSpeed, horizonRockSpeed, foregroundRockSpeed};
+    for (Lane lane : {Lane::Background, Lane::Horizon, Lane::Foreground}) {
+        inUse[Index(lane)].assign(Rocks(lane).size(), false);
+        speedVector[Index(lane)] = {speeds[Index(lane)], 0.0f, 0.0f};
+    }
+    Random& random = GetWorld().GetRandom();
+    // The first background run starts on the first frame and the first horizon run 2 s in.
+    time[Index(Lane::Background)] = 0.0f;
+    time[Index(Lane::Horizon)] = 2.0f;
+    time[Index(Lane::Foreground)] = random.Range(minimumForegroundRockTimeEasy, maximumForegroundRockTimeEasy);
+    seagullTime = random.Range(seagullMinimum, seagullMaximum);
+    seagullsInUse.assign(seagulls.size(), false);
+    seagullRest.clear();
+    for (const Ref<Object>& gull : seagulls) seagullRest.push_back(gull ? gull->GetTransform().Position() : Vec3{});
+}
+
+void EnvironmentManager::Update() {
+    const float dt = GetTime().DeltaTime();
+    Random& random = GetWorld().GetRandom();
+
+    const std::size_t back = Index(Lane::Background), horizon = Index(Lane::Horizon), front = Index(Lane::Foreground);
+    tick[back] += dt;
+    if (time[back] <= tick[back]) StartRockRunWhenFree(Lane::Background, minimumBackgroundRockTime, maximumBackgroundRockTime);
+    tick[horizon] += dt;
+    if (time[horizon] <= tick[horizon]) StartRockRunWhenFree(Lane::Horizon, minimumHorizonRockTime, maximumHorizonRockTime);
+    tick[front] += dt;
+    if (time[front] <= tick[front]) {
+        if (ForegroundRocksCome()) {
+            float lo = 0.0f, hi = 0.0f;
+            ForegroundBounds(Manager::Instance().EnemyBoat()->CurrentDifficulty(), lo, hi);
+            StartRockRunWhenFree(Lane::Foreground, lo, hi);
+        } else {
+            // Not in a run, or still at Baby: the interval stays and the lane asks again after it.
+            tick[front] = 0.0f;
+        }
+    }
+
+    seagullTick += dt;
+    if (seagullTime <= seagullTick) {
+        seagullTick = 0.0f;
+        seagullTime = random.Range(seagullMinimum, seagullMaximum);
+        if (random.Range(0, 3) == 0) {
+            StartRoutine(DoubleSeagull());
+        } else {
+            Call();
+        }
+    }
+}
+
+void EnvironmentManager::StartRockRunWhenFree(Lane lane, float nextMinimum, float nextMaximum) {
+    // With every rock of the lane on its way the lane waits, its clock running on, for the first
+    // one back: a run started now would only wait for it, and one more would start each frame.
+    const int rock = GetRock(lane);
+    if (rock < 0) return;
+    const std::size_t i = Index(lane);
+    tick[i] = 0.0f;
+    time[i] = GetWorld().GetRandom().Range(nextMinimum, nextMaximum);
+    ++runs[i];
+    StartRoutine(AnimateBackgroundRock(lane, rock));
+}
+
+int EnvironmentManager::GetRock(Lane lane) {
+    std::vector<bool>& used = inUse[Index(lane)];
+    int free = 0;
+    for (bool u : used) free += u ? 0 : 1;
+    if (free == 0) return -1;
+    // A uniform pick among the free rocks: a rock already running is never picked twice.
+    int k = GetWorld().GetRandom().Range(0, free);
+    for (std::size_t r = 0; r < used.size(); ++r) {
+        if (used[r]) continue;
+        if (k-- == 0) {
+            used[r] = true;
+            return static_cast<int>(r);
+        }
+    }
+    return -1;
+}
+
+Routine EnvironmentManager::AnimateBackgroundRock(Lane lane, int rock) {
+    const std::size_t i = Index(lane);
+    co_await WaitForFrame();
+    for (;;) {
+        Object* o = Rocks(lane)[static_cast<std::size_t>(rock)].Get();
+        if (o == nullptr) break;
+        Transform& t = o->GetTransform();
+        const Vec3 p = t.Position();
+        if (p.x <= ROCK_EXIT_XPOS) {
+            t.SetPosition({DEFAULT_ROCK_XPOS, p.y, 0.0f});
+            break;
+        }
+        t.SetPosition(p - speedVector[i] * GetTime().DeltaTime());
+        co_await WaitForFrame();
+    }
+    inUse[i][static_cast<std::size_t>(rock)] = false;
+}
+
+bool EnvironmentManager::ForegroundRocksCome() const {
+    const Manager& manager = Manager::Instance();
+    const oink::EnemyBoat* enemy = manager.EnemyBoat();
+    return enemy != nullptr && enemy->CurrentDifficulty() != ScenarioDifficulty::Baby &&
+           manager.GS() == Manager::GameState::GameStarted;
+}
+
+void EnvironmentManager::ForegroundBounds(ScenarioDifficulty level, float& lo, float& hi) const {
+    switch (level) {
+        case ScenarioDifficulty::Baby:
+        case ScenarioDifficulty::Easy:
+            lo = minimumForegroundRockTimeEasy;
+            hi = maximumForegroundRockTimeEasy;
+            return;
+        case ScenarioDifficulty::Medium:
+            lo = minimumForegroundRockTimeMedium;
+            hi = maximumForegroundRockTimeMedium;
+            return;
+        case ScenarioDifficulty::Hard:
+            lo = minimumForegroundRockTimeHard;
+            hi = maximumForegroundRockTimeHard;
+            return;
+        case ScenarioDifficulty::Hogwild:
+            break;
+    }
+    lo = minimumForegroundRockTimeHogwild;
+    hi = maximumForegroundRockTimeHogwild;
+}
+
+void EnvironmentManager::Call() {
+    if (EntityManager* em = EntityManager::Instance()) em->PlaySFX(seagullCall, true, 0.8f, 1.2f);
+    int free = 0;
+    for (bool u : seagullsInUse) free += u ? 0 : 1;
+    if (free == 0) return;
+    int k = GetWorld().GetRandom().Range(0, free);
+    for (std::size_t g = 0; g < seagullsInUse.size(); ++g) {
+        if (seagullsInUse[g] || k-- != 0) continue;
+        seagullsInUse[g] = true;
+        StartRoutine(FlyPast(static_cast<int>(g)));
+        return;
+    }
+}
+
+Routine EnvironmentManager::DoubleSeagull() {
+    Call();
+    co_await WaitForSeconds(GetWorld().GetRandom().Range(0.2f, 0.5f));
+    Call();
+}
+
+Routine EnvironmentManager::FlyPast(int gull) {
+    const std::size_t g = static_cast<std::size_t>(gull);
+    const Vec3 rest = seagullRest[g];
+    if (Object* o = seagulls[g].Get())
+        if (Animator* wings = o->GetComponent<Animator>()) wings->SetBool("Fly", true);
+    float flown = 0.0f;
+    for (;;) {
+        Object* o = seagulls[g].Get();
+        if (o == nullptr) break;
+        Transform& t = o->GetTransform();
+        if (t.Position().x <= -rest.x) {
+            t.SetPosition(rest);
+            if (Animator* wings = o->GetComponent<Animator>()) wings->SetBool("Fly", false);
+            break;
+        }
+        const float dt = GetTime().DeltaTime();
+        flown += dt;
+        const float bob = SEAGULL_BOB * std::sin(2.0f * std::numbers::pi_v<float> * SEAGULL_BOB_RATE * flown);
+        t.SetPosition({t.Position().x - seagullSpeed * dt, rest.y + bob, rest.z});
+        co_await WaitForFrame();
+    }
+    seagullsInUse[g] = false;
+}
+
+}  // namespace oink

@@ -1,0 +1,94 @@
+// The scenery's clock. Three lanes of rocks drift from right to left at their own speeds (far
+// background, horizon, foreground); the foreground rocks only come during a run above the Baby
+// level, and more often as the level rises. Seagulls call now and then, sometimes twice in a row,
+// and a gull flies past as it calls. Every clock runs on scaled time: a paused game's sea stands
+// still.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Vector.h"
+
+namespace oink {
+
+enum class ScenarioDifficulty;
+
+class EnvironmentManager : public Component {
+public:
+    /// Where a rock waits to come in, and the x at which a rock that has gone past is recycled.
+    static constexpr float DEFAULT_ROCK_XPOS = 20.0f;
+    static constexpr float ROCK_EXIT_XPOS = -20.0f;
+    /// A flying gull rises and dips this far (world units) about its height, this often a second.
+    static constexpr float SEAGULL_BOB = 0.25f;
+    static constexpr float SEAGULL_BOB_RATE = 0.7f;
+
+    enum class Lane { Background = 0, Horizon = 1, Foreground = 2 };
+
+    /// The registered manager, or nullptr.
+    [[nodiscard]] static EnvironmentManager* Instance();
+
+    // Set with the scene: the lanes' rocks (each waiting at x = DEFAULT_ROCK_XPOS at its own
+    // height), speeds in world units per second, and interval bounds in seconds.
+    std::vector<Ref<Object>> backgroundRocks, horizonRocks, foregroundRocks;
+    float backgroundRockSpeed = 0.5f;
+    float horizonRockSpeed = 1.0f;
+    float foregroundRockSpeed = 3.0f;
+    float minimumBackgroundRockTime = 0.0f, maximumBackgroundRockTime = 30.0f;
+    float minimumHorizonRockTime = 5.0f, maximumHorizonRockTime = 30.0f;
+    float minimumForegroundRockTimeEasy = 12.0f, maximumForegroundRockTimeEasy = 20.0f;
+    float minimumForegroundRockTimeMedium = 9.0f, maximumForegroundRockTimeMedium = 16.0f;
+    float minimumForegroundRockTimeHard = 6.0f, maximumForegroundRockTimeHard = 12.0f;
+    float minimumForegroundRockTimeHogwild = 4.0f, maximumForegroundRockTimeHogwild = 8.0f;
+    AudioClipRef seagullCall;
+    float seagullMinimum = 7.0f;
+    float seagullMaximum = 20.0f;
+    /// Gulls waiting off the right edge of the screen; each call sends a free one across, to the
+    /// mirror of its waiting place on the left, and back to waiting. A gull's Animator, if it has
+    /// one, has "Fly" set while it flies.
+    std::vector<Ref<Object>> seagulls;
+    float seagullSpeed = 3.5f;
+
+    // Read back by tests and tools.
+    [[nodiscard]] int RocksInUse(Lane lane) const;
+    /// Rock runs started on the lane since the scene began.
+    [[nodiscard]] int RockRuns(Lane lane) const { return runs[Index(lane)]; }
+    [[nodiscard]] float RockTime(Lane lane) const { return time[Index(lane)]; }
+    [[nodiscard]] float RockTick(Lane lane) const { return tick[Index(lane)]; }
+    [[nodiscard]] float SeagullTime() const { return seagullTime; }
+    [[nodiscard]] float SeagullTick() const { return seagullTick; }
+    [[nodiscard]] const std::vector<Ref<Object>>& Rocks(Lane lane) const;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    static constexpr std::size_t Index(Lane lane) { return static_cast<std::size_t>(lane); }
+    /// A free rock of the lane, now marked in use, or -1 when every rock is running.
+    int GetRock(Lane lane);
+    /// One rock's trip from its waiting place across the screen and back to waiting.
+    Routine AnimateBackgroundRock(Lane lane, int rock);
+    Routine DoubleSeagull();
+    Routine FlyPast(int gull);
+    void Call();
+    void StartRockRunWhenFree(Lane lane, float nextMinimum, float nextMaximum);
+    [[nodiscard]] bool ForegroundRocksCome() const;
+    void ForegroundBounds(ScenarioDifficulty level, float& lo, float& hi) const;
+
+    // Run state per lane (the speed vectors are (speed, 0, 0)).
+    std::array<Vec3, 3> speedVector{};
+    std::array<std::vector<bool>, 3> inUse;
+    std::array<float, 3> time{};
+    std::array<float, 3> tick{};
+    std::array<int, 3> runs{};
+    float seagullTime = 0.0f;
+    float seagullTick = 0.0f;
+    std::vector<bool> seagullsInUse;
+    std::vector<Vec3> seagullRest;
+};
+
+}  // namespace oink
