@@ -53,7 +53,8 @@ void PigSelectMenu::StartListBuilder() { StartRoutine(DelaySetAnimators()); }
 Routine PigSelectMenu::DelaySetAnimators() {
     const UIScript* shell = menu.Get();
     // A copy: the catalogue is content and does not change, but the routine outlives this call.
-    const std::vector<Ref<Pig>> pigs = shell != nullptr && shell->Pigs() ? shell->Pigs()->PigList : std::vector<Ref<Pig>>{};
+    const std::vector<Ref<Pig>> pigs =
+        shell != nullptr && shell->Pigs() ? shell->Pigs()->PigList : std::vector<Ref<Pig>>{};
     bool animateLeft = false;
     for (const Ref<Pig>& pig : pigs) {
         Object* parent = listEntryParent.Get();
@@ -93,7 +94,8 @@ UIListEntry* PigSelectMenu::FindEntry(std::string_view pigId) const {
 }
 
 void PigSelectMenu::CopyToHeader(const UIListEntry& entry) {
-    if (Text* name = pigName.Get(); name != nullptr && entry.EntryName() != nullptr) name->text = entry.EntryName()->text;
+    if (Text* name = pigName.Get(); name != nullptr && entry.EntryName() != nullptr)
+        name->text = entry.EntryName()->text;
     if (Image* icon = image.Get(); icon != nullptr && entry.IconImage() != nullptr) {
         icon->sprite = entry.IconImage()->sprite;
         const UIScript* shell = menu.Get();

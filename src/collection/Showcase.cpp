@@ -145,7 +145,8 @@ bool Showcase::CheckShowcaseTrailIsValid() const {
     if (!pig) return false;
     SaveManager& save = SaveManager::Instance();
     if (!save.IsPigUnlocked(pig->PigID())) return false;
-    const bool topRank = ShownRank(save.GetPigRank(pig->PigID())) == MAX_RANK && pig->Trail() && pig->Trail()->showcaseTrail;
+    const bool topRank =
+        ShownRank(save.GetPigRank(pig->PigID())) == MAX_RANK && pig->Trail() && pig->Trail()->showcaseTrail;
     return topRank || pig->Rarity() == Rarity::Base || pig->Rarity() == Rarity::PurchaseOnly;
 }
 
@@ -181,7 +182,8 @@ void Showcase::EquipButton() {
     if (!pig) return;
     PigSelectMenu* page = Page(menu);
     if (UIListEntry* entry = EntryOfPig(); entry != nullptr && page != nullptr) page->SetNewPigSelected(*entry);
-    if (PigRankScript* widget = PigRankScriptObj.Get()) widget->UpdateRanks(SaveManager::Instance().GetPigRank(pig->PigID()));
+    if (PigRankScript* widget = PigRankScriptObj.Get())
+        widget->UpdateRanks(SaveManager::Instance().GetPigRank(pig->PigID()));
     PopulateInfoScreen(&pig->GetObject());
     if (page != nullptr) {
         page->RefreshHeader();

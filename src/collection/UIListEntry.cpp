@@ -38,7 +38,8 @@ void UIListEntry::OnEnable() {
         clickToken = plank->onClick.Subscribe([this] { OnClick(); });
         upToken = plank->onPointerUp.Subscribe([this] { PointerUp(); });
     }
-    if (Button* inspect = inspectButton.Get()) inspectToken = inspect->onClick.Subscribe([this] { PigInspectButtonDown(); });
+    if (Button* inspect = inspectButton.Get())
+        inspectToken = inspect->onClick.Subscribe([this] { PigInspectButtonDown(); });
 }
 
 void UIListEntry::OnDisable() {
@@ -107,8 +108,9 @@ void UIListEntry::ApplyLook(EntryState state) {
     SetShown(checkMark, state == EntryState::Selected);
     SetShown(lockedArrow, locked);
     if (Text* name = entryName.Get())
-        name->color = state == EntryState::Selected ? darkBrown : state == EntryState::Unselected ? lightBrown
-                                                                                                  : lightBrownDesaturated;
+        name->color = state == EntryState::Selected     ? darkBrown
+                      : state == EntryState::Unselected ? lightBrown
+                                                        : lightBrownDesaturated;
     if (locked) {
         SetShown(levelMeter, false);
     } else if (const Pig* pig = Definition(); pig == nullptr || HasRanks(pig->Rarity())) {
@@ -140,9 +142,13 @@ void UIListEntry::Refresh() {
 
 void UIListEntry::OnClick() {
     switch (currentState) {
-        case EntryState::Locked: PigInspectButtonDown(); return;
-        case EntryState::Selected: return;
-        case EntryState::Unselected: break;
+        case EntryState::Locked:
+            PigInspectButtonDown();
+            return;
+        case EntryState::Selected:
+            return;
+        case EntryState::Unselected:
+            break;
     }
     UIScript* menu = script();
     PigSelectMenu* page = menu != nullptr ? menu->PigSelect() : nullptr;

@@ -15,9 +15,9 @@ inline constexpr std::string_view EVEN = "Even";              // bool: a list pl
 // Buttons, the showcase and the rank widget.
 inline constexpr std::string_view BOUNCE = "Bounce";  // bool on buttons that want attention; trigger on pigs
 inline constexpr std::string_view PLAY_SOUND_WAVES = "PlaySoundWaves";  // trigger: an oink is heard
-inline constexpr std::string_view RANK_DEFAULT = "Default";      // bool: a rank not reached
-inline constexpr std::string_view RANK_FLASH = "Flash";          // bool: the next rank, affordable
-inline constexpr std::string_view RANK_HIGHLIGHT = "Highlight";  // bool: a rank reached
-inline constexpr std::string_view NEXT_LEVEL = "Next Level";     // int: the rank an upgrade reaches
+inline constexpr std::string_view RANK_DEFAULT = "Default";             // bool: a rank not reached
+inline constexpr std::string_view RANK_FLASH = "Flash";                 // bool: the next rank, affordable
+inline constexpr std::string_view RANK_HIGHLIGHT = "Highlight";         // bool: a rank reached
+inline constexpr std::string_view NEXT_LEVEL = "Next Level";            // int: the rank an upgrade reaches
 
 }  // namespace oink::AnimParams

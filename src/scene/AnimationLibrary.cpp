@@ -13,9 +13,12 @@ using Type = AnimatorParameterType;
 
 std::string_view TypeName(Type type) {
     switch (type) {
-        case Type::Bool: return "bool";
-        case Type::Int: return "int";
-        case Type::Trigger: return "trigger";
+        case Type::Bool:
+            return "bool";
+        case Type::Int:
+            return "int";
+        case Type::Trigger:
+            return "trigger";
     }
     return "bool";
 }

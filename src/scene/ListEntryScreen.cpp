@@ -38,10 +38,17 @@ constexpr Vec2 UNLOCK_AT{200.0f, -42.0f};
 
 ListEntryArt LoadListEntryArt(SceneContext& ctx) {
     ArtLibrary& a = ctx.art;
-    return {a.UiSprite("plank", PLANK),          a.UiSprite("plank_overlay", PLANK), a.UiSprite("icon_backing", BACKING),
-            a.UiSprite("magnifier", MAGNIFIER),  a.UiSprite("marker_circle", MARKER), a.UiSprite("marker_check", MARKER),
-            a.UiSprite("marker_lock", MARKER),   a.UiSprite("notch_slot", NOTCH),    a.UiSprite("notch", NOTCH),
-            a.UiSprite("level_badge", BADGE),    ctx.content.animations.Machine("list_entry")};
+    return {a.UiSprite("plank", PLANK),
+            a.UiSprite("plank_overlay", PLANK),
+            a.UiSprite("icon_backing", BACKING),
+            a.UiSprite("magnifier", MAGNIFIER),
+            a.UiSprite("marker_circle", MARKER),
+            a.UiSprite("marker_check", MARKER),
+            a.UiSprite("marker_lock", MARKER),
+            a.UiSprite("notch_slot", NOTCH),
+            a.UiSprite("notch", NOTCH),
+            a.UiSprite("level_badge", BADGE),
+            ctx.content.animations.Machine("list_entry")};
 }
 
 ListEntryScreen BuildListEntry(Object& root, const ListEntryArt& art) {
@@ -56,7 +63,8 @@ ListEntryScreen BuildListEntry(Object& root, const ListEntryArt& art) {
     entry.lightBrownDesaturated = MenuColors::LIGHT_BROWN_GREY;
     entry.darkBrownDesaturated = MenuColors::DARK_BROWN_GREY;
 
-    Image& overlay = AddImage(MakeUi(w, root, "PlankOverlay", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}), art.overlay);
+    Image& overlay =
+        AddImage(MakeUi(w, root, "PlankOverlay", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}), art.overlay);
     overlay.raycastTarget = false;
     entry.plankOverlayImage = &overlay;
 
@@ -65,7 +73,8 @@ ListEntryScreen BuildListEntry(Object& root, const ListEntryArt& art) {
     entry.iconBacking = &backing;
     entry.iconImage = &MenuPicture(w, backing.GetObject(), "Icon", {0.5f, 0.5f}, {}, ICON, nullptr);
 
-    Text& name = MenuLabel(w, root, "Name", LEFT, NAME_AT, NAME, "", NAME_FONT, MenuColors::LIGHT_BROWN, TextAlign::Left);
+    Text& name =
+        MenuLabel(w, root, "Name", LEFT, NAME_AT, NAME, "", NAME_FONT, MenuColors::LIGHT_BROWN, TextAlign::Left);
     name.GetObject().GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};
     entry.entryName = &name;
 
@@ -74,7 +83,9 @@ ListEntryScreen BuildListEntry(Object& root, const ListEntryArt& art) {
     for (std::size_t i = 0; i < entry.levelNotches.size(); ++i) {
         const Vec2 at{NOTCH.x * 0.5f + NOTCH_STEP * static_cast<float>(i), 0.0f};
         MenuPicture(w, meter, "Slot" + std::to_string(i + 1), LEFT, at, NOTCH, art.notchSlot)
-            .GetObject().GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
+            .GetObject()
+            .GetComponent<RectTransform>()
+            ->pivot = {0.5f, 0.5f};
         Image& notch = MenuPicture(w, meter, "Notch" + std::to_string(i + 1), LEFT, at, NOTCH, art.notch);
         notch.GetObject().GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
         entry.levelNotches[i] = &notch.GetObject();

@@ -22,8 +22,8 @@ constexpr Color BACKDROP = Color::FromHex(0x10202e, 0.72f);
 constexpr Vec2 BLOCKER_SIZE{8000.0f, 8000.0f};
 }  // namespace
 
-Text& MenuLabel(World& world, Object& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
-                std::string text, float fontSize, Color colour, TextAlign align, Color outline) {
+Text& MenuLabel(World& world, Object& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size, std::string text,
+                float fontSize, Color colour, TextAlign align, Color outline) {
     Object& o = MakeUiAt(world, parent, std::move(name), anchor, position, size);
     return AddText(o, std::move(text), fontSize, colour, align, outline);
 }
@@ -36,8 +36,9 @@ Image& MenuPicture(World& world, Object& parent, std::string name, Vec2 anchor, 
 }
 
 ButtonFaces WideButtonFaces(ArtLibrary& art, Vec2 size) {
-    return {art.UiSprite("button_wide", size), art.UiSprite("button_wide_down", size), art.UiSprite("button_wide_selected", size),
-            art.UiSprite("button_wide_flash", size), art.UiSprite("button_wide_flash_down", size)};
+    return {art.UiSprite("button_wide", size), art.UiSprite("button_wide_down", size),
+            art.UiSprite("button_wide_selected", size), art.UiSprite("button_wide_flash", size),
+            art.UiSprite("button_wide_flash_down", size)};
 }
 
 ButtonFaces RoundButtonFaces(ArtLibrary& art, Vec2 size) {
@@ -65,8 +66,8 @@ ChunkyButton MakeChunkyButton(SceneContext& ctx, Object& parent, std::string nam
         // The stripe is cut to the face; the mask sinks with the label when pressed.
         Object& mask = MakeUi(w, root, "ShineMask", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {0.0f, 8.0f}, {-40.0f, -40.0f});
         mask.AddComponent<RectMask>();
-        Image& shine = MenuPicture(w, mask, "Shine", CENTER, {0.0f, 0.0f}, SHINE_SIZE,
-                                   ctx.art.UiSprite("shine", SHINE_SIZE));
+        Image& shine =
+            MenuPicture(w, mask, "Shine", CENTER, {0.0f, 0.0f}, SHINE_SIZE, ctx.art.UiSprite("shine", SHINE_SIZE));
         look.buttonMask = mask.GetComponent<RectTransform>();
         look.shineTransform = shine.GetObject().GetComponent<RectTransform>();
     }
@@ -76,7 +77,8 @@ ChunkyButton MakeChunkyButton(SceneContext& ctx, Object& parent, std::string nam
     made.info = &info;
     Object& text = MakeUi(w, info, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {-40.0f, 0.0f});
     if (!options.text.empty())
-        made.label = &AddText(text, options.text, options.fontSize, MenuColors::CREAM, TextAlign::Center, MenuColors::INK);
+        made.label =
+            &AddText(text, options.text, options.fontSize, MenuColors::CREAM, TextAlign::Center, MenuColors::INK);
     look.buttonText = &text;
     if (options.withBounce) {
         Animator& bounce = root.AddComponent<Animator>();

@@ -31,9 +31,8 @@ inline constexpr Color PAPER_TEXT = Color::FromHex(0x6b4a2f);
 }  // namespace MenuColors
 
 /// A text label; no outline unless one is given.
-Text& MenuLabel(World& world, Object& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
-                std::string text, float fontSize, Color colour, TextAlign align = TextAlign::Center,
-                Color outline = Color::Clear());
+Text& MenuLabel(World& world, Object& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size, std::string text,
+                float fontSize, Color colour, TextAlign align = TextAlign::Center, Color outline = Color::Clear());
 /// An image that catches no pointer.
 Image& MenuPicture(World& world, Object& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
                    SpriteRef sprite, Color tint = Color::White());
@@ -50,15 +49,15 @@ ButtonFaces RoundButtonFaces(ArtLibrary& art, Vec2 size);
 struct ChunkyButton {
     Button* button = nullptr;
     GenericButton* look = nullptr;
-    Object* info = nullptr;   // the group that sinks while pressed
-    Text* label = nullptr;    // may be null for icon buttons
+    Object* info = nullptr;      // the group that sinks while pressed
+    Text* label = nullptr;       // may be null for icon buttons
     Animator* bounce = nullptr;  // with withBounce
 };
 struct ChunkyOptions {
-    std::string text;          // empty: an icon button, the caller adds to info
+    std::string text;  // empty: an icon button, the caller adds to info
     float fontSize = 64.0f;
-    bool withShine = false;    // a masked stripe sweeps across the face
-    bool withBounce = false;   // the "Bounce" animation (generic_button.json)
+    bool withShine = false;   // a masked stripe sweeps across the face
+    bool withBounce = false;  // the "Bounce" animation (generic_button.json)
 };
 /// A menu button: face image, Button, GenericButton and the sinking label group.
 ChunkyButton MakeChunkyButton(SceneContext& ctx, Object& parent, std::string name, Vec2 anchor, Vec2 position,

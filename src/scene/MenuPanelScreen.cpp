@@ -62,13 +62,15 @@ Tab MakeTab(SceneContext& ctx, Object& strip, const char* name, float x, const c
     Button& button = tab.AddComponent<Button>();
     button.onClick.Subscribe(std::move(onClick));
     Object& face = MakeUi(w, tab, "Face", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {});
-    Image& fill = AddImage(MakeUi(w, face, "Fill", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {}), ctx.art.UiSprite("tab_fill", TAB));
+    Image& fill = AddImage(MakeUi(w, face, "Fill", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {}),
+                           ctx.art.UiSprite("tab_fill", TAB));
     fill.raycastTarget = false;
     fill.GetObject().SetActive(false);
     MenuPicture(w, face, "Icon", CENTER, TAB_ICON_AT, TAB_ICON, ctx.art.UiSprite(icon, TAB_ICON));
     MenuLabel(w, face, "Label", CENTER, TAB_LABEL_AT, TAB_LABEL, label, TAB_FONT, MenuColors::CREAM, TextAlign::Center,
               MenuColors::INK);
-    Image& arrow = MenuPicture(w, tab, "Arrow", TOP, {0.0f, TAB_ARROW_Y}, TAB_ARROW, ctx.art.UiSprite("tab_arrow", TAB_ARROW));
+    Image& arrow =
+        MenuPicture(w, tab, "Arrow", TOP, {0.0f, TAB_ARROW_Y}, TAB_ARROW, ctx.art.UiSprite("tab_arrow", TAB_ARROW));
     arrow.GetObject().GetComponent<RectTransform>()->pivot = {0.5f, 0.0f};
     arrow.GetObject().SetActive(false);
     Animator& animator = tab.AddComponent<Animator>();
@@ -83,20 +85,21 @@ void BuildUpgradePopup(SceneContext& ctx, Object& shell, PigSelectMenu& menu, Me
     Object& window = *popup.window;
     MenuLabel(w, window, "Title", TOP, {0.0f, -130.0f}, {780.0f, 130.0f}, "You won a pig!", 88.0f, MenuColors::GOLD,
               TextAlign::Center, MenuColors::INK);
-    MenuPicture(w, window, "Coins", CENTER, {0.0f, 150.0f}, {300.0f, 200.0f}, ctx.art.UiSprite("coin_pile", {300.0f, 200.0f}));
-    MenuLabel(w, window, "Text", CENTER, {0.0f, -120.0f}, {740.0f, 280.0f},
+    MenuPicture(w, window, "Coins", CENTER, {0.0f, 190.0f}, {300.0f, 200.0f},
+                ctx.art.UiSprite("coin_pile", {300.0f, 200.0f}));
+    MenuLabel(w, window, "Text", CENTER, {0.0f, -50.0f}, {740.0f, 280.0f},
               "Rank your pigs up with coinks: they earn their own oinks and trails. Here are 50 coinks to start!",
               46.0f, MenuColors::PAPER_TEXT);
     PigSelectMenu* page = &menu;
-    ChunkyButton collect = MakeChunkyButton(ctx, window, "CollectButton", BOTTOM, {0.0f, 190.0f}, POPUP_BUTTON,
-                                            WideButtonFaces(ctx.art, POPUP_BUTTON),
-                                            {.text = "Collect 50", .fontSize = 62.0f, .withShine = true, .withBounce = true},
-                                            [page] { page->HideUpgradePopupNotice(); });
+    ChunkyButton collect = MakeChunkyButton(
+        ctx, window, "CollectButton", BOTTOM, {0.0f, 190.0f}, POPUP_BUTTON, WideButtonFaces(ctx.art, POPUP_BUTTON),
+        {.text = "Collect 50", .fontSize = 62.0f, .withShine = true, .withBounce = true},
+        [page] { page->HideUpgradePopupNotice(); });
     collect.look->showShine = true;
     screen.upgradePopupButton = collect.button;
     for (const float side : {-1.0f, 1.0f}) {
-        Object& at = MakeUiAt(w, window, side < 0.0f ? "ConfettiLeft" : "ConfettiRight", CENTER, {side * 300.0f, -200.0f},
-                              {10.0f, 10.0f});
+        Object& at = MakeUiAt(w, window, side < 0.0f ? "ConfettiLeft" : "ConfettiRight", CENTER,
+                              {side * 300.0f, -200.0f}, {10.0f, 10.0f});
         UiParticleSystem& fx = AddConfetti(ctx, at, 40);
         fx.direction = {-side * 0.35f, 1.0f};
         menu.upgradePopupParticles.emplace_back(&fx);
@@ -144,7 +147,8 @@ MenuPanelScreen BuildMenuPanel(SceneContext& ctx, const PigIDListRef& catalogue,
     ui.movingParts = panel.GetComponent<RectTransform>();
 
     Object& tabs = MakeUi(w, panel, "Tabs", TOP, TOP, BOTTOM, {0.0f, -TAB_OVERLAP}, {PANEL.x, TAB.y});
-    const Tab left = MakeTab(ctx, tabs, "PigSelectTab", -TAB_X, "icon_pigs", "Pigs", [shellScript] { shellScript->PigSelectButton(); });
+    const Tab left = MakeTab(ctx, tabs, "PigSelectTab", -TAB_X, "icon_pigs", "Pigs",
+                             [shellScript] { shellScript->PigSelectButton(); });
     const Tab right = MakeTab(ctx, tabs, "OptionsTab", TAB_X, "icon_options", "Options",
                               [shellScript] { shellScript->OptionsButton(); });
     ui.pigSelectFill = left.fill;
@@ -160,7 +164,8 @@ MenuPanelScreen BuildMenuPanel(SceneContext& ctx, const PigIDListRef& catalogue,
     prompt.SetActive(false);
     menu.upgradePromptMenuTab = &prompt;
 
-    AddImage(MakeUi(w, panel, "Frame", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {}), ctx.art.UiSprite("menu_panel", PANEL));
+    AddImage(MakeUi(w, panel, "Frame", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {}),
+             ctx.art.UiSprite("menu_panel", PANEL));
     Object& inner = MakeUi(w, panel, "Inner", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.0f}, {0.0f, FRAME_BOTTOM},
                            {-2.0f * FRAME_SIDE, -(FRAME_TOP + FRAME_BOTTOM)});
     screen.page = BuildPigSelectPage(ctx, inner, menu);

@@ -69,12 +69,15 @@ PigSelectScreen BuildPigSelectPage(SceneContext& ctx, Object& panelInner, PigSel
     for (std::size_t i = 0; i < menu.levelNotches.size(); ++i) {
         const Vec2 at{NOTCH.x * 0.5f + NOTCH_STEP * static_cast<float>(i), 0.0f};
         MenuPicture(w, meter, "Slot" + std::to_string(i + 1), LEFT, at, NOTCH, slot)
-            .GetObject().GetComponent<RectTransform>()->pivot = CENTER;
+            .GetObject()
+            .GetComponent<RectTransform>()
+            ->pivot = CENTER;
         Image& notch = MenuPicture(w, meter, "Notch" + std::to_string(i + 1), LEFT, at, NOTCH, notchArt);
         notch.GetObject().GetComponent<RectTransform>()->pivot = CENTER;
         menu.levelNotches[i] = &notch.GetObject();
     }
-    Image& badge = MenuPicture(w, meter, "LevelBadge", LEFT, {BADGE_X, 0.0f}, BADGE, ctx.art.UiSprite("level_badge", BADGE));
+    Image& badge =
+        MenuPicture(w, meter, "LevelBadge", LEFT, {BADGE_X, 0.0f}, BADGE, ctx.art.UiSprite("level_badge", BADGE));
     menu.levelText = &MenuLabel(w, badge.GetObject(), "LevelText", CENTER, {0.0f, 2.0f}, BADGE, "1", 48.0f,
                                 MenuColors::CREAM, TextAlign::Center, MenuColors::INK);
 
@@ -89,7 +92,8 @@ PigSelectScreen BuildPigSelectPage(SceneContext& ctx, Object& panelInner, PigSel
     Object& bubble = MakeUiAt(w, header, "UpgradeBubble", RIGHT, BUBBLE_AT, BUBBLE);
     bubble.GetComponent<RectTransform>()->pivot = CENTER;
     AddImage(bubble, ctx.art.UiSprite("speech_bubble", BUBBLE)).raycastTarget = false;
-    MenuLabel(w, bubble, "Text", CENTER, {0.0f, 12.0f}, {BUBBLE.x - 30.0f, 70.0f}, "Upgrade!", 42.0f, MenuColors::DARK_BROWN);
+    MenuLabel(w, bubble, "Text", CENTER, {0.0f, 12.0f}, {BUBBLE.x - 30.0f, 70.0f}, "Upgrade!", 42.0f,
+              MenuColors::DARK_BROWN);
     bubble.SetActive(false);
     menu.upgradeBubble = &bubble;
     screen.upgradeBubble = &bubble;
@@ -100,8 +104,8 @@ PigSelectScreen BuildPigSelectPage(SceneContext& ctx, Object& panelInner, PigSel
     screen.unlockedPigs = &count;
 
     // The list: a masked window the player drags, its content growing with the planks.
-    Object& viewport = MakeUi(w, page, "PigList", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.0f},
-                              {0.0f, LIST_BOTTOM}, {-2.0f * LIST_SIDE, -(LIST_TOP + LIST_BOTTOM)});
+    Object& viewport = MakeUi(w, page, "PigList", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.0f}, {0.0f, LIST_BOTTOM},
+                              {-2.0f * LIST_SIDE, -(LIST_TOP + LIST_BOTTOM)});
     AddImage(viewport, ctx.art.UiSprite("list_well", {900.0f, 1340.0f}));
     viewport.AddComponent<RectMask>();
     ScrollView& scroll = viewport.AddComponent<ScrollView>();

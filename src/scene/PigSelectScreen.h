@@ -17,9 +17,9 @@ struct SceneContext;
 
 struct PigSelectScreen {
     Ref<Object> page;
-    Ref<Button> inspect;       // the header's button: the showcase on the current pig
+    Ref<Button> inspect;  // the header's button: the showcase on the current pig
     Ref<ScrollView> list;
-    Ref<Object> listContent;   // the entries' parent
+    Ref<Object> listContent;  // the entries' parent
     Ref<Text> unlockedPigs;
     Ref<Object> upgradeBubble;
 };

@@ -59,8 +59,8 @@ struct SwitchRow {
 SwitchRow MakeSwitchRow(SceneContext& ctx, Object& group, const char* name, float y, const SpriteRef& offSprite) {
     World& w = ctx.world;
     Object& row = MakeUiAt(w, group, name, CENTER, {0.0f, y}, ROW);
-    Text& text = MenuLabel(w, row, "Text", LEFT, {10.0f, 0.0f}, ROW_TEXT, "", ROW_FONT, MenuColors::PAPER_TEXT,
-                           TextAlign::Left);
+    Text& text =
+        MenuLabel(w, row, "Text", LEFT, {10.0f, 0.0f}, ROW_TEXT, "", ROW_FONT, MenuColors::PAPER_TEXT, TextAlign::Left);
     Object& switchObject = MakeUiAt(w, row, "Switch", RIGHT, {-10.0f, 0.0f}, SWITCH);
     Image& icon = AddImage(switchObject, offSprite);
     Toggle& toggle = switchObject.AddComponent<Toggle>();
@@ -112,9 +112,9 @@ RankWidgetScreen BuildRankWidget(SceneContext& ctx, Object& parent, Vec2 positio
     screen.trailToggle = trail.toggle;
 
     Showcase* owner = &showcase;
-    ChunkyButton upgrade = MakeChunkyButton(ctx, group, "UpgradeButton", CENTER, {0.0f, UPGRADE_Y}, UPGRADE,
-                                            WideButtonFaces(ctx.art, UPGRADE),
-                                            {.text = "", .fontSize = 0.0f, .withShine = true, .withBounce = true}, [owner] { owner->UpgradeButton(); });
+    ChunkyButton upgrade = MakeChunkyButton(
+        ctx, group, "UpgradeButton", CENTER, {0.0f, UPGRADE_Y}, UPGRADE, WideButtonFaces(ctx.art, UPGRADE),
+        {.text = "", .fontSize = 0.0f, .withShine = true, .withBounce = true}, [owner] { owner->UpgradeButton(); });
     Text& label = MenuLabel(w, *upgrade.info, "UpgradeLabel", CENTER, UPGRADE_LABEL_AT, UPGRADE_LABEL, "Upgrade", 60.0f,
                             TEXT_ACTIVE, TextAlign::Center, MenuColors::INK);
     Image& coin = MenuPicture(w, *upgrade.info, "Coin", CENTER, COIN_AT, COIN, ctx.art.UiSprite("coin_icon", COIN));

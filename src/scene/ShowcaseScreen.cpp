@@ -53,8 +53,8 @@ constexpr Color SPECIAL_DESC_COLOUR = Color::FromHex(0x7a5a10);
 
 // One bob of the trail: up, down and back in two seconds, in canvas units.
 AnimationCurve TrailBob() {
-    return AnimationCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 14.0f, 0.0f, 0.0f}, {1.5f, -14.0f, 0.0f, 0.0f},
-                           {2.0f, 0.0f, 0.0f, 0.0f}});
+    return AnimationCurve(
+        {{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 14.0f, 0.0f, 0.0f}, {1.5f, -14.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f, 0.0f}});
 }
 
 void BuildStage(SceneContext& ctx, Object& card, Showcase& showcase, ShowcaseScreen& screen) {
@@ -70,7 +70,8 @@ void BuildStage(SceneContext& ctx, Object& card, Showcase& showcase, ShowcaseScr
     showcase.showcasePigAnimator = &bounce;
     showcase.pigImage = &MenuPicture(w, holder, "Picture", CENTER, {}, PICTURE, nullptr);
     Object& waves = MakeUiAt(w, stage, "Waves", CENTER, WAVES_AT, WAVE);
-    for (const char* name : {"Wave1", "Wave2"}) MenuPicture(w, waves, name, CENTER, {}, WAVE, ctx.art.UiSprite("sound_wave", WAVE));
+    for (const char* name : {"Wave1", "Wave2"})
+        MenuPicture(w, waves, name, CENTER, {}, WAVE, ctx.art.UiSprite("sound_wave", WAVE));
     Animator& waveAnimator = waves.AddComponent<Animator>();
     waveAnimator.SetStateMachine(ctx.content.animations.Machine("sound_waves"));
     showcase.showcaseSoundwaveAnimator = &waveAnimator;
@@ -94,9 +95,10 @@ void BuildStage(SceneContext& ctx, Object& card, Showcase& showcase, ShowcaseScr
     coins.SetActive(false);
     showcase.coinkParticles = &rain;
     Showcase* owner = &showcase;
-    ChunkyButton oink = MakeChunkyButton(ctx, stage, "OinkButton", CENTER, OINK_AT, OINK, RoundButtonFaces(ctx.art, OINK),
-                                         {}, [owner] { owner->OinkButton(); });
-    MenuPicture(w, *oink.info, "Icon", CENTER, {0.0f, 4.0f}, {86.0f, 86.0f}, ctx.art.UiSprite("icon_speaker", {86.0f, 86.0f}));
+    ChunkyButton oink = MakeChunkyButton(ctx, stage, "OinkButton", CENTER, OINK_AT, OINK,
+                                         RoundButtonFaces(ctx.art, OINK), {}, [owner] { owner->OinkButton(); });
+    MenuPicture(w, *oink.info, "Icon", CENTER, {0.0f, 4.0f}, {86.0f, 86.0f},
+                ctx.art.UiSprite("icon_speaker", {86.0f, 86.0f}));
     screen.oink = oink.button;
 }
 
@@ -104,18 +106,20 @@ void BuildMessages(SceneContext& ctx, Object& card, Showcase& showcase) {
     World& w = ctx.world;
     Object& locked = MakeUiAt(w, card, "BottomMessageGroup", CENTER, MESSAGE_AT, MESSAGE);
     AddImage(locked, ctx.art.UiSprite("header_card", MESSAGE)).raycastTarget = false;
-    MenuPicture(w, locked, "Lock", CENTER, {0.0f, 80.0f}, {130.0f, 130.0f}, ctx.art.UiSprite("marker_lock", {130.0f, 130.0f}));
+    MenuPicture(w, locked, "Lock", CENTER, {0.0f, 80.0f}, {130.0f, 130.0f},
+                ctx.art.UiSprite("marker_lock", {130.0f, 130.0f}));
     MenuLabel(w, locked, "Text", CENTER, {0.0f, -80.0f}, {760.0f, 160.0f},
               "Not yours yet! Win this pig in the piggy bank.", 50.0f, MenuColors::PAPER_TEXT);
     locked.SetActive(false);
     showcase.BottomMessageGroupObj = &locked;
 
     Object& special = MakeUiAt(w, card, "CapitalistPigStuff", CENTER, MESSAGE_AT, MESSAGE);
-    MenuPicture(w, special, "Ribbon", CENTER, {0.0f, 90.0f}, {760.0f, 200.0f}, ctx.art.UiSprite("gold_ribbon", {760.0f, 200.0f}));
-    MenuLabel(w, special, "RibbonText", CENTER, {0.0f, 100.0f}, {560.0f, 100.0f}, "Special Pig", 66.0f, MenuColors::CREAM,
-              TextAlign::Center, MenuColors::INK);
-    MenuLabel(w, special, "Text", CENTER, {0.0f, -90.0f}, {760.0f, 150.0f}, "One of a kind, and it never lets you forget it.",
-              46.0f, SPECIAL_DESC_COLOUR);
+    MenuPicture(w, special, "Ribbon", CENTER, {0.0f, 90.0f}, {760.0f, 200.0f},
+                ctx.art.UiSprite("gold_ribbon", {760.0f, 200.0f}));
+    MenuLabel(w, special, "RibbonText", CENTER, {0.0f, 100.0f}, {560.0f, 100.0f}, "Special Pig", 66.0f,
+              MenuColors::CREAM, TextAlign::Center, MenuColors::INK);
+    MenuLabel(w, special, "Text", CENTER, {0.0f, -90.0f}, {760.0f, 150.0f},
+              "One of a kind, and it never lets you forget it.", 46.0f, SPECIAL_DESC_COLOUR);
     special.SetActive(false);
     showcase.CapitalistPigStuffObj = &special;
 }
@@ -139,19 +143,22 @@ ShowcaseScreen BuildShowcase(SceneContext& ctx, UIScript& menu) {
     Object& card = MakeUiAt(w, canvas, "Card", CENTER, {0.0f, CARD_Y}, CARD);
     AddImage(card, ctx.art.UiSprite("menu_panel", CARD));
     Showcase* owner = &showcase;
-    ChunkyButton back = MakeChunkyButton(ctx, card, "BackButton", CENTER, BACK_AT, BACK, RoundButtonFaces(ctx.art, BACK), {},
-                                         [owner] { owner->BackButton(); });
-    MenuPicture(w, *back.info, "Icon", CENTER, {0.0f, 4.0f}, {90.0f, 90.0f}, ctx.art.UiSprite("icon_back", {90.0f, 90.0f}));
+    ChunkyButton back = MakeChunkyButton(ctx, card, "BackButton", CENTER, BACK_AT, BACK,
+                                         RoundButtonFaces(ctx.art, BACK), {}, [owner] { owner->BackButton(); });
+    MenuPicture(w, *back.info, "Icon", CENTER, {0.0f, 4.0f}, {90.0f, 90.0f},
+                ctx.art.UiSprite("icon_back", {90.0f, 90.0f}));
     showcase.genericButton = back.look;
     screen.back = back.button;
     showcase.pigName = &MenuLabel(w, card, "PigName", CENTER, NAME_AT, NAME, "", NAME_FONT, NAME_COLOUR);
     BuildStage(ctx, card, showcase, screen);
     showcase.pigDesc = &MenuLabel(w, card, "PigDescription", CENTER, DESC_AT, DESC, "", DESC_FONT, DESC_COLOUR);
 
-    ChunkyButton equip = MakeChunkyButton(ctx, card, "EquipButton", CENTER, EQUIP_AT, EQUIP, WideButtonFaces(ctx.art, EQUIP),
-                                          {.text = "Equip", .fontSize = 66.0f}, [owner] { owner->EquipButton(); });
+    ChunkyButton equip =
+        MakeChunkyButton(ctx, card, "EquipButton", CENTER, EQUIP_AT, EQUIP, WideButtonFaces(ctx.art, EQUIP),
+                         {.text = "Equip", .fontSize = 66.0f}, [owner] { owner->EquipButton(); });
     Object& equipped = MakeUi(w, *equip.info, "Equipped", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {});
-    MenuPicture(w, equipped, "Check", CENTER, {-150.0f, 0.0f}, {90.0f, 90.0f}, ctx.art.UiSprite("marker_check", {90.0f, 90.0f}));
+    MenuPicture(w, equipped, "Check", CENTER, {-150.0f, 0.0f}, {90.0f, 90.0f},
+                ctx.art.UiSprite("marker_check", {90.0f, 90.0f}));
     MenuLabel(w, equipped, "Text", CENTER, {50.0f, 0.0f}, {300.0f, 100.0f}, "Equipped", 60.0f, MenuColors::CREAM,
               TextAlign::Center, MenuColors::INK);
     equipped.SetActive(false);
@@ -168,7 +175,8 @@ ShowcaseScreen BuildShowcase(SceneContext& ctx, UIScript& menu) {
 
     Object& confetti = MakeUiAt(w, canvas, "Celebration", CENTER, {0.0f, -200.0f}, {10.0f, 10.0f});
     for (const float side : {-1.0f, 1.0f}) {
-        Object& at = MakeUiAt(w, confetti, side < 0.0f ? "Left" : "Right", CENTER, {side * 320.0f, 0.0f}, {10.0f, 10.0f});
+        Object& at =
+            MakeUiAt(w, confetti, side < 0.0f ? "Left" : "Right", CENTER, {side * 320.0f, 0.0f}, {10.0f, 10.0f});
         UiParticleSystem& fx = AddConfetti(ctx, at, 60);
         fx.direction = {-side * 0.3f, 1.0f};
         showcase.celebrationParticles.emplace_back(&fx);

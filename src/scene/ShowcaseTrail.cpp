@@ -54,13 +54,13 @@ std::string BandsSvg(const std::vector<Color>& colours) {
 Prefab ShowcaseTrailPrefab(ArtLibrary& art, const std::string& pigId, const std::vector<Color>& colours) {
     const SpriteRef bands = colours.empty() ? nullptr
                                             : art.UiFromSvg("showcase-trail-" + pigId, BandsSvg(colours),
-                                                          {LENGTH, THICKNESS + 2.0f * WAVE});
+                                                            {LENGTH, THICKNESS + 2.0f * WAVE});
     const SpriteRef sparkle = art.UiSprite("particle_star", {40.0f, 40.0f});
     const Color glow = colours.empty() ? Color::White() : colours.front();
     return Prefab{"ShowcaseTrail", [bands, sparkle, glow](Object& root) {
                       World& w = root.GetWorld();
-                      root.AddComponent<RectTransform>().Set({0.5f, 0.5f}, {0.5f, 0.5f}, {1.0f, 0.5f},
-                                                             {START_X, 0.0f}, {LENGTH, THICKNESS + 2.0f * WAVE});
+                      root.AddComponent<RectTransform>().Set({0.5f, 0.5f}, {0.5f, 0.5f}, {1.0f, 0.5f}, {START_X, 0.0f},
+                                                             {LENGTH, THICKNESS + 2.0f * WAVE});
                       AddImage(root, bands).raycastTarget = false;
                       Object& tip = MakeUi(w, root, "Sparkles", {0.0f, 0.5f}, {0.0f, 0.5f}, {0.5f, 0.5f},
                                            {LENGTH * 0.25f, 0.0f}, {10.0f, 10.0f});

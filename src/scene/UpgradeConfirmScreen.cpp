@@ -62,18 +62,21 @@ UpgradeConfirmScreen BuildUpgradeConfirm(SceneContext& ctx, Object& showcaseRoot
     showcase.upgradeOinkAnimator = &bounce;
     showcase.confirmationPigSprite = &MenuPicture(w, holder, "Picture", CENTER, {}, PICTURE, nullptr);
     Object& waves = MakeUiAt(w, stage, "Waves", CENTER, WAVES_AT, WAVE);
-    for (const char* name : {"Wave1", "Wave2"}) MenuPicture(w, waves, name, CENTER, {}, WAVE, ctx.art.UiSprite("sound_wave", WAVE));
+    for (const char* name : {"Wave1", "Wave2"})
+        MenuPicture(w, waves, name, CENTER, {}, WAVE, ctx.art.UiSprite("sound_wave", WAVE));
     Animator& waveAnimator = waves.AddComponent<Animator>();
     waveAnimator.SetStateMachine(ctx.content.animations.Machine("sound_waves"));
     showcase.upgradeSoundwaveAnimator = &waveAnimator;
     Showcase* owner = &showcase;
-    ChunkyButton oink = MakeChunkyButton(ctx, stage, "UpgradeOinkButton", CENTER, OINK_BUTTON_AT, OINK_BUTTON,
-                                         RoundButtonFaces(ctx.art, OINK_BUTTON), {}, [owner] { owner->UpgradeOinkButton(); });
-    MenuPicture(w, *oink.info, "Icon", CENTER, {0.0f, 4.0f}, {80.0f, 80.0f}, ctx.art.UiSprite("icon_speaker", {80.0f, 80.0f}));
+    ChunkyButton oink =
+        MakeChunkyButton(ctx, stage, "UpgradeOinkButton", CENTER, OINK_BUTTON_AT, OINK_BUTTON,
+                         RoundButtonFaces(ctx.art, OINK_BUTTON), {}, [owner] { owner->UpgradeOinkButton(); });
+    MenuPicture(w, *oink.info, "Icon", CENTER, {0.0f, 4.0f}, {80.0f, 80.0f},
+                ctx.art.UiSprite("icon_speaker", {80.0f, 80.0f}));
     screen.oinkPreview = oink.button;
 
-    showcase.confirmationPigName = &MenuLabel(w, window, "PigName", CENTER, {0.0f, NAME_Y}, {800.0f, 110.0f}, "", 68.0f,
-                                              MenuColors::DARK_BROWN);
+    showcase.confirmationPigName =
+        &MenuLabel(w, window, "PigName", CENTER, {0.0f, NAME_Y}, {800.0f, 110.0f}, "", 68.0f, MenuColors::DARK_BROWN);
     Image& badge = MenuPicture(w, window, "LevelBadge", CENTER, LEVEL_BADGE_AT, LEVEL_BADGE,
                                ctx.art.UiSprite("level_badge", LEVEL_BADGE));
     showcase.nextLevelNumber = &MenuLabel(w, badge.GetObject(), "NextLevelNumber", CENTER, {0.0f, 4.0f}, LEVEL_BADGE,
@@ -82,20 +85,21 @@ UpgradeConfirmScreen BuildUpgradeConfirm(SceneContext& ctx, Object& showcaseRoot
     const SpriteRef notch = ctx.art.UiSprite("notch", METER_NOTCH);
     for (int i = 0; i < 3; ++i) {
         const Vec2 at{METER_STEP * (static_cast<float>(i) - 1.0f), 0.0f};
-        MenuPicture(w, meter, "Slot" + std::to_string(i + 1), CENTER, at, METER_NOTCH, ctx.art.UiSprite("notch_slot", METER_NOTCH));
+        MenuPicture(w, meter, "Slot" + std::to_string(i + 1), CENTER, at, METER_NOTCH,
+                    ctx.art.UiSprite("notch_slot", METER_NOTCH));
         MenuPicture(w, meter, "Notch" + std::to_string(i + 1), CENTER, at, METER_NOTCH, notch);
     }
     Animator& meterAnimator = meter.AddComponent<Animator>();
     meterAnimator.SetStateMachine(ctx.content.animations.Machine("next_level_meter"));
     showcase.nextLevelMeter = &meterAnimator;
-    showcase.confirmationDesc = &MenuLabel(w, window, "Description", CENTER, {0.0f, DESC_Y}, {800.0f, 100.0f}, "", 58.0f,
-                                           MenuColors::PAPER_TEXT);
+    showcase.confirmationDesc = &MenuLabel(w, window, "Description", CENTER, {0.0f, DESC_Y}, {800.0f, 100.0f}, "",
+                                           58.0f, MenuColors::PAPER_TEXT);
 
     ChunkyButton nah = MakeChunkyButton(ctx, window, "NahButton", CENTER, NAH_AT, NAH, WideButtonFaces(ctx.art, NAH),
                                         {.text = "Nah", .fontSize = 60.0f}, [owner] { owner->Nah(); });
-    ChunkyButton yes = MakeChunkyButton(ctx, window, "LetsDoItButton", CENTER, YES_AT, YES, WideButtonFaces(ctx.art, YES),
-                                        {.text = "Let's do it!", .fontSize = 58.0f, .withShine = true},
-                                        [owner] { owner->LetsDoIt(); });
+    ChunkyButton yes = MakeChunkyButton(
+        ctx, window, "LetsDoItButton", CENTER, YES_AT, YES, WideButtonFaces(ctx.art, YES),
+        {.text = "Let's do it!", .fontSize = 58.0f, .withShine = true}, [owner] { owner->LetsDoIt(); });
     yes.look->showShine = true;
     screen.nah = nah.button;
     screen.letsDoIt = yes.button;

@@ -62,7 +62,8 @@ void GenericButton::Update() {
 Routine GenericButton::Sweep() {
     float f = 0.0f;
     for (;;) {
-        if (RectTransform* shine = shineTransform.Get()) shine->anchoredPosition.x = SmoothStep(shineXPosA, shineXPosB, f);
+        if (RectTransform* shine = shineTransform.Get())
+            shine->anchoredPosition.x = SmoothStep(shineXPosA, shineXPosB, f);
         // Held at 0 while sweeping, so the next sweep waits a whole loop after this one ends.
         shineTimer = 0.0f;
         f += GetTime().DeltaTime() / shineLengthInSeconds;
@@ -92,7 +93,8 @@ void GenericButton::PointerDown() {
 
 void GenericButton::PointerUp() {
     ShowFace(isSelected ? buttonSelectedSprite : UpSprite());
-    if (RectTransform* group = buttonInfoGroup.Get()) group->anchoredPosition = {baseInfoPosition.x, baseInfoPosition.y};
+    if (RectTransform* group = buttonInfoGroup.Get())
+        group->anchoredPosition = {baseInfoPosition.x, baseInfoPosition.y};
     if (RectTransform* mask = buttonMask.Get())
         mask->anchoredPosition = {baseButtonMaskPosition.x, baseButtonMaskPosition.y};
     isPressed = false;

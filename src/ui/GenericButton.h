@@ -32,7 +32,7 @@ public:
     Vec3 buttonPushedInfoPosition{0.0f, -6.0f, 0.0f};
     Ref<RectTransform> buttonMask;  // optional: sinks with the label group
     Ref<Object> buttonText;
-    Ref<Object> selectedImage;      // optional: buttons that are never selected have none
+    Ref<Object> selectedImage;          // optional: buttons that are never selected have none
     Ref<RectTransform> shineTransform;  // optional stripe
     bool showShine = false;
     float shineLengthInSeconds = 1.0f;

@@ -231,7 +231,9 @@ void UIScript::ResetCoinkLayerAndOrder() {
     SetCoinkLayerAndOrder(coinkCanvasDefaultSortingLayer, coinkCanvasDefaultSortingOrder);
 }
 
-void UIScript::BringCoinkCanvasForward() { SetCoinkLayerAndOrder(COINK_CANVAS_FORWARD_LAYER, COINK_CANVAS_FORWARD_ORDER); }
+void UIScript::BringCoinkCanvasForward() {
+    SetCoinkLayerAndOrder(COINK_CANVAS_FORWARD_LAYER, COINK_CANVAS_FORWARD_ORDER);
+}
 
 void UIScript::Shown(const Ref<Object>& object, bool shown) {
     if (Object* o = object.Get()) o->SetActive(shown);

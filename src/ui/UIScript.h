@@ -37,11 +37,11 @@ public:
     Ref<PigSelectMenu> pigSelectMenu;  // the pig-select page's operations
     Ref<oink::Showcase> showcase;
     Ref<FakeLeaderboard> leaderboard;
-    float speedMultiplier = 1.0f;  // a movement takes 1 / speedMultiplier seconds
+    float speedMultiplier = 1.0f;    // a movement takes 1 / speedMultiplier seconds
     Ref<RectTransform> movingParts;  // the panel
     Ref<RectTransform> movingTabs;   // the tab strip
-    float top = 0.0f;       // vertical anchored position: panel open, tab strip shown
-    float bottom = -1000.0f;  // panel collapsed, tab strip lowered
+    float top = 0.0f;                // vertical anchored position: panel open, tab strip shown
+    float bottom = -1000.0f;         // panel collapsed, tab strip lowered
     Ref<Object> pigSelectObject, optionsObject;
     Ref<Object> pigSelectFill, optionsFill;
     Ref<Object> leftTabArrow, rightTabArrow;

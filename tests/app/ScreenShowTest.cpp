@@ -14,10 +14,12 @@ namespace {
 
 // Frames until the show has opened its screen (false after ten seconds).
 bool ShowOn(GameHarness& h, ScreenShow& show, std::ostream& err) {
-    return h.RunUntil([&] {
-        show.Frame(h.GetSession(), err);
-        return show.Opened();
-    }, 10.0);
+    return h.RunUntil(
+        [&] {
+            show.Frame(h.GetSession(), err);
+            return show.Opened();
+        },
+        10.0);
 }
 
 TEST(ScreenShow, EachScreenOpensOnceTheMenuIsUp) {
@@ -28,7 +30,8 @@ TEST(ScreenShow, EachScreenOpensOnceTheMenuIsUp) {
     const std::string ranked = PigOf(Rarity::Common);
     const Case cases[] = {
         {"pig-select", [](Menu& m) { return m.ui().GetAnimState() == UIScript::AnimState::PigSelect; }},
-        {"showcase", [](Menu& m) { return m.showcase().GetObject().ActiveSelf() && m.showcase().ShownPig() == &m.pig("pig"); }},
+        {"showcase",
+         [](Menu& m) { return m.showcase().GetObject().ActiveSelf() && m.showcase().ShownPig() == &m.pig("pig"); }},
         {"rank",
          [&](Menu& m) {
              return m.showcase().ShownPig() == &m.pig(ranked) && m.showcase().PigRankGroupObj->ActiveSelf();

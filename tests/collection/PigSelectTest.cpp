@@ -31,8 +31,8 @@ int ShownNotches(const std::array<Ref<Object>, 3>& notches) {
 TEST(PigSelect, TheLabelCountsTheOwnedPigsOfTheWholeCatalogue) {
     Menu m([](SaveFile& s) { Own(s, PigOf(Rarity::Common)); });
     m.OpenPage();
-    const std::string expected = std::to_string(m.save().GetUnlockedPigsCount()) + "/" +
-                                 std::to_string(m.ui().Pigs()->PigList.size()) + " Pigs";
+    const std::string expected =
+        std::to_string(m.save().GetUnlockedPigsCount()) + "/" + std::to_string(m.ui().Pigs()->PigList.size()) + " Pigs";
     EXPECT_EQ(m.page().UnlockedPigsText->text, expected);
     EXPECT_EQ(m.page().Entries().size(), m.ui().Pigs()->PigList.size()) << "one plank per pig";
 }

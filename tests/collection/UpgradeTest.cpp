@@ -38,7 +38,9 @@ struct Upgrade : Menu {
         h.Frames(1);
     }
     PigRankScript& widget() { return *showcase().PigRankScriptObj; }
-    std::string Look(int rank) { return std::string(widget().ranks[static_cast<std::size_t>(rank - 1)]->CurrentState()); }
+    std::string Look(int rank) {
+        return std::string(widget().ranks[static_cast<std::size_t>(rank - 1)]->CurrentState());
+    }
     int Coins() { return save().CurrentSaveFile().coinksValue; }
     int Rank() { return save().GetPigRank(id); }
     SaveFile OnDisk() {
@@ -165,7 +167,8 @@ TEST(Upgrade, TheSwitchesAndTheirLabelsFollowTheRank) {
         EXPECT_EQ(w.upgradeButtonObj->ActiveSelf(), c.button);
         EXPECT_EQ(w.SoundToggleText->text, c.soundText);
         EXPECT_EQ(w.TrailToggleText->text, c.trailText);
-        EXPECT_EQ(w.PigRankIcon->anchoredPosition.x, w.PigRankPositions[static_cast<std::size_t>(c.rank - 1)]->anchoredPosition.x);
+        EXPECT_EQ(w.PigRankIcon->anchoredPosition.x,
+                  w.PigRankPositions[static_cast<std::size_t>(c.rank - 1)]->anchoredPosition.x);
         for (int i = 1; i <= 3; ++i) EXPECT_EQ(w.Pips[static_cast<std::size_t>(i - 1)]->ActiveSelf(), i <= c.rank);
     }
 }

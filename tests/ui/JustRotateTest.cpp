@@ -17,7 +17,8 @@ TEST(JustRotate, TurnsByElapsedTimesSpeedInItsDirection) {
         spin.counterClockwise = ccw;
         const float sign = ccw ? 1.0f : -1.0f;
         for (int i = 0; i < 60; ++i) world.Frame(1.0 / 60.0);
-        EXPECT_NEAR(spin.GetTransform().LocalRotation(), sign * static_cast<float>(world.GetTime().Elapsed() * 90.0), 1e-3);
+        EXPECT_NEAR(spin.GetTransform().LocalRotation(), sign * static_cast<float>(world.GetTime().Elapsed() * 90.0),
+                    1e-3);
         for (int i = 0; i < 240; ++i) world.Frame(1.0 / 60.0);
         const float turned = spin.GetTransform().LocalRotation();
         EXPECT_NEAR(turned, sign * 90.0f, 0.5f) << "five seconds: one turn and a quarter, kept within a turn";

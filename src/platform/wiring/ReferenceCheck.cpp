@@ -19,7 +19,8 @@ namespace {
 std::string TypeName(const Component& component) {
     const char* mangled = typeid(component).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
     std::string name = status == 0 && demangled ? demangled.get() : mangled;
     if (const std::size_t last = name.rfind("::"); last != std::string::npos) name.erase(0, last + 2);
     return name;
