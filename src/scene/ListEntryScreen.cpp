@@ -78,22 +78,11 @@ ListEntryScreen BuildListEntry(Object& root, const ListEntryArt& art) {
     name.GetObject().GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};
     entry.entryName = &name;
 
-    Object& meter = MakeUi(w, root, "LevelMeter", LEFT, LEFT, {0.0f, 0.5f}, METER_AT, {BADGE_X + BADGE.x, BADGE.y});
-    entry.levelMeter = &meter;
-    for (std::size_t i = 0; i < entry.levelNotches.size(); ++i) {
-        const Vec2 at{NOTCH.x * 0.5f + NOTCH_STEP * static_cast<float>(i), 0.0f};
-        MenuPicture(w, meter, "Slot" + std::to_string(i + 1), LEFT, at, NOTCH, art.notchSlot)
-            .GetObject()
-            .GetComponent<RectTransform>()
-            ->pivot = {0.5f, 0.5f};
-        Image& notch = MenuPicture(w, meter, "Notch" + std::to_string(i + 1), LEFT, at, NOTCH, art.notch);
-        notch.GetObject().GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
-        entry.levelNotches[i] = &notch.GetObject();
-    }
-    Image& badge = MenuPicture(w, meter, "LevelBadge", LEFT, {BADGE_X, 0.0f}, BADGE, art.badge);
-    badge.GetObject().GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};
-    entry.levelText = &MenuLabel(w, badge.GetObject(), "LevelText", {0.5f, 0.5f}, {0.0f, 2.0f}, BADGE, "1", LEVEL_FONT,
-                                 MenuColors::CREAM, TextAlign::Center, MenuColors::INK);
+    const RankMeter meter = MakeRankMeter(
+        w, root, METER_AT, {NOTCH, NOTCH_STEP, BADGE, BADGE_X, LEVEL_FONT, art.notchSlot, art.notch, art.badge});
+    entry.levelMeter = meter.meter;
+    for (std::size_t i = 0; i < meter.notches.size(); ++i) entry.levelNotches[i] = meter.notches[i];
+    entry.levelText = meter.levelText;
 
     Text& unlock = MenuLabel(w, root, "UnlockDescription", LEFT, UNLOCK_AT, NAME, "Win it in the piggy bank", 36.0f,
                              MenuColors::LIGHT_BROWN_GREY, TextAlign::Left);

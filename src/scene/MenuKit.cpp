@@ -10,6 +10,7 @@
 #include "scene/ArtLibrary.h"
 #include "scene/Content.h"
 #include "ui/GenericButton.h"
+#include "ui/JustRotate.h"
 
 namespace oink {
 
@@ -108,6 +109,56 @@ PopupFrame MakePopup(SceneContext& ctx, Object& parent, std::string name, Vec2 w
     popup.window = &window;
     popup.animator = &animator;
     return popup;
+}
+
+PigStage MakePigStage(SceneContext& ctx, Object& parent, const char* holderName, const PigStageLayout& layout,
+                      std::function<void()> onOink) {
+    World& w = ctx.world;
+    PigStage made;
+    Object& stage = MakeUiAt(w, parent, "Stage", CENTER, layout.position, layout.size);
+    Image& rays = MenuPicture(w, stage, "Rays", CENTER, {}, layout.size, ctx.art.UiSprite("sunburst", layout.size));
+    rays.color = Color::White().WithAlpha(layout.raysAlpha);
+    rays.GetObject().AddComponent<JustRotate>().rotationSpeed = layout.raysSpeed;
+    made.trailParent = &MakeUiAt(w, stage, "TrailParent", CENTER, {}, {10.0f, 10.0f});
+    Object& holder = MakeUiAt(w, stage, holderName, CENTER, {}, layout.picture);
+    made.bounce = &holder.AddComponent<Animator>();
+    made.bounce->SetStateMachine(ctx.content.animations.Machine("pig_bounce"));
+    made.picture = &MenuPicture(w, holder, "Picture", CENTER, {}, layout.picture, nullptr);
+    Object& waves = MakeUiAt(w, stage, "Waves", CENTER, layout.wavesAt, layout.wave);
+    for (const char* name : {"Wave1", "Wave2"})
+        MenuPicture(w, waves, name, CENTER, {}, layout.wave, ctx.art.UiSprite("sound_wave", layout.wave));
+    made.waves = &waves.AddComponent<Animator>();
+    made.waves->SetStateMachine(ctx.content.animations.Machine("sound_waves"));
+    ChunkyButton oink =
+        MakeChunkyButton(ctx, stage, std::string(holderName) + "OinkButton", CENTER, layout.buttonAt, layout.button,
+                         RoundButtonFaces(ctx.art, layout.button), {}, std::move(onOink));
+    const Vec2 icon{layout.button.x * 0.58f, layout.button.y * 0.58f};
+    MenuPicture(w, *oink.info, "Icon", CENTER, {0.0f, 4.0f}, icon, ctx.art.UiSprite("icon_speaker", icon));
+    made.oinkButton = oink.button;
+    made.stage = &stage;
+    return made;
+}
+
+RankMeter MakeRankMeter(World& world, Object& parent, Vec2 position, const RankMeterLook& look) {
+    constexpr Vec2 LEFT{0.0f, 0.5f};
+    RankMeter made;
+    Object& meter =
+        MakeUi(world, parent, "LevelMeter", LEFT, LEFT, LEFT, position, {look.badgeX + look.badge.x, look.badge.y});
+    for (std::size_t i = 0; i < made.notches.size(); ++i) {
+        const Vec2 at{look.notch.x * 0.5f + look.notchStep * static_cast<float>(i), 0.0f};
+        MenuPicture(world, meter, "Slot" + std::to_string(i + 1), LEFT, at, look.notch, look.slot)
+            .GetObject()
+            .GetComponent<RectTransform>()
+            ->pivot = CENTER;
+        Image& notch = MenuPicture(world, meter, "Notch" + std::to_string(i + 1), LEFT, at, look.notch, look.filled);
+        notch.GetObject().GetComponent<RectTransform>()->pivot = CENTER;
+        made.notches[i] = &notch.GetObject();
+    }
+    Image& badge = MenuPicture(world, meter, "LevelBadge", LEFT, {look.badgeX, 0.0f}, look.badge, look.badgeSprite);
+    made.levelText = &MenuLabel(world, badge.GetObject(), "LevelText", CENTER, {0.0f, 2.0f}, look.badge, "1",
+                                look.fontSize, MenuColors::CREAM, TextAlign::Center, MenuColors::INK);
+    made.meter = &meter;
+    return made;
 }
 
 UiParticleSystem& AddConfetti(SceneContext& ctx, Object& at, int count) {

@@ -2,6 +2,7 @@
 // frame. Each screen's builder lays its own elements out with these.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -72,6 +73,45 @@ struct PopupFrame {
     Animator* animator = nullptr;
 };
 PopupFrame MakePopup(SceneContext& ctx, Object& parent, std::string name, Vec2 windowSize, Vec2 windowPosition = {});
+
+/// A pig on a stage: turning rays behind it, a holder for its trail, the picture bouncing on
+/// pig_bounce.json, sound waves on sound_waves.json and a round button to hear its oink.
+struct PigStageLayout {
+    Vec2 position, size;  // the stage; the rays fill it
+    Vec2 picture;
+    Vec2 wavesAt, wave;  // from the stage's centre
+    Vec2 buttonAt, button;
+    float raysAlpha = 0.7f;
+    float raysSpeed = 12.0f;  // degrees per second
+};
+struct PigStage {
+    Object* stage = nullptr;
+    Object* trailParent = nullptr;
+    Image* picture = nullptr;
+    Animator* bounce = nullptr;
+    Animator* waves = nullptr;
+    Button* oinkButton = nullptr;
+};
+PigStage MakePigStage(SceneContext& ctx, Object& parent, const char* holderName, const PigStageLayout& layout,
+                      std::function<void()> onOink);
+
+/// A rank meter: three notches on their slots, left to right from the meter's left edge, and a
+/// badge with the rank's number after them. Used inside templates, so it takes sprites.
+struct RankMeterLook {
+    Vec2 notch;
+    float notchStep;
+    Vec2 badge;
+    float badgeX;  // the badge's left edge
+    float fontSize;
+    SpriteRef slot, filled, badgeSprite;
+};
+struct RankMeter {
+    Object* meter = nullptr;
+    std::array<Object*, 3> notches{};
+    Text* levelText = nullptr;
+};
+/// The meter's left edge sits at position (anchored at parent's left middle).
+RankMeter MakeRankMeter(World& world, Object& parent, Vec2 position, const RankMeterLook& look);
 
 /// Confetti in the given colours bursting from an element: for celebrations over a panel.
 UiParticleSystem& AddConfetti(SceneContext& ctx, Object& at, int count);

@@ -33,6 +33,7 @@ constexpr Vec2 NOTCH{86.0f, 40.0f};
 constexpr float NOTCH_STEP = 98.0f;
 constexpr Vec2 BADGE{80.0f, 80.0f};
 constexpr float BADGE_X = 310.0f;
+constexpr float LEVEL_FONT = 48.0f;
 constexpr Vec2 INSPECT{170.0f, 170.0f};
 constexpr Vec2 INSPECT_AT{-110.0f, -10.0f};
 constexpr Vec2 BUBBLE{250.0f, 130.0f};
@@ -62,24 +63,13 @@ PigSelectScreen BuildPigSelectPage(SceneContext& ctx, Object& panelInner, PigSel
     menu.image = &MenuPicture(w, backing.GetObject(), "Icon", CENTER, {}, HEADER_ICON, nullptr);
     menu.pigName = &MenuLabel(w, header, "PigName", LEFT, HEADER_NAME_AT, HEADER_NAME, "", HEADER_NAME_FONT,
                               MenuColors::DARK_BROWN, TextAlign::Left);
-    Object& meter = MakeUi(w, header, "LevelMeter", LEFT, LEFT, LEFT, HEADER_METER_AT, {BADGE_X + BADGE.x, BADGE.y});
-    menu.levelMeter = &meter;
-    const SpriteRef slot = ctx.art.UiSprite("notch_slot", NOTCH);
-    const SpriteRef notchArt = ctx.art.UiSprite("notch", NOTCH);
-    for (std::size_t i = 0; i < menu.levelNotches.size(); ++i) {
-        const Vec2 at{NOTCH.x * 0.5f + NOTCH_STEP * static_cast<float>(i), 0.0f};
-        MenuPicture(w, meter, "Slot" + std::to_string(i + 1), LEFT, at, NOTCH, slot)
-            .GetObject()
-            .GetComponent<RectTransform>()
-            ->pivot = CENTER;
-        Image& notch = MenuPicture(w, meter, "Notch" + std::to_string(i + 1), LEFT, at, NOTCH, notchArt);
-        notch.GetObject().GetComponent<RectTransform>()->pivot = CENTER;
-        menu.levelNotches[i] = &notch.GetObject();
-    }
-    Image& badge =
-        MenuPicture(w, meter, "LevelBadge", LEFT, {BADGE_X, 0.0f}, BADGE, ctx.art.UiSprite("level_badge", BADGE));
-    menu.levelText = &MenuLabel(w, badge.GetObject(), "LevelText", CENTER, {0.0f, 2.0f}, BADGE, "1", 48.0f,
-                                MenuColors::CREAM, TextAlign::Center, MenuColors::INK);
+    const RankMeter meter =
+        MakeRankMeter(w, header, HEADER_METER_AT,
+                      {NOTCH, NOTCH_STEP, BADGE, BADGE_X, LEVEL_FONT, ctx.art.UiSprite("notch_slot", NOTCH),
+                       ctx.art.UiSprite("notch", NOTCH), ctx.art.UiSprite("level_badge", BADGE)});
+    menu.levelMeter = meter.meter;
+    for (std::size_t i = 0; i < meter.notches.size(); ++i) menu.levelNotches[i] = meter.notches[i];
+    menu.levelText = meter.levelText;
 
     PigSelectMenu* page_ = &menu;
     Object& inspectObject = MakeUiAt(w, header, "InspectButton", RIGHT, INSPECT_AT, INSPECT);

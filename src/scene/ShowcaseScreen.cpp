@@ -31,7 +31,6 @@ constexpr Vec2 NAME_AT{40.0f, 930.0f};
 constexpr Vec2 NAME{700.0f, 130.0f};
 constexpr float NAME_FONT = 72.0f;
 constexpr Vec2 STAGE_AT{0.0f, 540.0f};
-constexpr Vec2 STAGE{640.0f, 640.0f};
 constexpr Vec2 RAYS{700.0f, 700.0f};
 constexpr Vec2 PICTURE{440.0f, 440.0f};
 constexpr Vec2 WAVES_AT{260.0f, 60.0f};
@@ -59,23 +58,23 @@ AnimationCurve TrailBob() {
 
 void BuildStage(SceneContext& ctx, Object& card, Showcase& showcase, ShowcaseScreen& screen) {
     World& w = ctx.world;
-    Object& stage = MakeUiAt(w, card, "Stage", CENTER, STAGE_AT, STAGE);
-    Image& rays = MenuPicture(w, stage, "Rays", CENTER, {}, RAYS, ctx.art.UiSprite("sunburst", RAYS));
-    rays.color = Color::White().WithAlpha(0.7f);
-    rays.GetObject().AddComponent<JustRotate>().rotationSpeed = 12.0f;
-    showcase.trailParent = MakeUiAt(w, stage, "TrailParent", CENTER, {}, {10.0f, 10.0f}).GetComponent<RectTransform>();
-    Object& holder = MakeUiAt(w, stage, "ShowcasePig", CENTER, {}, PICTURE);
-    Animator& bounce = holder.AddComponent<Animator>();
-    bounce.SetStateMachine(ctx.content.animations.Machine("pig_bounce"));
-    showcase.showcasePigAnimator = &bounce;
-    showcase.pigImage = &MenuPicture(w, holder, "Picture", CENTER, {}, PICTURE, nullptr);
-    Object& waves = MakeUiAt(w, stage, "Waves", CENTER, WAVES_AT, WAVE);
-    for (const char* name : {"Wave1", "Wave2"})
-        MenuPicture(w, waves, name, CENTER, {}, WAVE, ctx.art.UiSprite("sound_wave", WAVE));
-    Animator& waveAnimator = waves.AddComponent<Animator>();
-    waveAnimator.SetStateMachine(ctx.content.animations.Machine("sound_waves"));
-    showcase.showcaseSoundwaveAnimator = &waveAnimator;
-    Object& coins = MakeUiAt(w, stage, "CoinkParticles", {0.5f, 1.0f}, {0.0f, 40.0f}, {10.0f, 10.0f});
+    Showcase* owner = &showcase;
+    const PigStage stage = MakePigStage(ctx, card, "ShowcasePig",
+                                        {.position = STAGE_AT,
+                                         .size = RAYS,
+                                         .picture = PICTURE,
+                                         .wavesAt = WAVES_AT,
+                                         .wave = WAVE,
+                                         .buttonAt = OINK_AT,
+                                         .button = OINK},
+                                        [owner] { owner->OinkButton(); });
+    showcase.trailParent = stage.trailParent->GetComponent<RectTransform>();
+    showcase.showcasePigAnimator = stage.bounce;
+    showcase.pigImage = stage.picture;
+    showcase.showcaseSoundwaveAnimator = stage.waves;
+    screen.oink = stage.oinkButton;
+    // A shower of coinks for the special pig, from above the picture.
+    Object& coins = MakeUiAt(w, *stage.stage, "CoinkParticles", {0.5f, 1.0f}, {0.0f, 40.0f}, {10.0f, 10.0f});
     UiParticleSystem& rain = coins.AddComponent<UiParticleSystem>();
     rain.loop = true;
     rain.duration = 1.0f;
@@ -94,12 +93,6 @@ void BuildStage(SceneContext& ctx, Object& card, Showcase& showcase, ShowcaseScr
     rain.sprite = ctx.art.UiSprite("coin_icon", {64.0f, 64.0f});
     coins.SetActive(false);
     showcase.coinkParticles = &rain;
-    Showcase* owner = &showcase;
-    ChunkyButton oink = MakeChunkyButton(ctx, stage, "OinkButton", CENTER, OINK_AT, OINK,
-                                         RoundButtonFaces(ctx.art, OINK), {}, [owner] { owner->OinkButton(); });
-    MenuPicture(w, *oink.info, "Icon", CENTER, {0.0f, 4.0f}, {86.0f, 86.0f},
-                ctx.art.UiSprite("icon_speaker", {86.0f, 86.0f}));
-    screen.oink = oink.button;
 }
 
 void BuildMessages(SceneContext& ctx, Object& card, Showcase& showcase) {

@@ -50,30 +50,24 @@ UpgradeConfirmScreen BuildUpgradeConfirm(SceneContext& ctx, Object& showcaseRoot
 
     MenuLabel(w, window, "Title", TOP, {0.0f, TITLE_Y}, {780.0f, 130.0f}, "Rank up!", 96.0f, MenuColors::GOLD,
               TextAlign::Center, MenuColors::INK);
-    Object& stage = MakeUiAt(w, window, "Stage", CENTER, STAGE_AT, RAYS);
-    Image& rays = MenuPicture(w, stage, "Rays", CENTER, {}, RAYS, ctx.art.UiSprite("sunburst", RAYS));
-    rays.color = Color::White().WithAlpha(0.6f);
-    rays.GetObject().AddComponent<JustRotate>().rotationSpeed = 18.0f;
-    Object& trailParent = MakeUiAt(w, stage, "UpgradeTrailParent", CENTER, {}, {10.0f, 10.0f});
-    showcase.upgradeTrailParent = trailParent.GetComponent<RectTransform>();
-    Object& holder = MakeUiAt(w, stage, "UpgradeOink", CENTER, {}, PICTURE);
-    Animator& bounce = holder.AddComponent<Animator>();
-    bounce.SetStateMachine(ctx.content.animations.Machine("pig_bounce"));
-    showcase.upgradeOinkAnimator = &bounce;
-    showcase.confirmationPigSprite = &MenuPicture(w, holder, "Picture", CENTER, {}, PICTURE, nullptr);
-    Object& waves = MakeUiAt(w, stage, "Waves", CENTER, WAVES_AT, WAVE);
-    for (const char* name : {"Wave1", "Wave2"})
-        MenuPicture(w, waves, name, CENTER, {}, WAVE, ctx.art.UiSprite("sound_wave", WAVE));
-    Animator& waveAnimator = waves.AddComponent<Animator>();
-    waveAnimator.SetStateMachine(ctx.content.animations.Machine("sound_waves"));
-    showcase.upgradeSoundwaveAnimator = &waveAnimator;
     Showcase* owner = &showcase;
-    ChunkyButton oink =
-        MakeChunkyButton(ctx, stage, "UpgradeOinkButton", CENTER, OINK_BUTTON_AT, OINK_BUTTON,
-                         RoundButtonFaces(ctx.art, OINK_BUTTON), {}, [owner] { owner->UpgradeOinkButton(); });
-    MenuPicture(w, *oink.info, "Icon", CENTER, {0.0f, 4.0f}, {80.0f, 80.0f},
-                ctx.art.UiSprite("icon_speaker", {80.0f, 80.0f}));
-    screen.oinkPreview = oink.button;
+    const PigStage stage = MakePigStage(ctx, window, "UpgradeOink",
+                                        {.position = STAGE_AT,
+                                         .size = RAYS,
+                                         .picture = PICTURE,
+                                         .wavesAt = WAVES_AT,
+                                         .wave = WAVE,
+                                         .buttonAt = OINK_BUTTON_AT,
+                                         .button = OINK_BUTTON,
+                                         .raysAlpha = 0.6f,
+                                         .raysSpeed = 18.0f},
+                                        [owner] { owner->UpgradeOinkButton(); });
+    stage.trailParent->SetName("UpgradeTrailParent");
+    showcase.upgradeTrailParent = stage.trailParent->GetComponent<RectTransform>();
+    showcase.upgradeOinkAnimator = stage.bounce;
+    showcase.confirmationPigSprite = stage.picture;
+    showcase.upgradeSoundwaveAnimator = stage.waves;
+    screen.oinkPreview = stage.oinkButton;
 
     showcase.confirmationPigName =
         &MenuLabel(w, window, "PigName", CENTER, {0.0f, NAME_Y}, {800.0f, 110.0f}, "", 68.0f, MenuColors::DARK_BROWN);
