@@ -1,6 +1,7 @@
 // All of the game's content, read and checked before anything is built: tuning.json, pigs.json,
-// oinks.json, sounds.json, the text lists in text/, the animations in animations/ and the
-// drawings in art/ from the content folder. A bad file stops start-up with one message.
+// oinks.json, sounds.json, the scenario scripts in scenarios/, the text lists in text/, the
+// animations in animations/ and the drawings in art/ from the content folder. A bad file stops
+// start-up with one message.
 #pragma once
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "flow/StringList.h"
 #include "scene/AnimationLibrary.h"
 #include "scene/PigCatalogueFile.h"
+#include "scene/ScenarioFile.h"
 #include "scene/SoundLibrary.h"
 #include "scene/Tuning.h"
 
@@ -36,6 +38,7 @@ struct Content {
     SoundLibrary sounds;
     std::shared_ptr<OinkList> oinks;
     StringListRef tips;  // the pause screen's, text/tips.txt
+    ScenarioSet scenarios;
     AnimationLibrary animations;
 
     /// Reads every file and checks every drawing (a parse, in every mode: nothing is rasterised
