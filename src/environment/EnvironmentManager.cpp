@@ -6,6 +6,7 @@
 
 #include "enemy/EnemyBoat.h"
 #include "entities/EntityManager.h"
+#include "flow/AnimatorParameters.h"
 #include "flow/Manager.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Singleton.h"
@@ -182,7 +183,7 @@ Routine EnvironmentManager::FlyPast(int gull) {
     const std::size_t g = static_cast<std::size_t>(gull);
     const Vec3 rest = seagullRest[g];
     if (Object* o = seagulls[g].Get())
-        if (Animator* wings = o->GetComponent<Animator>()) wings->SetBool("Fly", true);
+        if (Animator* wings = o->GetComponent<Animator>()) wings->SetBool(AnimParams::FLY, true);
     float flown = 0.0f;
     for (;;) {
         Object* o = seagulls[g].Get();
@@ -190,7 +191,7 @@ Routine EnvironmentManager::FlyPast(int gull) {
         Transform& t = o->GetTransform();
         if (t.Position().x <= -rest.x) {
             t.SetPosition(rest);
-            if (Animator* wings = o->GetComponent<Animator>()) wings->SetBool("Fly", false);
+            if (Animator* wings = o->GetComponent<Animator>()) wings->SetBool(AnimParams::FLY, false);
             break;
         }
         const float dt = GetTime().DeltaTime();

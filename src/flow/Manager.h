@@ -24,6 +24,7 @@ class Text;
 class UIScript;
 class Animator;
 class ParticleSystem;
+class ParticleEmitter;
 class DeadPig;
 class CameraMovement;
 class TutorialWindow;
@@ -59,7 +60,6 @@ public:
     Ref<AudioSource> bgm;
     Ref<Object> gameOverCanvas;
     Ref<Object> gameOverCoinkCanvas;
-    Ref<Text> gameOverCoinkText;  // the coinks picked up in the run, on the coin panel
     Ref<Score> scoreUI;
     Ref<Text> highScore;
     Ref<oink::UIScript> uiScript;
@@ -83,10 +83,9 @@ public:
     Ref<oink::CameraMovement> cameraMovement;
     Ref<oink::TutorialWindow> tutorialWindow;
     Ref<Animator> highScoreStinger;
-    Ref<ParticleSystem> newHighScoreSparkle, newHighScoreDustCloud;
+    Ref<ParticleEmitter> newHighScoreSparkle, newHighScoreDustCloud;
     AudioClipRef newHighScoreSound, newHighScoreApplause;
     AudioClipRef gameStart, closeMenu, openMenu, select, optionBlip, launchSound;
-    Ref<Camera> mainCamera;
 
     /// The one controller: the cached one, else the first live one, else a new bare one.
     [[nodiscard]] static Manager& Instance();
@@ -121,6 +120,8 @@ public:
     [[nodiscard]] oink::TutorialWindow* GetTutorialWindow() const { return tutorialWindow.Get(); }
     [[nodiscard]] int PurchaseAmount() const { return PURCHASE_AMOUNT; }
     [[nodiscard]] int UpgradeAmount() const { return UPGRADE_AMOUNT; }
+    /// Coinks picked up since the current (or last) run started: the game-over plaque's number.
+    [[nodiscard]] int CoinksThisRun() const;
 
     /// Objects smashed in the current run.
     int MelonsSmashed = 0;

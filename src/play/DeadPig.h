@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -29,9 +30,9 @@ public:
     [[nodiscard]] bool RisePending() const { return animRoutine.IsRunning(); }
 
     /// Shows the figure at position with the picture and starts "Fall" or "Rise".
-    void Initialize(Vec3 position, const SpriteRef& sprite, const std::string& animation);
+    void Initialize(Vec3 position, const SpriteRef& sprite, std::string_view animation);
     /// Parks the figure and stops the named animation; a pending rise is cancelled.
-    void Uninitialize(const std::string& animation);
+    void Uninitialize(std::string_view animation);
     void SetHalo();
 
 protected:

@@ -4,6 +4,7 @@
 // Uninitialize.
 #pragma once
 
+#include "flow/AnimatorParameters.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
@@ -21,7 +22,7 @@ enum class PhysicsBodyEffectType { Normal = 0, Melon = 1 };
 
 class PhysicsBody : public Component {
 public:
-    static constexpr const char* ANIM_TRIGGER = "Bounce";
+    static constexpr std::string_view ANIM_TRIGGER = AnimParams::BOUNCE;
 
     Event CollidedWithOtherPhysicsBody;
     Event CollidedWithBoat;

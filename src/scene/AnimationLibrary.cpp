@@ -38,6 +38,19 @@ const std::vector<AnimationUse>& SceneAnimations() {
         {"next_level_meter", {{std::string(P::NEXT_LEVEL), Type::Int}}},
         {"pig_bounce", {{std::string(P::BOUNCE), Type::Trigger}}},
         {"sound_waves", {{std::string(P::PLAY_SOUND_WAVES), Type::Trigger}}},
+        {"score_display", {{std::string(P::STRETCH), Type::Trigger}}},
+        {"score_digit", {{std::string(P::BOUNCE_01), Type::Trigger}}},
+        {"coin_counter", {{std::string(P::INCREASE), Type::Trigger}}},
+        {"new_best", {{std::string(P::NEW_BEST), Type::Bool}}},
+        {"tutorial_window", {{std::string(P::SHOW_POPUP), Type::Bool}}},
+        {"tutorial_phone", {{std::string(P::PLAY), Type::Bool}}},
+        {"logo", {{std::string(P::SHOW), Type::Bool}, {std::string(P::MOVE_UP), Type::Bool}}},
+        {"pig_body", {{std::string(P::BOUNCE), Type::Trigger}}},
+        {"body_bounce", {{std::string(P::BOUNCE), Type::Trigger}}},
+        {"coin",
+         {{std::string(P::RELEASE), Type::Trigger},
+          {std::string(P::COLLECTED), Type::Trigger},
+          {std::string(P::RESET), Type::Trigger}}},
     };
     return uses;
 }

@@ -107,10 +107,10 @@ void BuildUpgradePopup(SceneContext& ctx, Object& shell, PigSelectMenu& menu, Me
     popup.root->SetActive(false);
     menu.upgradePopupNotice = popup.root;
     menu.upgradePopupAnimator = popup.animator;
-    menu.notification = sounds.Find("notification");
-    menu.sploshe = sounds.Find("sploshe");
-    menu.xylophoneStinger = sounds.Find("xylophoneStinger");
-    menu.glassTinkle = sounds.Find("glassTinkle");
+    menu.notification = sounds.Find(SoundNames::NOTIFICATION);
+    menu.sploshe = sounds.Find(SoundNames::SPLOSHE);
+    menu.xylophoneStinger = sounds.Find(SoundNames::XYLOPHONE_STINGER);
+    menu.glassTinkle = sounds.Find(SoundNames::GLASS_TINKLE);
 }
 }  // namespace
 

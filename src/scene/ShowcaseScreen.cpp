@@ -175,10 +175,10 @@ ShowcaseScreen BuildShowcase(SceneContext& ctx, UIScript& menu) {
         showcase.celebrationParticles.emplace_back(&fx);
     }
     screen.confirm = BuildUpgradeConfirm(ctx, canvas, showcase);
-    showcase.sploshe = sounds.Find("sploshe");
-    showcase.zoomSound = sounds.Find("zoomSound");
-    showcase.musicStinger = sounds.Find("musicStinger");
-    showcase.audienceCheer = sounds.Find("audienceCheer");
+    showcase.sploshe = sounds.Find(SoundNames::SPLOSHE);
+    showcase.zoomSound = sounds.Find(SoundNames::ZOOM);
+    showcase.musicStinger = sounds.Find(SoundNames::MUSIC_STINGER);
+    showcase.audienceCheer = sounds.Find(SoundNames::AUDIENCE_CHEER);
     canvas.SetActive(false);
     return screen;
 }
