@@ -7,6 +7,7 @@
 #include "collection/Ranks.h"
 #include "collection/UIListEntry.h"
 #include "entities/EntityManager.h"
+#include "entities/SoundPlayer.h"
 #include "flow/AnimatorParameters.h"
 #include "flow/Feedback.h"
 #include "flow/Manager.h"
@@ -209,8 +210,8 @@ const Oink* Showcase::CurrentOinkSet() const {
 
 void Showcase::PlayPreview(const AudioClipRef& clip, const Ref<Animator>& waves, const Ref<Animator>& bounce) {
     const Oink* set = CurrentOinkSet();
-    if (EntityManager* em = EntityManager::Instance(); em != nullptr && set != nullptr)
-        em->PlaySFX(clip, true, set->minCustomPitchRange, set->maxCustomPitchRange);
+    if (SoundPlayer* sounds = SoundPlayer::Instance(); sounds != nullptr && set != nullptr)
+        sounds->PlaySFX(clip, true, set->minCustomPitchRange, set->maxCustomPitchRange);
     if (Animator* a = waves.Get()) a->SetTrigger(AnimParams::PLAY_SOUND_WAVES);
     if (Animator* a = bounce.Get()) a->SetTrigger(AnimParams::BOUNCE);
     FireHaptic(HapticKind::Success);

@@ -4,6 +4,7 @@
 
 #include "coins/Coink.h"
 #include "entities/BackgroundObject.h"
+#include "entities/SoundPlayer.h"
 #include "flow/Manager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Singleton.h"
@@ -23,7 +24,6 @@ EntityManager* EntityManager::Instance() { return RegisteredSingleton<EntityMana
 void EntityManager::Start() {
     // The last manager to start is the registered one; the scene holds one.
     RegisterSingleton(*this);
-    StartRoutine(SpawnAudioSourcesAsync());
     StartRoutine(PrewarmVFX());
     SetOinks();
 }
@@ -254,34 +254,7 @@ Routine EntityManager::PrewarmVFX() {
 // ---- Sounds and oinks ----
 
 void EntityManager::PlaySFX(const AudioClipRef& sound, bool randomPitch, float minPitch, float maxPitch) {
-    if (!SaveManager::Instance().CurrentSaveFile().SFXOn) return;
-    AudioSource* source = nullptr;
-    for (const Ref<AudioSource>& s : audioSources) {
-        if (s && !s->IsPlaying()) {
-            source = s.Get();
-            break;
-        }
-    }
-    bool isNew = false;
-    if (source == nullptr) {
-        if (!audioSourceTemplate) return;
-        Object& made = GetWorld().Instantiate(audioSourceTemplate, OffscreenPosition(), 0.0f);
-        source = made.GetComponent<AudioSource>();
-        if (source == nullptr) return;
-        isNew = true;
-    }
-    source->pitch = randomPitch ? GetWorld().GetRandom().Range(minPitch, maxPitch) : 1.0f;
-    if (sound) source->PlayOneShot(sound);
-    if (isNew) audioSources.emplace_back(source);
-}
-
-Routine EntityManager::SpawnAudioSourcesAsync() {
-    for (int i = 0; i < defaultAudioSourceNumber && audioSourceTemplate; ++i) {
-        Object& made = GetWorld().Instantiate(audioSourceTemplate, OffscreenPosition(), 0.0f);
-        if (AudioSource* s = made.GetComponent<AudioSource>()) audioSources.emplace_back(s);
-        co_await WaitForFrame();
-    }
-    if (AudioSource* a = ambience.Get(); a != nullptr && SaveManager::Instance().CurrentSaveFile().SFXOn) a->Play();
+    if (SoundPlayer* player = soundPlayer.Get()) player->PlaySFX(sound, randomPitch, minPitch, maxPitch);
 }
 
 void EntityManager::SetOinks() {

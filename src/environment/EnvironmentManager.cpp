@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "enemy/EnemyBoat.h"
-#include "entities/EntityManager.h"
+#include "entities/SoundPlayer.h"
 #include "flow/AnimatorParameters.h"
 #include "flow/Manager.h"
 #include "platform/animation/Animator.h"
@@ -160,7 +160,7 @@ void EnvironmentManager::ForegroundBounds(ScenarioDifficulty level, float& lo, f
 }
 
 void EnvironmentManager::Call() {
-    if (EntityManager* em = EntityManager::Instance()) em->PlaySFX(seagullCall, true, 0.8f, 1.2f);
+    if (SoundPlayer* sounds = SoundPlayer::Instance()) sounds->PlaySFX(seagullCall, true, 0.8f, 1.2f);
     int free = 0;
     for (bool u : seagullsInUse) free += u ? 0 : 1;
     if (free == 0) return;

@@ -10,6 +10,7 @@
 #include "enemy/EnemyBoat.h"
 #include "environment/CameraShake.h"
 #include "entities/EntityManager.h"
+#include "entities/SoundPlayer.h"
 #include "flow/CameraMovement.h"
 #include "flow/CanvasFader.h"
 #include "flow/Manager.h"
@@ -172,11 +173,19 @@ GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) 
     manager.risingGhostPig = figures.risingGhostPig;
     const PigIDListRef catalogue = BuildCatalogue(ctx);
 
+    // The sound player, with a pool of sources and the ambience that starts when they are made.
+    Object& soundObject = MakeChild(world, nullptr, "SoundPlayer");
+    SoundPlayer& sounds = soundObject.AddComponent<SoundPlayer>();
+    sounds.audioSourceTemplate = Prefab{"PooledAudioSource", [](Object& root) { root.AddComponent<AudioSource>(); }};
+    sounds.defaultAudioSourceNumber = t.pools.defaultAudioSourceNumber;
+    sounds.ambience = &LoopingSource(world, soundObject, "Ambience", content.sounds.Find(SoundNames::AMBIENCE), 0.35f);
+    scene.sounds = &sounds;
+
     Object& entitiesObject = MakeChild(world, nullptr, "EntityManager");
     EntityManager& entities = entitiesObject.AddComponent<EntityManager>();
     entities.pigList = catalogue;
     entities.oinkList = content.oinks;
-    entities.ambience = &LoopingSource(world, entitiesObject, "Ambience", content.sounds.Find(SoundNames::AMBIENCE), 0.35f);
+    entities.soundPlayer = &sounds;
     BuildPools(ctx, entities);
     scene.entities = &entities;
 

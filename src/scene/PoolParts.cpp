@@ -188,8 +188,6 @@ void BuildPools(SceneContext& ctx, EntityManager& em) {
                                   trail.SetActive(false);
                               }};
 
-    em.audioSourceTemplate = Prefab{"PooledAudioSource", [](Object& root) { root.AddComponent<AudioSource>(); }};
-    em.defaultAudioSourceNumber = t.pools.defaultAudioSourceNumber;
     em.splashOffset = t.pools.splashOffset;
     em.melonFXSize = t.pools.melonFXSize;
     em.bigMelonFXSize = t.pools.bigMelonFXSize;
