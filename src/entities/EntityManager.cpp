@@ -267,7 +267,9 @@ void EntityManager::SetOinks() {
         const Rarity r = pig->Rarity();
         const bool own = (save.GetPigRank(pig->PigID()) != 1 && save.GetPigData(pig->PigID()).oinkOn) ||
                          r == Rarity::PurchaseOnly || r == Rarity::NoRanks;
-        pig->SetOink(own ? GetOinkObjectByPigID(pig->PigID()) : oinkList->oinks[0]);
+        // A pig in no set of its own (the starting pigs are in none) keeps the default set.
+        OinkRef set = own ? GetOinkObjectByPigID(pig->PigID()) : nullptr;
+        pig->SetOink(set ? std::move(set) : oinkList->oinks[0]);
     }
 }
 
@@ -285,7 +287,8 @@ AudioClipRef EntityManager::GetOinkByPigID(std::string_view id) const {
         for (const std::string& pigId : set->pigIDs)
             if (pigId == id) return set->oinks.empty() ? nullptr : set->oinks[0];
     }
-    return nullptr;
+    // Listed in no set: the default set's oink rather than silence.
+    return fallback && !fallback->oinks.empty() ? fallback->oinks[0] : nullptr;
 }
 
 OinkRef EntityManager::GetOinkObjectByPigID(std::string_view id) const {
