@@ -105,4 +105,10 @@ void Coink::Update() {
     if (isInUse && GetTransform().Position().y < -9.0f) Deactivate();
 }
 
+void Coink::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(pigTrigger, "pigTrigger");
+    out.Need(animator, "animator");
+    out.Need(trailObject, "trailObject");
+}
+
 }  // namespace oink

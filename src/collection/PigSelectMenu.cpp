@@ -223,7 +223,7 @@ Routine PigSelectMenu::ClosePopup() {
 
 void PigSelectMenu::ListEmptyReferences(ReferenceList& out) const {
     out.Need(menu, "menu");
-    out.Need(static_cast<bool>(listEntryTemplate), "listEntryTemplate");
+    out.Need(listEntryTemplate, "listEntryTemplate");
     out.Need(listEntryParent, "listEntryParent");
     out.Need(listScroll, "listScroll");
     out.Need(pigName, "pigName");
@@ -236,11 +236,11 @@ void PigSelectMenu::ListEmptyReferences(ReferenceList& out) const {
     out.Need(upgradePromptMenuTab, "upgradePromptMenuTab");
     out.Need(upgradePopupNotice, "upgradePopupNotice");
     out.Need(upgradePopupAnimator, "upgradePopupAnimator");
-    out.Need(!upgradePopupParticles.empty(), "upgradePopupParticles");
-    out.Need(notification != nullptr, "notification");
-    out.Need(sploshe != nullptr, "sploshe");
-    out.Need(xylophoneStinger != nullptr, "xylophoneStinger");
-    out.Need(glassTinkle != nullptr, "glassTinkle");
+    out.NeedList(upgradePopupParticles, "upgradePopupParticles");
+    out.Need(notification, "notification");
+    out.Need(sploshe, "sploshe");
+    out.Need(xylophoneStinger, "xylophoneStinger");
+    out.Need(glassTinkle, "glassTinkle");
 }
 
 }  // namespace oink

@@ -363,11 +363,11 @@ void Showcase::ListEmptyReferences(ReferenceList& out) const {
     out.Need(nextLevelMeter, "nextLevelMeter");
     out.Need(upgradeOinkAnimator, "upgradeOinkAnimator");
     out.Need(upgradeSoundwaveAnimator, "upgradeSoundwaveAnimator");
-    out.Need(!celebrationParticles.empty(), "celebrationParticles");
-    out.Need(sploshe != nullptr, "sploshe");
-    out.Need(zoomSound != nullptr, "zoomSound");
-    out.Need(musicStinger != nullptr, "musicStinger");
-    out.Need(audienceCheer != nullptr, "audienceCheer");
+    out.NeedList(celebrationParticles, "celebrationParticles");
+    out.Need(sploshe, "sploshe");
+    out.Need(zoomSound, "zoomSound");
+    out.Need(musicStinger, "musicStinger");
+    out.Need(audienceCheer, "audienceCheer");
 }
 
 }  // namespace oink

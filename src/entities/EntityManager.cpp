@@ -301,4 +301,27 @@ OinkRef EntityManager::GetOinkObjectByPigID(std::string_view id) const {
     return nullptr;
 }
 
+void EntityManager::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(pigList, "pigList");
+    out.Need(oinkList && !oinkList->oinks.empty(), "oinkList");
+    out.Need(melonTemplate, "melonTemplate");
+    out.Need(crateTemplate, "crateTemplate");
+    out.Need(smallMelonTemplate, "smallMelonTemplate");
+    out.Need(bigMelonTemplate, "bigMelonTemplate");
+    out.Need(backgroundMelonTemplate, "backgroundMelonTemplate");
+    out.Need(backgroundCrateTemplate, "backgroundCrateTemplate");
+    out.Need(backgroundSmallMelonTemplate, "backgroundSmallMelonTemplate");
+    out.Need(backgroundBigMelonTemplate, "backgroundBigMelonTemplate");
+    out.Need(basicImpactFX, "basicImpactFX");
+    out.Need(melonImpactFX, "melonImpactFX");
+    out.Need(melonExplodeVFX, "melonExplodeVFX");
+    out.Need(crateExplodeVFX, "crateExplodeVFX");
+    out.Need(splashVFX, "splashVFX");
+    out.Need(cannonVFX, "cannonVFX");
+    out.Need(coinkVFX, "coinkVFX");
+    out.Need(coinkTemplate, "coinkTemplate");
+    out.Need(soundPlayer, "soundPlayer");
+    out.NeedList(splashSounds, "splashSounds");
+}
+
 }  // namespace oink

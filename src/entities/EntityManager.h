@@ -16,6 +16,7 @@
 #include "platform/core/RefList.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/Vector.h"
+#include "platform/wiring/ReferenceCheck.h"
 #include "play/PhysicsBody.h"
 
 namespace oink {
@@ -34,7 +35,7 @@ struct VFXRequest {
     Ref<PhysicsBody> bodyB;
 };
 
-class EntityManager : public Component {
+class EntityManager : public Component, public WiredComponent {
 public:
     // Set with the scene.
     PigIDListRef pigList;
@@ -97,6 +98,8 @@ public:
 
     /// After the game controller's first frame, which initialises the catalogue that SetOinks reads.
     [[nodiscard]] int ExecutionOrder() const override { return 10; }
+
+    void ListEmptyReferences(ReferenceList& out) const override;
 
 protected:
     void Start() override;

@@ -37,4 +37,8 @@ Routine FXObject::StopAfterDuration() {
     if (ParticleSystem* ps = particle.Get()) ps->Stop();
 }
 
+void FXObject::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(particle, "particle");
+}
+
 }  // namespace oink

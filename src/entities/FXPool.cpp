@@ -32,4 +32,8 @@ Routine FXPool::PlayFX(std::size_t i, Vec3 position) {
     isInUse[i] = false;
 }
 
+void FXPool::ListEmptyReferences(ReferenceList& out) const {
+    out.NeedList(particleSystems, "particleSystems");
+}
+
 }  // namespace oink

@@ -55,7 +55,7 @@ Routine SoundPlayer::SpawnAudioSourcesAsync() {
 }
 
 void SoundPlayer::ListEmptyReferences(ReferenceList& out) const {
-    out.Need(static_cast<bool>(audioSourceTemplate), "audioSourceTemplate");
+    out.Need(audioSourceTemplate, "audioSourceTemplate");
     out.Need(ambience, "ambience");
 }
 

@@ -203,4 +203,12 @@ Routine EnvironmentManager::FlyPast(int gull) {
     seagullsInUse[g] = false;
 }
 
+void EnvironmentManager::ListEmptyReferences(ReferenceList& out) const {
+    out.NeedList(backgroundRocks, "backgroundRocks");
+    out.NeedList(horizonRocks, "horizonRocks");
+    out.NeedList(foregroundRocks, "foregroundRocks");
+    out.NeedList(seagulls, "seagulls");
+    out.Need(seagullCall, "seagullCall");
+}
+
 }  // namespace oink

@@ -11,6 +11,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/RefList.h"
+#include "platform/wiring/ReferenceCheck.h"
 
 namespace oink {
 
@@ -31,7 +32,7 @@ class TutorialWindow;
 class Pig;
 class Camera;
 
-class Manager : public Component {
+class Manager : public Component, public WiredComponent {
 public:
     enum class GameState { Menu = 0, WarmingUp = 1, GameStarted = 2, GameOver = 3, SplashScreen = 4 };
 
@@ -165,6 +166,8 @@ public:
 
     /// Runs the logo routine: "Show", then the equipped pig's oink 0.75 s of real time later.
     Routine LogoRoutine();
+
+    void ListEmptyReferences(ReferenceList& out) const override;
 
 protected:
     void Awake() override;

@@ -68,4 +68,12 @@ void Score::SetGameOverScore() {
     if (Text* t = gameOverScoreText.Get()) t->text = std::to_string(score);
 }
 
+void Score::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(parentAnimator, "parentAnimator");
+    out.NeedEach(digit, "digit");
+    out.NeedEach(animator, "animator");
+    out.NeedEach(text, "text");
+    out.Need(gameOverScoreText, "gameOverScoreText");
+}
+
 }  // namespace oink

@@ -142,4 +142,15 @@ void Boat::OnTriggerEnter(Collider& other) {
     }
 }
 
+void Boat::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(spriteTransform, "spriteTransform");
+    out.Need(moveRightText, "moveRightText");
+    out.Need(moveLeftText, "moveLeftText");
+    out.Need(bottomCollider, "bottomCollider");
+    out.NeedList(colliders, "colliders");
+    out.Need(pigSprite, "pigSprite");
+    out.Need(boatParticles, "boatParticles");
+    out.Need(boatAnimator, "boatAnimator");
+}
+
 }  // namespace oink

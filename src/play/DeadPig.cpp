@@ -73,4 +73,9 @@ void DeadPig::SetHalo() {
     if (spot != nullptr) h->GetTransform().SetLocalPosition(spot->GetTransform().LocalPosition());
 }
 
+void DeadPig::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(spriteRenderer, "spriteRenderer");
+    out.Need(animator, "animator");
+}
+
 }  // namespace oink

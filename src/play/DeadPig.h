@@ -9,13 +9,14 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Vector.h"
 #include "platform/render/Sprite.h"
+#include "platform/wiring/ReferenceCheck.h"
 
 namespace oink {
 
 class SpriteRenderer;
 class Animator;
 
-class DeadPig : public Component {
+class DeadPig : public Component, public WiredComponent {
 public:
     // Set with the scene.
     Ref<oink::SpriteRenderer> spriteRenderer;
@@ -34,6 +35,8 @@ public:
     /// Parks the figure and stops the named animation; a pending rise is cancelled.
     void Uninitialize(std::string_view animation);
     void SetHalo();
+
+    void ListEmptyReferences(ReferenceList& out) const override;
 
 protected:
     void Awake() override;

@@ -160,4 +160,12 @@ void PhysicsBody::FixedUpdate() {
     }
 }
 
+void PhysicsBody::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(rb, "rb");
+    out.Need(c, "c");
+    out.Need(animator, "animator");
+    out.Need(gimbal, "gimbal");
+    out.Need(sprite, "sprite");
+}
+
 }  // namespace oink

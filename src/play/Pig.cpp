@@ -117,4 +117,12 @@ void Pig::OnTriggerEnter(Collider& other) {
     }
 }
 
+void Pig::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(sprite, "sprite");
+    out.Need(spriteTransform, "spriteTransform");
+    out.Need(physicsBody, "physicsBody");
+    // Every pig oinks: its own set or the default one.
+    out.Need(oinkSet, "oinkSet");
+}
+
 }  // namespace oink

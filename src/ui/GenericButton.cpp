@@ -117,14 +117,14 @@ void GenericButton::DisableAnimator() {
 
 void GenericButton::ListEmptyReferences(ReferenceList& out) const {
     out.Need(selectButtonFill, "selectButtonFill");
-    out.Need(buttonUpSprite != nullptr, "buttonUpSprite");
-    out.Need(buttonDownSprite != nullptr, "buttonDownSprite");
+    out.Need(buttonUpSprite, "buttonUpSprite");
+    out.Need(buttonDownSprite, "buttonDownSprite");
     out.Need(buttonInfoGroup, "buttonInfoGroup");
     out.Need(buttonText, "buttonText");
-    if (selectedImage) out.Need(buttonSelectedSprite != nullptr, "buttonSelectedSprite");
+    if (selectedImage) out.Need(buttonSelectedSprite, "buttonSelectedSprite");
     if (flashingButton) {
-        out.Need(flashingButtonUpSprite != nullptr, "flashingButtonUpSprite");
-        out.Need(flashingButtonDownSprite != nullptr, "flashingButtonDownSprite");
+        out.Need(flashingButtonUpSprite, "flashingButtonUpSprite");
+        out.Need(flashingButtonDownSprite, "flashingButtonDownSprite");
     }
 }
 

@@ -80,4 +80,12 @@ Routine TutorialWindow::ClosingRoutine() {
     GetObject().SetActive(false);
 }
 
+void TutorialWindow::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(popupAnimator, "popupAnimator");
+    out.Need(phoneAnimator, "phoneAnimator");
+    out.Need(nextButton, "nextButton");
+    out.Need(closeButton, "closeButton");
+    out.Need(phoneChime, "phoneChime");
+}
+
 }  // namespace oink

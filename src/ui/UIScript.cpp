@@ -240,7 +240,7 @@ void UIScript::Shown(const Ref<Object>& object, bool shown) {
 }
 
 void UIScript::ListEmptyReferences(ReferenceList& out) const {
-    out.Need(pigs != nullptr, "pigs");
+    out.Need(pigs, "pigs");
     out.Need(pigSelectMenu, "pigSelectMenu");
     out.Need(showcase, "showcase");
     out.Need(leaderboard, "leaderboard");

@@ -3,9 +3,14 @@
 // entries exist only once the menu has built them, so the check runs at the menu.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "collection/Showcase.h"
+#include "flow/Manager.h"
 #include "harness/GameHarness.h"
 #include "platform/wiring/ReferenceCheck.h"
+#include "play/Boat.h"
+#include "ui/TutorialWindow.h"
 #include "ui/UIScript.h"
 
 namespace oink {
@@ -18,12 +23,26 @@ TEST(SceneWiring, TheRealSceneHasNoEmptyReference) {
 }
 
 TEST(SceneWiring, AForgottenReferenceIsNamedWithItsPlace) {
-    GameHarness h;
-    ASSERT_TRUE(h.ReachMenu());
-    h.GetUI().Showcase()->pigDesc = nullptr;
-    const auto lines = FindEmptyReferences(h.GetWorld());
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], "ShowcaseCanvas: Showcase.pigDesc is empty");
+    struct Case {
+        std::function<void(GameHarness&)> forget;
+        const char* line;
+    };
+    const Case cases[] = {
+        {[](GameHarness& h) { h.GetUI().Showcase()->pigDesc = nullptr; }, "ShowcaseCanvas: Showcase.pigDesc is empty"},
+        {[](GameHarness& h) { h.GetManager().deadPig = nullptr; }, "Manager: Manager.deadPig is empty"},
+        {[](GameHarness& h) { h.GetBoat().moveLeftText = nullptr; }, "Boat: Boat.moveLeftText is empty"},
+        {[](GameHarness& h) { h.GetSession().Scene().tutorial->phoneChime = nullptr; },
+         "TutorialCanvas: TutorialWindow.phoneChime is empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        GameHarness h;
+        ASSERT_TRUE(h.ReachMenu());
+        c.forget(h);
+        const auto lines = FindEmptyReferences(h.GetWorld());
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0], c.line);
+    }
 }
 
 }  // namespace

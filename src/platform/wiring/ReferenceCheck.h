@@ -15,10 +15,12 @@
 // shine stripe) are left out. Listing allocates: it is for tests and tools, not for the frame.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
 
 namespace oink {
@@ -32,7 +34,15 @@ public:
     void Need(const Ref<T>& ref, std::string_view field) {
         if (!ref) Missing(field);
     }
-    /// For references that are not Refs: shared assets, templates, sounds (true when set).
+    /// Shared assets: sounds, lists, state machines.
+    template <class T>
+    void Need(const std::shared_ptr<T>& asset, std::string_view field) {
+        if (!asset) Missing(field);
+    }
+    void Need(const Prefab& prefab, std::string_view field) {
+        if (!prefab) Missing(field);
+    }
+    /// Anything else that is set or not (a curve with keys, a list long enough): true when it is.
     void Need(bool present, std::string_view field) {
         if (!present) Missing(field);
     }
@@ -43,6 +53,15 @@ public:
         for (const auto& ref : refs) {
             if (!ref) Missing(std::string(field) + "[" + std::to_string(i) + "]");
             ++i;
+        }
+    }
+    /// A list that must hold at least one entry, each of them set.
+    template <class List>
+    void NeedList(const List& list, std::string_view field) {
+        if (list.empty()) {
+            Missing(field);
+        } else {
+            NeedEach(list, field);
         }
     }
     void Missing(std::string_view field) { fields.emplace_back(field); }
