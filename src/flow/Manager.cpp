@@ -451,54 +451,25 @@ void Manager::AddCoink() {
 }
 
 void Manager::ListEmptyReferences(ReferenceList& out) const {
-    out.Need(adManager, "adManager");
-    out.Need(enemyBoat, "enemyBoat");
-    out.Need(boat, "boat");
-    out.Need(boatScript, "boatScript");
-    out.Need(cameraShake, "cameraShake");
-    out.Need(bgm, "bgm");
-    out.Need(gameOverCanvas, "gameOverCanvas");
-    out.Need(gameOverCoinkCanvas, "gameOverCoinkCanvas");
-    out.Need(scoreUI, "scoreUI");
-    out.Need(highScore, "highScore");
-    out.Need(uiScript, "uiScript");
-    out.Need(offscreenPointer, "offscreenPointer");
-    out.Need(offscreen, "offscreen");
-    out.Need(coinkText, "coinkText");
-    out.Need(coinkIcon, "coinkIcon");
-    out.Need(coinkAnimator, "coinkAnimator");
-    out.Need(pauseButtonCanvas, "pauseButtonCanvas");
-    out.Need(pauseCanvas, "pauseCanvas");
-    out.Need(pauseIconOnScreen, "pauseIconOnScreen");
-    out.Need(pauseScreenText, "pauseScreenText");
-    out.Need(tips, "tips");
-    out.Need(unpauseAnimator, "unpauseAnimator");
-    out.Need(pauseSound, "pauseSound");
-    out.Need(unpauseSound, "unpauseSound");
-    out.Need(unpauseBeeps, "unpauseBeeps");
-    out.Need(leftBorder, "leftBorder");
-    out.Need(rightBorder, "rightBorder");
-    out.Need(leftBorderGold, "leftBorderGold");
-    out.Need(rightBorderGold, "rightBorderGold");
-    out.Need(bubbleFX, "bubbleFX");
-    out.Need(bubbleFXL, "bubbleFXL");
-    out.Need(bubbleFXR, "bubbleFXR");
-    out.Need(deadPig, "deadPig");
-    out.Need(risingGhostPig, "risingGhostPig");
-    out.Need(logoAnimator, "logoAnimator");
-    out.Need(cameraMovement, "cameraMovement");
-    out.Need(tutorialWindow, "tutorialWindow");
-    out.Need(highScoreStinger, "highScoreStinger");
-    out.Need(newHighScoreSparkle, "newHighScoreSparkle");
-    out.Need(newHighScoreDustCloud, "newHighScoreDustCloud");
-    out.Need(newHighScoreSound, "newHighScoreSound");
-    out.Need(newHighScoreApplause, "newHighScoreApplause");
-    out.Need(gameStart, "gameStart");
-    out.Need(closeMenu, "closeMenu");
-    out.Need(openMenu, "openMenu");
-    out.Need(select, "select");
-    out.Need(optionBlip, "optionBlip");
-    out.Need(launchSound, "launchSound");
+    out.NeedAll(adManager, "adManager", enemyBoat, "enemyBoat", boat, "boat", boatScript, "boatScript", cameraShake,
+                "cameraShake", cameraMovement, "cameraMovement", bgm, "bgm", uiScript, "uiScript", tutorialWindow,
+                "tutorialWindow");
+    out.NeedAll(gameOverCanvas, "gameOverCanvas", gameOverCoinkCanvas, "gameOverCoinkCanvas", scoreUI, "scoreUI",
+                highScore, "highScore", highScoreStinger, "highScoreStinger", newHighScoreSparkle,
+                "newHighScoreSparkle", newHighScoreDustCloud, "newHighScoreDustCloud");
+    out.NeedAll(offscreenPointer, "offscreenPointer", offscreen, "offscreen", coinkText, "coinkText", coinkIcon,
+                "coinkIcon", coinkAnimator, "coinkAnimator", logoAnimator, "logoAnimator", deadPig, "deadPig",
+                risingGhostPig, "risingGhostPig");
+    out.NeedAll(pauseButtonCanvas, "pauseButtonCanvas", pauseCanvas, "pauseCanvas", pauseIconOnScreen,
+                "pauseIconOnScreen", pauseScreenText, "pauseScreenText", tips, "tips", unpauseAnimator,
+                "unpauseAnimator");
+    out.NeedAll(leftBorder, "leftBorder", rightBorder, "rightBorder", leftBorderGold, "leftBorderGold",
+                rightBorderGold, "rightBorderGold", bubbleFX, "bubbleFX", bubbleFXL, "bubbleFXL", bubbleFXR,
+                "bubbleFXR");
+    out.NeedAll(pauseSound, "pauseSound", unpauseSound, "unpauseSound", unpauseBeeps, "unpauseBeeps",
+                newHighScoreSound, "newHighScoreSound", newHighScoreApplause, "newHighScoreApplause", gameStart,
+                "gameStart", closeMenu, "closeMenu", openMenu, "openMenu", select, "select", optionBlip,
+                "optionBlip", launchSound, "launchSound");
 }
 
 }  // namespace oink

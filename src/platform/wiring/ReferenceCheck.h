@@ -55,6 +55,12 @@ public:
             ++i;
         }
     }
+    /// Several at once: NeedAll(a, "a", b, "b", ...).
+    template <class T, class... Rest>
+    void NeedAll(const T& first, std::string_view field, const Rest&... rest) {
+        Need(first, field);
+        if constexpr (sizeof...(rest) > 0) NeedAll(rest...);
+    }
     /// A list that must hold at least one entry, each of them set.
     template <class List>
     void NeedList(const List& list, std::string_view field) {
