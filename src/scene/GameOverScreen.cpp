@@ -49,37 +49,30 @@ Text& Line(World& w, Object& parent, const char* name, float top, Vec2 size, con
 void BuildCelebration(SceneContext& ctx, Object& panel, GameOverScreen& screen) {
     World& w = ctx.world;
     Object& at = MakeUiAt(w, panel, "NewBestBurst", TOP_CENTER, {0.0f, NEW_BEST_TOP - 55.0f}, {10.0f, 10.0f});
-    UiParticleSystem& stars = at.AddComponent<UiParticleSystem>();
-    stars.duration = 0.2f;
-    stars.rateOverTime = 0.0f;
-    stars.burstCount = 18;
-    stars.maxParticles = 18;
-    stars.startLifetime = 0.8f;
-    stars.startSpeedMin = 300.0f;
-    stars.startSpeedMax = 650.0f;
-    stars.startSizeMin = 26.0f;
-    stars.startSizeMax = 44.0f;
-    stars.shapeRadius = 120.0f;
-    stars.startColor = MenuColors::GOLD;
-    stars.endColor = Color::White().WithAlpha(0.0f);
-    stars.sprite = ctx.art.UiSprite("particle_star", {40.0f, 40.0f});
+    UiParticleSystem& stars = AddUiParticles(at,
+                                             {.burst = 18,
+                                              .lifetime = 0.8f,
+                                              .speedMin = 300.0f,
+                                              .speedMax = 650.0f,
+                                              .sizeMin = 26.0f,
+                                              .sizeMax = 44.0f,
+                                              .radius = 120.0f,
+                                              .start = MenuColors::GOLD},
+                                             ctx.art.UiSprite("particle_star", {40.0f, 40.0f}));
     screen.sparkle = &stars;
     Object& below = MakeUiAt(w, panel, "NewBestDust", TOP_CENTER, {0.0f, NEW_BEST_TOP - 100.0f}, {10.0f, 10.0f});
-    UiParticleSystem& dust = below.AddComponent<UiParticleSystem>();
-    dust.duration = 0.2f;
-    dust.rateOverTime = 0.0f;
-    dust.burstCount = 14;
-    dust.maxParticles = 14;
-    dust.startLifetime = 0.9f;
-    dust.startSpeedMin = 80.0f;
-    dust.startSpeedMax = 220.0f;
-    dust.spreadDegrees = 160.0f;
-    dust.startSizeMin = 40.0f;
-    dust.startSizeMax = 80.0f;
-    dust.shapeRadius = 200.0f;
-    dust.startColor = Color::FromHex(0xfff1d6, 0.8f);
-    dust.endColor = Color::FromHex(0xfff1d6, 0.0f);
-    dust.sprite = ctx.art.UiSprite("particle_dot", {40.0f, 40.0f});
+    UiParticleSystem& dust = AddUiParticles(below,
+                                            {.burst = 14,
+                                             .lifetime = 0.9f,
+                                             .speedMin = 80.0f,
+                                             .speedMax = 220.0f,
+                                             .sizeMin = 40.0f,
+                                             .sizeMax = 80.0f,
+                                             .spread = 160.0f,
+                                             .radius = 200.0f,
+                                             .start = Color::FromHex(0xfff1d6, 0.8f),
+                                             .end = Color::FromHex(0xfff1d6, 0.0f)},
+                                            ctx.art.UiSprite("particle_dot", {40.0f, 40.0f}));
     screen.dustCloud = &dust;
 }
 

@@ -161,24 +161,43 @@ RankMeter MakeRankMeter(World& world, Object& parent, Vec2 position, const RankM
     return made;
 }
 
-UiParticleSystem& AddConfetti(SceneContext& ctx, Object& at, int count) {
+UiParticleSystem& AddUiParticles(Object& at, const UiParticleLook& look, SpriteRef sprite) {
     UiParticleSystem& fx = at.AddComponent<UiParticleSystem>();
-    fx.loop = false;
-    fx.duration = 0.2f;
-    fx.rateOverTime = 0.0f;
-    fx.burstCount = count;
-    fx.maxParticles = count;
-    fx.startLifetime = 1.6f;
-    fx.startSpeedMin = 700.0f;
-    fx.startSpeedMax = 1500.0f;
-    fx.startSizeMin = 22.0f;
-    fx.startSizeMax = 40.0f;
-    fx.spreadDegrees = 110.0f;
-    fx.gravity = 1600.0f;
-    fx.startColor = MenuColors::GOLD;
-    fx.endColor = Color::FromHex(0xff6b9a, 0.0f);
-    fx.sprite = ctx.art.UiSprite("particle_star", {40.0f, 40.0f});
+    fx.loop = look.loop;
+    fx.playOnAwake = look.playOnAwake;
+    fx.duration = look.duration;
+    fx.rateOverTime = look.rate;
+    fx.burstCount = look.burst;
+    // A burst's capacity is its size; an emitter keeps the default capacity.
+    if (look.rate == 0.0f && look.burst > 0) fx.maxParticles = look.burst;
+    fx.startLifetime = look.lifetime;
+    fx.startSpeedMin = look.speedMin;
+    fx.startSpeedMax = look.speedMax;
+    fx.startSizeMin = look.sizeMin;
+    fx.startSizeMax = look.sizeMax;
+    fx.spreadDegrees = look.spread;
+    fx.direction = look.direction;
+    fx.shapeRadius = look.radius;
+    fx.gravity = look.gravity;
+    fx.startColor = look.start;
+    fx.endColor = look.end;
+    fx.sprite = std::move(sprite);
     return fx;
+}
+
+UiParticleSystem& AddConfetti(SceneContext& ctx, Object& at, int count) {
+    return AddUiParticles(at,
+                          {.burst = count,
+                           .lifetime = 1.6f,
+                           .speedMin = 700.0f,
+                           .speedMax = 1500.0f,
+                           .sizeMin = 22.0f,
+                           .sizeMax = 40.0f,
+                           .spread = 110.0f,
+                           .gravity = 1600.0f,
+                           .start = MenuColors::GOLD,
+                           .end = Color::FromHex(0xff6b9a, 0.0f)},
+                          ctx.art.UiSprite("particle_star", {40.0f, 40.0f}));
 }
 
 }  // namespace oink

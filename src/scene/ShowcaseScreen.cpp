@@ -75,22 +75,20 @@ void BuildStage(SceneContext& ctx, Object& card, Showcase& showcase, ShowcaseScr
     screen.oink = stage.oinkButton;
     // A shower of coinks for the special pig, from above the picture.
     Object& coins = MakeUiAt(w, *stage.stage, "CoinkParticles", {0.5f, 1.0f}, {0.0f, 40.0f}, {10.0f, 10.0f});
-    UiParticleSystem& rain = coins.AddComponent<UiParticleSystem>();
-    rain.loop = true;
-    rain.duration = 1.0f;
-    rain.rateOverTime = 6.0f;
-    rain.startLifetime = 1.8f;
-    rain.startSpeedMin = 60.0f;
-    rain.startSpeedMax = 160.0f;
-    rain.direction = {0.0f, -1.0f};
-    rain.spreadDegrees = 40.0f;
-    rain.shapeRadius = 280.0f;
-    rain.gravity = 300.0f;
-    rain.startSizeMin = 46.0f;
-    rain.startSizeMax = 64.0f;
-    rain.startColor = Color::White();
-    rain.endColor = Color::White().WithAlpha(0.0f);
-    rain.sprite = ctx.art.UiSprite("coin_icon", {64.0f, 64.0f});
+    UiParticleSystem& rain = AddUiParticles(coins,
+                                            {.loop = true,
+                                             .duration = 1.0f,
+                                             .rate = 6.0f,
+                                             .lifetime = 1.8f,
+                                             .speedMin = 60.0f,
+                                             .speedMax = 160.0f,
+                                             .sizeMin = 46.0f,
+                                             .sizeMax = 64.0f,
+                                             .spread = 40.0f,
+                                             .direction = {0.0f, -1.0f},
+                                             .radius = 280.0f,
+                                             .gravity = 300.0f},
+                                            ctx.art.UiSprite("coin_icon", {64.0f, 64.0f}));
     coins.SetActive(false);
     showcase.coinkParticles = &rain;
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/UiParticleSystem.h"
 #include "scene/ArtLibrary.h"
 #include "scene/Builders.h"
+#include "scene/MenuKit.h"
 
 namespace oink {
 
@@ -64,21 +65,21 @@ Prefab ShowcaseTrailPrefab(ArtLibrary& art, const std::string& pigId, const std:
                       AddImage(root, bands).raycastTarget = false;
                       Object& tip = MakeUi(w, root, "Sparkles", {0.0f, 0.5f}, {0.0f, 0.5f}, {0.5f, 0.5f},
                                            {LENGTH * 0.25f, 0.0f}, {10.0f, 10.0f});
-                      UiParticleSystem& fx = tip.AddComponent<UiParticleSystem>();
-                      fx.loop = true;
-                      fx.playOnAwake = true;
-                      fx.rateOverTime = 10.0f;
-                      fx.startLifetime = 1.2f;
-                      fx.startSpeedMin = 30.0f;
-                      fx.startSpeedMax = 90.0f;
-                      fx.direction = {-1.0f, 0.0f};
-                      fx.spreadDegrees = 70.0f;
-                      fx.shapeRadius = THICKNESS * 0.5f;
-                      fx.startSizeMin = 18.0f;
-                      fx.startSizeMax = 34.0f;
-                      fx.startColor = Color::White();
-                      fx.endColor = glow.WithAlpha(0.0f);
-                      fx.sprite = sparkle;
+                      AddUiParticles(tip,
+                                     {.loop = true,
+                                      .playOnAwake = true,
+                                      .duration = 1.0f,
+                                      .rate = 10.0f,
+                                      .lifetime = 1.2f,
+                                      .speedMin = 30.0f,
+                                      .speedMax = 90.0f,
+                                      .sizeMin = 18.0f,
+                                      .sizeMax = 34.0f,
+                                      .spread = 70.0f,
+                                      .direction = {-1.0f, 0.0f},
+                                      .radius = THICKNESS * 0.5f,
+                                      .end = glow.WithAlpha(0.0f)},
+                                     sparkle);
                   }};
 }
 
