@@ -50,7 +50,10 @@ void BuildCelebration(SceneContext& ctx, Object& panel, GameOverScreen& screen) 
     World& w = ctx.world;
     Object& at = MakeUiAt(w, panel, "NewBestBurst", TOP_CENTER, {0.0f, NEW_BEST_TOP - 55.0f}, {10.0f, 10.0f});
     UiParticleSystem& stars = AddUiParticles(at,
-                                             {.burst = 18,
+                                             {.loop = false,
+                                              .duration = 0.2f,
+                                              .rate = 0.0f,
+                                              .burst = 18,
                                               .lifetime = 0.8f,
                                               .speedMin = 300.0f,
                                               .speedMax = 650.0f,
@@ -62,7 +65,10 @@ void BuildCelebration(SceneContext& ctx, Object& panel, GameOverScreen& screen) 
     screen.sparkle = &stars;
     Object& below = MakeUiAt(w, panel, "NewBestDust", TOP_CENTER, {0.0f, NEW_BEST_TOP - 100.0f}, {10.0f, 10.0f});
     UiParticleSystem& dust = AddUiParticles(below,
-                                            {.burst = 14,
+                                            {.loop = false,
+                                             .duration = 0.2f,
+                                             .rate = 0.0f,
+                                             .burst = 14,
                                              .lifetime = 0.9f,
                                              .speedMin = 80.0f,
                                              .speedMax = 220.0f,

@@ -161,33 +161,19 @@ RankMeter MakeRankMeter(World& world, Object& parent, Vec2 position, const RankM
     return made;
 }
 
-UiParticleSystem& AddUiParticles(Object& at, const UiParticleLook& look, SpriteRef sprite) {
+UiParticleSystem& AddUiParticles(Object& at, const EmitterLook& look, SpriteRef sprite) {
     UiParticleSystem& fx = at.AddComponent<UiParticleSystem>();
-    fx.loop = look.loop;
-    fx.playOnAwake = look.playOnAwake;
-    fx.duration = look.duration;
-    fx.rateOverTime = look.rate;
-    fx.burstCount = look.burst;
-    // A burst's capacity is its size; an emitter keeps the default capacity.
+    ApplyEmitterLook(fx, look, std::move(sprite));
     if (look.rate == 0.0f && look.burst > 0) fx.maxParticles = look.burst;
-    fx.startLifetime = look.lifetime;
-    fx.startSpeedMin = look.speedMin;
-    fx.startSpeedMax = look.speedMax;
-    fx.startSizeMin = look.sizeMin;
-    fx.startSizeMax = look.sizeMax;
-    fx.spreadDegrees = look.spread;
-    fx.direction = look.direction;
-    fx.shapeRadius = look.radius;
-    fx.gravity = look.gravity;
-    fx.startColor = look.start;
-    fx.endColor = look.end;
-    fx.sprite = std::move(sprite);
     return fx;
 }
 
 UiParticleSystem& AddConfetti(SceneContext& ctx, Object& at, int count) {
     return AddUiParticles(at,
-                          {.burst = count,
+                          {.loop = false,
+                           .duration = 0.2f,
+                           .rate = 0.0f,
+                           .burst = count,
                            .lifetime = 1.6f,
                            .speedMin = 700.0f,
                            .speedMax = 1500.0f,

@@ -113,27 +113,9 @@ struct RankMeter {
 /// The meter's left edge sits at position (anchored at parent's left middle).
 RankMeter MakeRankMeter(World& world, Object& parent, Vec2 position, const RankMeterLook& look);
 
-/// What the menus' particle effects vary (canvas units); designated initialisers name the ones
-/// that differ. A burst plays once; with a rate it keeps emitting while it plays.
-struct UiParticleLook {
-    bool loop = false;
-    bool playOnAwake = false;
-    float duration = 0.2f;
-    float rate = 0.0f;  // particles per second while emitting
-    int burst = 0;      // particles at once when it starts
-    float lifetime = 1.0f;
-    float speedMin = 200.0f;
-    float speedMax = 400.0f;
-    float sizeMin = 20.0f;
-    float sizeMax = 40.0f;
-    float spread = 360.0f;  // degrees around direction
-    Vec2 direction{0.0f, 1.0f};
-    float radius = 0.0f;   // emission from a disc
-    float gravity = 0.0f;  // downwards
-    Color start = Color::White();
-    Color end = Color::White().WithAlpha(0.0f);
-};
-UiParticleSystem& AddUiParticles(Object& at, const UiParticleLook& look, SpriteRef sprite);
+/// A particle effect inside a canvas with the look's settings (in canvas units; its layer and
+/// order do not apply: it is drawn in the canvas's order). A burst holds just its particles.
+UiParticleSystem& AddUiParticles(Object& at, const EmitterLook& look, SpriteRef sprite);
 
 /// Confetti bursting from an element: for celebrations over a panel.
 UiParticleSystem& AddConfetti(SceneContext& ctx, Object& at, int count);
