@@ -222,6 +222,15 @@ TEST(Upgrade, SayingNahPaysNothingAndTakesThePreviewAway) {
     EXPECT_TRUE(u.showcase().ConfirmationOpen()) << "the hidden popup blocks nothing";
 }
 
+TEST(Upgrade, APreviewTrailStillOnItsWayDoesNotAppearAfterNah) {
+    Upgrade u(2, 50);
+    u.showcase().UpgradeButton();
+    u.showcase().Nah();  // before the preview's short delay is over
+    u.h.Seconds(Showcase::UPGRADE_TRAIL_DELAY + 0.2);
+    EXPECT_EQ(u.showcase().UpgradeTrail(), nullptr);
+    EXPECT_TRUE(u.showcase().upgradeTrailParent->GetTransform().Children().empty());
+}
+
 TEST(Upgrade, TheFirstUpgradeAfterAWinTakesTheMenuTabPromptAway) {
     Upgrade u(1, 60, [](SaveFile& s) { s.hasWonPigOnGacha = true; });
     u.showcase().BackButton();
