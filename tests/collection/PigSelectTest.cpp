@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "collection/MenuTestKit.h"
+#include "collection/PigRankScript.h"
 #include "platform/animation/Animator.h"
 #include "platform/io/Files.h"
 #include "platform/render/SpriteRenderer.h"
@@ -141,6 +142,12 @@ TEST(PigSelect, ASavedRankOutsideOneToThreeShowsAsTheNearestOfThem) {
         EXPECT_EQ(m.page().levelText->text, std::to_string(c.shown));
         EXPECT_EQ(ShownNotches(m.entry(id).levelNotches), c.shown);
         EXPECT_EQ(m.entry(id).levelText->text, std::to_string(c.shown));
+        // And the showcase's rank widget: its marker and pips stay on its three ranks.
+        m.page().OpenShowcase();
+        const PigRankScript& widget = *m.showcase().PigRankScriptObj;
+        EXPECT_EQ(ShownNotches(widget.Pips), c.shown);
+        EXPECT_EQ(widget.PigRankIcon->anchoredPosition.x,
+                  widget.PigRankPositions[static_cast<std::size_t>(c.shown - 1)]->anchoredPosition.x);
     }
 }
 
