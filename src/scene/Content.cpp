@@ -69,6 +69,7 @@ std::optional<Content> Content::Load(const ContentOptions& options, std::string&
         c.tips = std::make_shared<const StringList>(ReadTextList(
             options.folder, "text/tips.txt", {.minEntries = 1, .maxLength = 120, .allowDoubleQuotes = false}));
         c.scenarios = ReadScenarios(options.folder);
+        c.animations = AnimationLibrary::Read(options.folder);
         CheckArtFolder(options.folder);
         return c;
     } catch (const ContentError& e) {
