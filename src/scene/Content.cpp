@@ -84,6 +84,7 @@ std::optional<Content> Content::Load(const ContentOptions& options, std::string&
         c.unlockStrings = std::make_shared<const StringList>(
             ReadTextList(options.folder, "text/unlock.txt", {.minEntries = 1, .maxLength = 16}));
         c.scenarios = ReadScenarios(options.folder);
+        c.animations = AnimationLibrary::Read(options.folder);
         CheckArtFolder(options.folder);
         return c;
     } catch (const ContentError& e) {

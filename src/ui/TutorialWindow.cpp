@@ -2,6 +2,7 @@
 // the menu screens.
 #include "ui/TutorialWindow.h"
 
+#include "flow/AnimatorParameters.h"
 #include "flow/Feedback.h"
 #include "flow/Manager.h"
 #include "platform/animation/Animator.h"
@@ -18,13 +19,13 @@ void SetShown(const Ref<Object>& o, bool shown) {
 }  // namespace
 
 void TutorialWindow::OpenWindow() {
-    if (Animator* a = popupAnimator.Get()) a->SetBool("Show Popup", true);
+    if (Animator* a = popupAnimator.Get()) a->SetBool(AnimParams::SHOW_POPUP, true);
     StartRoutine(PhoneRoutine());
 }
 
 Routine TutorialWindow::PhoneRoutine() {
     co_await WaitForSecondsRealtime(0.1);
-    if (Animator* a = phoneAnimator.Get()) a->SetBool("Play", true);
+    if (Animator* a = phoneAnimator.Get()) a->SetBool(AnimParams::PLAY, true);
     co_await WaitForSeconds(0.55);
     PlaySound(phoneChime);
 }
@@ -69,14 +70,22 @@ void TutorialWindow::BackButton() {
 }
 
 Routine TutorialWindow::ClosingRoutine() {
-    if (Animator* a = popupAnimator.Get()) a->SetBool("Show Popup", false);
+    if (Animator* a = popupAnimator.Get()) a->SetBool(AnimParams::SHOW_POPUP, false);
     co_await WaitForSecondsRealtime(0.5);
     SetShown(nextButton, true);
     SetShown(closeButton, false);
     firstPage = true;
-    if (Animator* a = phoneAnimator.Get()) a->SetBool("Play", false);
+    if (Animator* a = phoneAnimator.Get()) a->SetBool(AnimParams::PLAY, false);
     co_await WaitForFrame();
     GetObject().SetActive(false);
+}
+
+void TutorialWindow::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(popupAnimator, "popupAnimator");
+    out.Need(phoneAnimator, "phoneAnimator");
+    out.Need(nextButton, "nextButton");
+    out.Need(closeButton, "closeButton");
+    out.Need(phoneChime, "phoneChime");
 }
 
 }  // namespace oink

@@ -5,12 +5,13 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/wiring/ReferenceCheck.h"
 
 namespace oink {
 
 class Animator;
 
-class TutorialWindow : public Component {
+class TutorialWindow : public Component, public WiredComponent {
 public:
     // Set with the scene.
     Ref<Animator> popupAnimator;
@@ -26,6 +27,8 @@ public:
     void BackButton();
     [[nodiscard]] bool OnFirstPage() const { return firstPage; }
     [[nodiscard]] bool IsClosing() const { return closing.IsRunning(); }
+
+    void ListEmptyReferences(ReferenceList& out) const override;
 
 private:
     Routine PhoneRoutine();

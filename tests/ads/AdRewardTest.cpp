@@ -47,11 +47,11 @@ TEST_F(Reward, AFinishedAdOpensTheWindowAndCollectPays25AtOnceAndOnDisk) {
     EXPECT_FALSE(Offered());
     EXPECT_FALSE(Ads().adBubble->ActiveSelf());
 
-    ASSERT_TRUE(game.Press("CollectButton"));
+    ASSERT_TRUE(game.Press("RewardCollectButton"));
     EXPECT_EQ(Save().coinksValue, 105);
     EXPECT_EQ(OnDiskCoinks(), 105) << "written at collect, before any animation";
     EXPECT_TRUE(Ads().coinkReward->GetBool(AnimParams::COLLECT));
-    EXPECT_FALSE(game.Press("CollectButton")) << "collect is no longer interactable";
+    EXPECT_FALSE(game.Press("RewardCollectButton")) << "collect is no longer interactable";
     Ads().RewardCoinks();  // and a stray second call pays nothing either
     EXPECT_EQ(Save().coinksValue, 105);
 
@@ -77,7 +77,7 @@ TEST_F(Reward, TheWaysOutShowOneAndAHalfSecondsAfterCollectingEveryTime) {
     for (int ad = 0; ad < 2; ++ad) {
         OfferAd(10);
         WatchToTheEnd();
-        ASSERT_TRUE(game.Press("CollectButton"));
+        ASSERT_TRUE(game.Press("RewardCollectButton"));
         game.Seconds(1.4);
         EXPECT_FALSE(game.Shown("RewardBackButton")) << "ad " << ad;
         EXPECT_FALSE(game.Shown("RewardNiceButton")) << "ad " << ad;
@@ -93,7 +93,7 @@ TEST_F(Reward, TheWaysOutShowOneAndAHalfSecondsAfterCollectingEveryTime) {
 TEST_F(Reward, LeavingRightAfterCollectKeepsTheReward) {
     OfferAd(30);
     WatchToTheEnd();
-    ASSERT_TRUE(game.Press("CollectButton"));
+    ASSERT_TRUE(game.Press("RewardCollectButton"));
     Ads().CloseAdWindow();
     Ads().CheckToResetAdShowing();  // the player starts the next run at once
     EXPECT_EQ(OnDiskCoinks(), 55);
@@ -111,7 +111,7 @@ TEST_F(Reward, OnlyAFinishedShowThatWasAskedForOfThePlacementPays) {
     EXPECT_FALSE(Ads().RewardWindowShown());
     WatchToTheEnd();
     ASSERT_TRUE(Ads().RewardWindowShown());
-    ASSERT_TRUE(game.Press("CollectButton"));
+    ASSERT_TRUE(game.Press("RewardCollectButton"));
     game.Seconds(2.0);
     ASSERT_TRUE(game.Press("RewardNiceButton"));
     // The service repeats its report, and another placement reports too.
@@ -175,7 +175,7 @@ TEST_F(HouseAd, WatchedToItsEndItPays25ExactlyOnceAndSkippedItPaysNothing) {
     ASSERT_TRUE(game.RunUntil([&] { return Ads().RewardWindowShown(); }, 6.0));
     game.Frames(1);
     EXPECT_FALSE(game.Shown("HouseAd"));
-    ASSERT_TRUE(game.Press("CollectButton"));
+    ASSERT_TRUE(game.Press("RewardCollectButton"));
     game.Seconds(3.0);
     ASSERT_TRUE(game.Press("RewardBackButton"));
     EXPECT_EQ(Save().coinksValue, 25);
