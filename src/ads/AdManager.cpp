@@ -8,7 +8,6 @@
 #include "flow/AnimatorParameters.h"
 #include "flow/Feedback.h"
 #include "flow/Manager.h"
-#include "piggybank/CoinkProgressBar.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
 #include "platform/device/Network.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/Selectable.h"
 #include "save/SaveManager.h"
 #include "ui/ThotBubbleDotPositioner.h"
+#include "ui/UIScript.h"
 
 namespace oink {
 
@@ -215,7 +215,7 @@ void AdManager::TryRemoveGachaBubble() {
 
 void AdManager::RefreshBubblesAfterAd() {
     DisableAllBubbles();
-    if (CoinkProgressBar* bar = coinkBar.Get()) bar->SetCoinkBarPigOn();
+    if (UIScript* menu = Manager::Instance().UIScript()) menu->SetCoinkBarPigOn();
     AddGachaAndThoughtBubbles();
     OrderBubbles();
     for (const Ref<Object>& bubble : bubblesInUse) SetShown(bubble, true);
@@ -289,6 +289,7 @@ void AdManager::RewardCoinks() {
 Routine AdManager::RewardDisplay(int from) {
     for (const Ref<ParticleEmitter>& fx : coinkRewardParticles)
         if (ParticleEmitter* p = fx.Get()) p->Play();
+    if (UIScript* menu = Manager::Instance().UIScript()) menu->BringCoinkCanvasForward();
     co_await WaitForSeconds(0.91);
     PlaySound(musicStinger);
     FireHaptic(HapticKind::Success);
@@ -299,7 +300,7 @@ Routine AdManager::RewardDisplay(int from) {
         co_await WaitForFrame();
     }
     manager.RefreshCoinkCounter();
-    if (CoinkProgressBar* bar = coinkBar.Get()) bar->RefreshCoinkBar();
+    if (UIScript* menu = manager.UIScript()) menu->RefreshCoinkBar();
     // Only while the game-over bubbles are still up: a run started meanwhile has none.
     if (bubblesUp && SaveManager::Instance().CurrentSaveFile().coinksValue >= GACHA_BUBBLE_COINKS)
         RefreshBubblesAfterAd();
@@ -312,6 +313,7 @@ Routine AdManager::WayOut() {
 }
 
 void AdManager::BackButton() {
+    if (UIScript* menu = Manager::Instance().UIScript()) menu->ResetCoinkLayerAndOrder();
     PlaySound(Manager::Instance().CloseMenu());
     FireHaptic(HapticKind::Selection);
     ShowRewardWindow(false);

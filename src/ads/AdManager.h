@@ -19,7 +19,6 @@ namespace oink {
 
 class Animator;
 class Button;
-class CoinkProgressBar;
 class ParticleEmitter;
 class RectTransform;
 class Text;
@@ -51,8 +50,6 @@ public:
     Ref<Button> coinkRewardButton;
     std::vector<Ref<ParticleEmitter>> coinkRewardParticles;
     Ref<Object> backButton, niceButton, doubleRewardButton;
-    /// The menu's coin progress bar, refreshed when the reward lands.
-    Ref<CoinkProgressBar> coinkBar;
 
     AudioClipRef coinJingle, coinSplosion, musicStinger;
 

@@ -33,6 +33,7 @@
 #include "scene/HudScreen.h"
 #include "scene/MenuPanelScreen.h"
 #include "scene/PauseScreen.h"
+#include "scene/PiggyBankScreen.h"
 #include "scene/ShowcaseScreen.h"
 #include "scene/SplashScreen.h"
 #include "scene/TitleScreen.h"
@@ -120,6 +121,8 @@ void BuildScreens(SceneContext& ctx, Manager& manager, Boat& boat, const PigIDLi
     manager.uiScript = menu.ui;
     scene.ui = menu.ui;
 
+    const PiggyBankScreen bank = BuildPiggyBank(ctx, *menu.ui);
+    menu.ui->piggyBank = bank.bank;
     const AdParts ads = BuildAds(ctx, manager);
     scene.ads = ads.ads;
 }

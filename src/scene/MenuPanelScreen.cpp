@@ -10,6 +10,7 @@
 #include "platform/ui/UiParticleSystem.h"
 #include "scene/ArtLibrary.h"
 #include "scene/Content.h"
+#include "scene/CoinkBarScreen.h"
 #include "scene/MenuKit.h"
 #include "ui/GenericButton.h"
 #include "scene/SoundLibrary.h"
@@ -22,6 +23,7 @@ constexpr Vec2 CENTER{0.5f, 0.5f};
 constexpr Vec2 BOTTOM{0.5f, 0.0f};
 constexpr Vec2 TOP{0.5f, 1.0f};
 constexpr int SHELL_ORDER = 20;
+constexpr float COINK_BAR_Y = -525.0f;  // the coin progress bar's row, from the page's top, under the owned count
 constexpr Color DARKOUT = Color::FromHex(0x0b1a2a, 0.78f);
 // The panel, and how fast it and the overlay move (one movement takes 1 / PANEL_SPEED seconds).
 constexpr Vec2 PANEL{1040.0f, 1900.0f};
@@ -170,6 +172,9 @@ MenuPanelScreen BuildMenuPanel(SceneContext& ctx, const PigIDListRef& catalogue,
                            {-2.0f * FRAME_SIDE, -(FRAME_TOP + FRAME_BOTTOM)});
     screen.page = BuildPigSelectPage(ctx, inner, menu);
     ui.pigSelectObject = screen.page.page;
+    screen.coinkBar = BuildCoinkBar(ctx, *screen.page.page, {0.0f, COINK_BAR_Y},
+                                    [shellScript] { shellScript->OpenPiggyBankCanvas(); });
+    ui.coinkBar = screen.coinkBar.bar;
 
     // The options page's switches come with the options screen; the page and its tab work now.
     Object& options = MakeUi(w, inner, "OptionsPage", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {});

@@ -20,17 +20,17 @@ constexpr Vec2 BOTTOM_CENTER{0.5f, 0.0f};
 constexpr int CANVAS_ORDER = 45;  // over the menus and the showcase, under the house ad
 constexpr Color BACKDROP = Color::FromHex(0x10202e, 0.72f);
 constexpr Vec2 PANEL_AT{0.0f, 60.0f};
-constexpr Vec2 PANEL_SIZE{900.0f, 1060.0f};
+constexpr Vec2 PANEL_SIZE{900.0f, 1100.0f};
 constexpr float TITLE_TOP = -80.0f;  // from the panel's top edge
-constexpr Vec2 PILE_AT{0.0f, 110.0f};  // from the panel's centre
+constexpr Vec2 PILE_AT{0.0f, 170.0f};  // from the panel's centre
 constexpr Vec2 PILE_SIZE{360.0f, 264.0f};
-constexpr Vec2 AMOUNT_AT{0.0f, -110.0f};
+constexpr Vec2 AMOUNT_AT{0.0f, -40.0f};
 constexpr Vec2 STAMP{640.0f, 140.0f};
 constexpr float STAMP_TILT = -8.0f;
 constexpr Vec2 COLLECT{460.0f, 170.0f};
-constexpr float COLLECT_BOTTOM = 250.0f;  // from the panel's bottom edge
+constexpr float COLLECT_BOTTOM = 230.0f;  // the buttons' bottom edges, from the panel's
 constexpr Vec2 WAY_OUT{340.0f, 150.0f};
-constexpr float WAYS_OUT_BOTTOM = 80.0f;
+constexpr float WAYS_OUT_BOTTOM = 70.0f;
 constexpr float WAYS_OUT_X = 200.0f;
 
 UiParticleSystem& Burst(SceneContext& ctx, Object& parent, const char* name, SpriteRef sprite, int count) {
@@ -62,7 +62,7 @@ RewardWindowScreen BuildRewardWindow(SceneContext& ctx, AdManager& ads) {
     AddImage(window, nullptr, BACKDROP).raycastTarget = true;
     Object& panel = MakeUiAt(w, window, "Panel", CENTER, PANEL_AT, PANEL_SIZE);
     AddImage(panel, ctx.art.UiSprite("popup_panel", PANEL_SIZE));
-    MenuLabel(w, panel, "Title", TOP_CENTER, {0.0f, TITLE_TOP}, {800.0f, 120.0f}, "Thanks for watching!", 72.0f,
+    MenuLabel(w, panel, "Title", TOP_CENTER, {0.0f, TITLE_TOP}, {800.0f, 120.0f}, "Thanks for watching!", 62.0f,
               MenuColors::GOLD, TextAlign::Center, MenuColors::INK);
     MenuPicture(w, panel, "CoinPile", CENTER, PILE_AT, PILE_SIZE, ctx.art.UiSprite("reward_coins", PILE_SIZE));
     MenuLabel(w, panel, "Amount", CENTER, AMOUNT_AT, {700.0f, 130.0f},
