@@ -329,14 +329,15 @@ void PiggyBank::ToggleOdds() {
 std::string PiggyBank::OddsDescription() const {
     std::string text;
     const auto odds = GachaManager::Instance().Odds();
-    // Rarest first, as the player reads a prize table.
+    // Rarest first, as the player reads a prize table; each tier on a line, its pigs under it.
     for (auto it = odds.rbegin(); it != odds.rend(); ++it) {
         const int percent = static_cast<int>(it->chance * 100.0f + 0.5f);
-        text += std::string(GachaPoolName(it->pool)) + "  " + std::to_string(percent) + " %   " +
-                std::to_string(it->locked) + " of " + std::to_string(it->pigs) + " still to win\n";
+        text += std::string(GachaPoolName(it->pool)) + "  " + std::to_string(percent) + " %\n<size=75%>" +
+                std::to_string(it->locked) + " of " + std::to_string(it->pigs) + " pigs still to win</size>\n";
     }
+    text += "<size=75%>";
     text += GachaManager::NextRollIsCommon() ? "Your first pig is always Common.\n" : "";
-    text += "A pig you own gives " + std::to_string(PiggyBankPurchase::DUPLICATE_REFUND) + " coinks back.";
+    text += "A pig you own gives " + std::to_string(PiggyBankPurchase::DUPLICATE_REFUND) + " coinks back.</size>";
     return text;
 }
 

@@ -55,7 +55,7 @@ constexpr Vec2 WIDE{480.0f, 150.0f};
 constexpr Vec2 SHORT_AT{0.0f, -330.0f};
 constexpr Vec2 CHANCES_AT{0.0f, -960.0f};
 constexpr Vec2 CHANCES{900.0f, 60.0f};
-constexpr Vec2 ODDS_PANEL{880.0f, 720.0f};
+constexpr Vec2 ODDS_PANEL{880.0f, 900.0f};
 constexpr Vec2 ODDS_PANEL_AT{0.0f, 300.0f};
 
 // The last prompt's jump: up and back to its resting height, in scaled seconds.
@@ -203,9 +203,9 @@ void BuildOdds(SceneContext& ctx, Object& card, PiggyBank& bank) {
     PiggyBank* owner = &bank;
     // A tap anywhere on the table puts it away.
     panel.AddComponent<Button>().onClick.Subscribe([owner] { owner->ToggleOdds(); });
-    MenuLabel(w, panel, "Title", CENTER, {0.0f, 260.0f}, {780.0f, 100.0f}, "What's inside?", 70.0f, MenuColors::GOLD,
+    MenuLabel(w, panel, "Title", CENTER, {0.0f, 340.0f}, {780.0f, 100.0f}, "What's inside?", 70.0f, MenuColors::GOLD,
               TextAlign::Center, MenuColors::INK);
-    bank.oddsText = &MenuLabel(w, panel, "OddsText", CENTER, {0.0f, -40.0f}, {780.0f, 460.0f}, "", 46.0f,
+    bank.oddsText = &MenuLabel(w, panel, "OddsText", CENTER, {0.0f, -50.0f}, {780.0f, 640.0f}, "", 50.0f,
                                MenuColors::DARK_BROWN);
     panel.SetActive(false);
     bank.oddsPanel = &panel;

@@ -203,11 +203,47 @@ TEST(PiggyBankScreen, TheFirstWinsPopupEquipsThePigAndTheBarShowsItsGift) {
     b.h.Seconds(PiggyBank::CONTROLS_RETURN_TIME + 0.2);
     ASSERT_TRUE(b.page().upgradePopupNotice->ActiveSelf());
     const std::string won = b.bank().NewPig()->PigID();
-    b.page().HideUpgradePopupNotice();
+    b.h.Seconds(0.5);
+    // Tapped where the player sees it: over the bank that is still open.
+    b.h.Tap(*b.h.Find("CollectButton"));
     b.h.Frames(1);
+    EXPECT_TRUE(b.page().UpgradePopupClosing()) << "the popup took the tap";
     EXPECT_EQ(b.save().CurrentPig(), won);
     EXPECT_GT(b.balance(), b.bank().LastRollWasDuplicate() ? 20 : 0) << "the popup's gift";
     EXPECT_EQ(b.ui().CoinkBar()->currentCoinks->text, CoinkProgressBar::Label(b.balance()));
+}
+
+TEST(PiggyBankScreen, TheOddsCountThePigsStillLockedInEachTier) {
+    int commons = 0, rares = 0;
+    for (const PigEntry& p : CataloguePigs()) {
+        commons += p.rarity == Rarity::Common ? 1 : 0;
+        rares += p.rarity == Rarity::Rare ? 1 : 0;
+    }
+    ASSERT_GE(commons, 2);
+    ASSERT_GE(rares, 1);
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won ? "a pig won before" : "a new save");
+        Bank b(0, [&](SaveFile& s) {
+            Own(s, PigOf(Rarity::Common, 0));
+            Own(s, PigOf(Rarity::Common, 1));
+            Own(s, PigOf(Rarity::Rare, 0));
+            s.hasWonPigOnGacha = won;
+        });
+        ASSERT_FALSE(b.bank().oddsPanel->ActiveSelf());
+        b.bank().ToggleOdds();
+        ASSERT_TRUE(b.bank().oddsPanel->ActiveSelf());
+        const std::string odds = b.bank().oddsText->text;
+        const auto tier = [](const char* name, int percent, int locked, int of) {
+            return std::string(name) + "  " + std::to_string(percent) + " %\n<size=75%>" + std::to_string(locked) +
+                   " of " + std::to_string(of) + " pigs still to win";
+        };
+        EXPECT_NE(odds.find(tier("Common", 70, commons - 2, commons)), std::string::npos) << odds;
+        EXPECT_NE(odds.find(tier("Rare", 10, rares - 1, rares)), std::string::npos) << odds;
+        EXPECT_NE(odds.find("Uncommon  20 %"), std::string::npos) << odds;
+        EXPECT_EQ(odds.find("first pig is always Common") != std::string::npos, !won) << odds;
+        b.bank().ToggleOdds();
+        EXPECT_FALSE(b.bank().oddsPanel->ActiveSelf());
+    }
 }
 
 }  // namespace
