@@ -3,6 +3,7 @@
 #include "piggybank/PiggyBank.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "ads/AdManager.h"
@@ -199,6 +200,11 @@ bool PiggyBank::Roll(bool fromRollAgain) {
     }
     if (Text* name = pigUnlockName.Get()) name->text = pig->PigName();
     if (Text* description = pigUnlockDesc.Get()) description->text = pig->Description();
+    if (Text* tier = pigUnlockRarity.Get()) {
+        const std::optional<GachaPool> pool = GachaManager::PoolOf(pig->Rarity());
+        tier->text = pool ? std::string(GachaPoolName(*pool)) : std::string();
+        if (pool) tier->color = tierColours[static_cast<std::size_t>(*pool)];
+    }
     if (PigSelectMenu* page = PigSelect(menu)) page->RefreshEntriesState();
     const bool full = coinkBar ? coinkBar->RollRefresh() : Balance() >= PiggyBankPurchase::PRICE;
     SetShown(rollAgainButton, full);
@@ -333,7 +339,7 @@ std::string PiggyBank::OddsDescription() const {
     for (auto it = odds.rbegin(); it != odds.rend(); ++it) {
         const int percent = static_cast<int>(it->chance * 100.0f + 0.5f);
         text += std::string(GachaPoolName(it->pool)) + "  " + std::to_string(percent) + " %\n<size=75%>" +
-                std::to_string(it->locked) + " of " + std::to_string(it->pigs) + " pigs still to win</size>\n";
+                std::to_string(it->locked) + " of " + std::to_string(it->pigs) + " pigs still to win</size>\n\n";
     }
     text += "<size=75%>";
     text += GachaManager::NextRollIsCommon() ? "Your first pig is always Common.\n" : "";
@@ -365,6 +371,7 @@ void PiggyBank::ListEmptyReferences(ReferenceList& out) const {
     out.Need(pigUnlockImage, "pigUnlockImage");
     out.Need(pigUnlockName, "pigUnlockName");
     out.Need(pigUnlockDesc, "pigUnlockDesc");
+    out.Need(pigUnlockRarity, "pigUnlockRarity");
     out.Need(rollAgainButton, "rollAgainButton");
     out.Need(equipButtonScript, "equipButtonScript");
     out.Need(unlockScreenOinkButton, "unlockScreenOinkButton");

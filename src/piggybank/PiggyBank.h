@@ -5,6 +5,7 @@
 // Positions are canvas units; waits are seconds, real or scaled as each routine says.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "flow/StringList.h"
@@ -12,6 +13,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/AnimationCurve.h"
+#include "platform/math/Color.h"
 #include "platform/math/Vector.h"
 #include "platform/render/Sprite.h"
 #include "platform/wiring/ReferenceCheck.h"
@@ -57,6 +59,9 @@ public:
     SpriteRef goldSunburst, graySunburst;
     Ref<Image> pigUnlockImage;
     Ref<Text> pigUnlockName, pigUnlockDesc;
+    /// The tier the pig came from ("Common", "Uncommon", "Rare"), in its tier's colour.
+    Ref<Text> pigUnlockRarity;
+    std::array<Color, 3> tierColours{Color::White(), Color::White(), Color::White()};  ///< by GachaPool
     Ref<Object> rollAgainButton;
     Ref<GenericButton> equipButtonScript;
     Ref<Button> unlockScreenOinkButton;

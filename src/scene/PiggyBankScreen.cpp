@@ -43,9 +43,12 @@ constexpr Vec2 BANK{690.0f, 598.0f};
 constexpr Vec2 SLOT_AT{46.0f, 172.0f};  // the coin slot on the bank's back
 constexpr Vec2 PRICE_AT{260.0f, -220.0f};
 constexpr Vec2 PRICE{300.0f, 120.0f};
-constexpr Vec2 RAYS{780.0f, 780.0f};
+// The rays turn: at this size their corners stay on a 1080-wide screen even at the reveal's
+// overshoot (a turned picture crossing the screen edge is drawn wrongly by the software renderer).
+constexpr Vec2 RAYS{640.0f, 640.0f};
 constexpr Vec2 PICTURE{460.0f, 460.0f};
 constexpr Vec2 HEADLINE_AT{0.0f, 420.0f};
+constexpr Vec2 RARITY_AT{0.0f, -395.0f};
 constexpr Vec2 NAME_AT{0.0f, -500.0f};
 constexpr Vec2 DESC_AT{0.0f, -625.0f};
 constexpr Vec2 EQUIP_AT{0.0f, -790.0f};
@@ -170,6 +173,9 @@ void BuildResult(SceneContext& ctx, Object& stage, PiggyBank& bank, PiggyBankScr
              .GetObject();
     bank.pigUnlockName = &MenuLabel(w, result, "PigUnlockName", CENTER, NAME_AT, {860.0f, 120.0f}, "", 80.0f,
                                     MenuColors::DARK_BROWN);
+    bank.pigUnlockRarity = &MenuLabel(w, result, "PigUnlockRarity", CENTER, RARITY_AT, {600.0f, 80.0f}, "", 56.0f,
+                                      MenuColors::CREAM, TextAlign::Center, MenuColors::INK);
+    bank.tierColours = {Color::FromHex(0xd8f0ff), Color::FromHex(0x6fdc6a), Color::FromHex(0xd58cff)};
     bank.pigUnlockDesc = &MenuLabel(w, result, "PigUnlockDesc", CENTER, DESC_AT, {860.0f, 150.0f}, "", 48.0f,
                                     MenuColors::PAPER_TEXT);
 
@@ -178,9 +184,9 @@ void BuildResult(SceneContext& ctx, Object& stage, PiggyBank& bank, PiggyBankScr
                          WideButtonFaces(ctx.art, WIDE), {.text = "Equip", .fontSize = 64.0f},
                          [owner] { owner->EquipButton(); });
     Object& equipped = MakeUi(w, *equip.info, "Equipped", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {});
-    MenuPicture(w, equipped, "Check", CENTER, {-130.0f, 0.0f}, {80.0f, 80.0f},
-                ctx.art.UiSprite("marker_check", {80.0f, 80.0f}));
-    MenuLabel(w, equipped, "Text", CENTER, {45.0f, 0.0f}, {280.0f, 100.0f}, "Equipped", 56.0f, MenuColors::CREAM,
+    MenuPicture(w, equipped, "Check", CENTER, {-160.0f, 0.0f}, {72.0f, 72.0f},
+                ctx.art.UiSprite("marker_check", {72.0f, 72.0f}));
+    MenuLabel(w, equipped, "Text", CENTER, {40.0f, 0.0f}, {300.0f, 100.0f}, "Equipped", 52.0f, MenuColors::CREAM,
               TextAlign::Center, MenuColors::INK);
     equipped.SetActive(false);
     equip.look->selectedImage = &equipped;

@@ -132,6 +132,7 @@ TEST(PiggyBankScreen, ARollOfANewPigCostsAHundredAndADuplicateEighty) {
         EXPECT_EQ(b.bank().LastRollWasDuplicate(), c.ownCommons);
         EXPECT_EQ(b.shown(b.bank().dupePigText), c.ownCommons);
         EXPECT_EQ(b.shown(b.bank().newPigText), !c.ownCommons);
+        EXPECT_EQ(b.bank().pigUnlockRarity->text, "Common") << "the first pig of a save";
         EXPECT_EQ(b.balance(), c.left);
         EXPECT_EQ(b.onDisk().coinksValue, c.left);
         EXPECT_EQ(b.bank().rollAgainButton->ActiveSelf(), c.rollAgain);
@@ -183,6 +184,9 @@ TEST(PiggyBankScreen, ThePigWonCanBeEquippedAndThenPlayed) {
     b.h.Seconds(PiggyBank::CONTROLS_RETURN_TIME + 0.2);
     ASSERT_FALSE(b.page().upgradePopupNotice->ActiveSelf());
     const std::string won = b.bank().NewPig()->PigID();
+    const Rarity rarity = b.bank().NewPig()->Rarity();
+    EXPECT_EQ(b.bank().pigUnlockRarity->text,
+              rarity == Rarity::Rare ? "Rare" : rarity == Rarity::Common ? "Common" : "Uncommon");
     ASSERT_NE(b.save().CurrentPig(), won);
     EXPECT_FALSE(b.bank().equipButtonScript->IsSelected());
     b.ui().EquipButton();
