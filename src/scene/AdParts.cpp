@@ -5,6 +5,8 @@
 #include "flow/Manager.h"
 #include "scene/BankSounds.h"
 #include "scene/Content.h"
+#include "platform/ui/Selectable.h"
+#include "ui/UIScript.h"
 
 namespace oink {
 
@@ -18,6 +20,9 @@ AdParts BuildAds(SceneContext& ctx, Manager& manager) {
     ads.musicStinger = content.sounds.Find(BankSoundNames::MUSIC_STINGER);
     parts.ads = &ads;
     parts.bubbles = BuildGameOverBubbles(ctx, ads);
+    // "Bank full!" leads to the bank, over the game-over screen; its back button returns there.
+    if (UIScript* menu = manager.UIScript())
+        parts.bubbles.openBank->onClick.Subscribe([menu] { menu->OpenPiggyBankCanvas(); });
     parts.reward = BuildRewardWindow(ctx, ads);
     parts.houseAd = BuildHouseAd(ctx);
     manager.adManager = &ads;

@@ -183,5 +183,26 @@ TEST_F(Bubbles, AGameOverShowsTheBubblesAndTheNextRunTakesThemAway) {
     EXPECT_TRUE(Ads().BubblesInUse().empty());
 }
 
+TEST_F(Bubbles, TheFullBankBubbleOpensTheBankWhoseRollTakesTheBubbleAway) {
+    Save().coinksValue = 130;
+    Pace(ShowAdState::WatchedAd, 0);
+    ASSERT_TRUE(game.StartRun());
+    ASSERT_TRUE(game.ReachGameOverScreen());
+    game.Seconds(2.0);
+    ASSERT_TRUE(Ads().gachaBubble->ActiveInHierarchy());
+    game.Tap(*Ads().gachaBubble);
+    game.Frames(2);
+    ASSERT_TRUE(game.Shown("PiggyBankCanvas"));
+    UIScript& menu = game.GetUI();
+    menu.TapPig();
+    game.Seconds(1.0);
+    menu.TapPig();
+    menu.TapPig();
+    EXPECT_LT(Save().coinksValue, 100);
+    EXPECT_FALSE(Ads().InUse(Ads().gachaBubble));
+    EXPECT_FALSE(Ads().gachaBubble->ActiveSelf());
+    EXPECT_TRUE(Ads().thotBubble->ActiveSelf()) << "the thought stays";
+}
+
 }  // namespace
 }  // namespace oink::adtest
