@@ -182,6 +182,12 @@ def main():
               f"{minutes(longest_run):>6} | {s10:>9.0f} "
               f"{s50:>6.0f} {s90:>5.0f} | {l10:>9} {l50:>7} {l90:>7} {medium:>8.0%} | {smash:>9.2f} {coins:>8.2f} "
               f"{unfinished[s]:>11}")
+    print("still going at " + "  ".join(f"{minutes(m * 60):>5}" for m in MARKS))
+    for s in skills:
+        times = [r["time"] for r in by_skill[s]]
+        total = len(times) + unfinished[s]
+        shares = [(sum(1 for t in times if t > m * 60) + unfinished[s]) / total if total else 0.0 for m in MARKS]
+        print(f"   skill {s:>4.1f}  " + "  ".join(f"{share:>5.0%}" for share in shares))
     print("coin balance:", "every save holds exactly the sum of its runs' coinks" if not mismatches else "MISMATCH")
     for m in mismatches:
         print("  " + m)
