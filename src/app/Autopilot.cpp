@@ -243,6 +243,7 @@ void Autopilot::Steer(Session& session) {
     const float v = boat->Velocity().x;
     const Forecast forecast = Foresee(*seen, x, boat->GetTransform().Up());
     foreseenLanding = forecast.x;
+    // The misjudgement of this flight shrinks to about a third over the pig's last second.
     const float ahead = std::max(0.0f, forecast.time - static_cast<float>(reactionFrames) * FRAME);
     const float sharpening = 0.35f + 0.65f * std::min(1.0f, ahead);
     const float reach = wallX - deckHalf;

@@ -99,7 +99,7 @@ private:
     float wallX = 4.6f;
     bool rulesLearned = false;
 
-    std::array<Sight, 32> history{};
+    std::array<Sight, 32> history{};  // longer than the slowest reaction, 24 frames
     std::size_t head = 0;
     float aimError = 0.0f;
     float target = 0.0f;
