@@ -16,6 +16,15 @@ void CameraMovement::Awake() {
     }
 }
 
+void CameraMovement::SetFramingDrop(float drop) {
+    const float by = framingDrop - drop;
+    framingDrop = drop;
+    if (Object* camera = gameCamera.Get()) {
+        const Vec3 p = camera->GetTransform().Position();
+        camera->GetTransform().SetPosition({p.x, p.y + by, p.z});
+    }
+}
+
 void CameraMovement::StartMove(const Ref<Object>& from, const Ref<Object>& to, float duration) {
     if (!from || !to) return;
     StartRoutine(Move(from->GetTransform().Position().y, to->GetTransform().Position().y, duration));
@@ -30,7 +39,7 @@ Routine CameraMovement::Move(float fromHeight, float toHeight, float duration) {
     float f = 0.0f;
     while (f <= duration) {
         const float t = MathHelpers::Map(f, 0.0f, duration, 0.0f, 1.0f);
-        GetTransform().SetPosition({0.0f, SmoothStep(fromHeight, toHeight, t), -10.0f});
+        GetTransform().SetPosition({0.0f, SmoothStep(fromHeight, toHeight, t) - framingDrop, -10.0f});
         co_await WaitForFrame();
         f += GetTime().DeltaTime();
     }

@@ -21,6 +21,12 @@ public:
 
     [[nodiscard]] float GameOverToGameTime() const { return gameOverToGameTime; }
 
+    /// How far every framing sits below its set height. A wider screen gets a shorter view; lowering
+    /// the framings by what the view lost keeps its bottom edge, where the boat sails, in place.
+    /// Moves the rig at once; a glide under way ends at the lowered height.
+    void SetFramingDrop(float drop);
+    [[nodiscard]] float FramingDrop() const { return framingDrop; }
+
     void MainMenuToGame();
     void GameToGameOver();
     void GameOverToMainMenu();
@@ -32,6 +38,8 @@ protected:
     void Awake() override;
 
 private:
+    float framingDrop = 0.0f;
+
     /// Moves are not cancelled: one started while another runs runs alongside it.
     Routine Move(float fromHeight, float toHeight, float duration);
     void StartMove(const Ref<Object>& from, const Ref<Object>& to, float duration);

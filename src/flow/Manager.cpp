@@ -72,7 +72,10 @@ void Manager::ScreenResolutionAdjustment() {
     laidOutHeight = screen.ScreenHeight();
     const float ratio = static_cast<float>(screen.ScreenWidth()) / static_cast<float>(screen.ScreenHeight());
     Camera* camera = Camera::Main();
-    if (camera != nullptr) camera->orthographicSize = MathHelpers::Map(ratio, TALL_ASPECT, SHORT_ASPECT, 10.0f, 8.1f);
+    if (camera != nullptr) {
+        camera->orthographicSize = MathHelpers::Map(ratio, TALL_ASPECT, SHORT_ASPECT, 10.0f, 8.1f);
+        LowerFramings(10.0f - camera->orthographicSize);
+    }
     if (ratio <= HIDE_SIDES_RATIO) {
         SetShown(leftBorder, false);
         SetShown(rightBorder, false);
@@ -81,6 +84,20 @@ void Manager::ScreenResolutionAdjustment() {
     } else {
         SetShown(leftBorder, true);
         SetShown(rightBorder, true);
+    }
+}
+
+void Manager::LowerFramings(float drop) {
+    oink::CameraMovement* movement = cameraMovement.Get();
+    if (movement == nullptr) return;
+    const float by = movement->FramingDrop() - drop;
+    movement->SetFramingDrop(drop);
+    // The marker above the top of the view and the pointer under it follow the view's top, which
+    // drops twice as far: the centre goes down by the drop and the half-height shrinks by it.
+    for (Object* o : {offscreen.Get(), offscreenPointer.Get()}) {
+        if (o == nullptr) continue;
+        const Vec3 p = o->GetTransform().Position();
+        o->GetTransform().SetPosition({p.x, p.y + 2.0f * by, p.z});
     }
 }
 

@@ -186,6 +186,8 @@ private:
     void HideNewBest();
     /// What a run starting now counts its coinks from.
     void BeginRunCoinks();
+    /// Lowers the framings (and the offscreen marker and pointer) by what a shorter view lost.
+    void LowerFramings(float drop);
     Routine AddPointBuffered(float delay);
     Routine UnpauseRoutine();
 

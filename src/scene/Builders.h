@@ -44,7 +44,7 @@ struct FigureParts {
     Ref<DeadPig> deadPig;
     Ref<DeadPig> risingGhostPig;
 };
-FigureParts BuildFigures(SceneContext& ctx, Camera& mainCamera);
+FigureParts BuildFigures(SceneContext& ctx, const CameraRig& rig);
 /// The catalogue: one inactive definition per pig, each with the template of its copy in play.
 PigIDListRef BuildCatalogue(SceneContext& ctx);
 /// A body's bounce strength and speed caps from its tuning.

@@ -174,7 +174,7 @@ GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) 
     manager.boatScript = &boat;
     scene.boat = &boat;
     BuildBoatWater(ctx, boat);
-    const FigureParts figures = BuildFigures(ctx, *rig.camera);
+    const FigureParts figures = BuildFigures(ctx, rig);
     manager.deadPig = figures.deadPig;
     manager.risingGhostPig = figures.risingGhostPig;
     const PigIDListRef catalogue = BuildCatalogue(ctx);

@@ -147,17 +147,19 @@ Boat& BuildBoat(SceneContext& ctx) {
     return boat;
 }
 
-FigureParts BuildFigures(SceneContext& ctx, Camera& mainCamera) {
+FigureParts BuildFigures(SceneContext& ctx, const CameraRig& rig) {
     World& w = ctx.world;
     const Tuning::Figures& t = ctx.content.tuning.figures;
     // The dead pig sinks to rest whole above the bottom of the game-over framing, whatever the
     // screen's shape (the camera's half-height follows it).
     const float overHeight = ctx.content.tuning.camera.gameOverHeight;
     const float restMargin = ctx.content.tuning.pig.radius * ctx.content.tuning.pig.spriteScale + 0.3f;
-    Ref<Camera> camera = &mainCamera;
-    auto restOnScreen = [camera, overHeight, restMargin] {
+    Ref<Camera> camera = rig.camera;
+    Ref<CameraMovement> movement = rig.movement;
+    auto restOnScreen = [camera, movement, overHeight, restMargin] {
         const float half = camera ? camera->orthographicSize : 10.0f;
-        return overHeight - half + restMargin;
+        const float drop = movement ? movement->FramingDrop() : 0.0f;
+        return overHeight - drop - half + restMargin;
     };
     auto figure = [&](const char* name, bool ghost) -> DeadPig& {
         Object& root = MakeChild(w, nullptr, name, {-20.0f, -20.0f, 0.0f});

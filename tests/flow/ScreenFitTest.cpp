@@ -79,5 +79,50 @@ TEST(ScreenFit, AResizedWindowIsFittedAgainInTheNextFrameAndBackAgain) {
     EXPECT_FALSE(Shown(h, "border_left"));
 }
 
+// A wider screen shows a shorter view; the boat's hull sits near the bottom edge of the play view
+// on the tallest screen, so that edge must not rise on any other shape.
+TEST(ScreenFit, TheBottomEdgeOfTheViewIsTheSameOnEveryShape) {
+    struct Shape {
+        const char* name;
+        int width, height;
+    };
+    const Shape shapes[] = {{"9:19.5", 1080, 2340}, {"9:16", 1080, 1920}, {"3:4", 1440, 1920}};
+    float menuBottom[3], playBottom[3];
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(shapes[i].name);
+        HarnessOptions options;
+        options.screenWidth = shapes[i].width;
+        options.screenHeight = shapes[i].height;
+        GameHarness h(options);
+        ASSERT_TRUE(h.ReachMenu());
+        const Camera& camera = *h.GetSession().Scene().camera;
+        menuBottom[i] = camera.GetTransform().Position().y - camera.orthographicSize;
+        ASSERT_TRUE(h.StartRun());
+        h.Seconds(2.0);  // past the glide down to the play framing
+        playBottom[i] = camera.GetTransform().Position().y - camera.orthographicSize;
+    }
+    for (int i = 1; i < 3; ++i) {
+        SCOPED_TRACE(shapes[i].name);
+        EXPECT_NEAR(menuBottom[i], menuBottom[0], 0.05f);
+        EXPECT_NEAR(playBottom[i], playBottom[0], 0.05f);
+    }
+}
+
+TEST(ScreenFit, AWindowMadeWiderWhileAtRestKeepsTheBottomEdgeAndTheOffscreenMarkerAboveTheTop) {
+    GameHarness h;
+    ASSERT_TRUE(h.ReachMenu());
+    const Camera& camera = *h.GetSession().Scene().camera;
+    const float bottom = camera.GetTransform().Position().y - camera.orthographicSize;
+    const Object* marker = h.Find("Offscreen");
+    ASSERT_NE(marker, nullptr);
+    const float markerAboveTop =
+        marker->GetTransform().Position().y - (camera.GetTransform().Position().y + camera.orthographicSize);
+    h.Screen().Resize(1440, 1920);
+    h.Frames(1);
+    EXPECT_NEAR(camera.GetTransform().Position().y - camera.orthographicSize, bottom, 0.05f);
+    EXPECT_NEAR(marker->GetTransform().Position().y - (camera.GetTransform().Position().y + camera.orthographicSize),
+                markerAboveTop, 0.05f);
+}
+
 }  // namespace
 }  // namespace oink

@@ -1,21 +1,29 @@
 #!/usr/bin/python3
 """Balance report: plays the headless pilot over many seeds at several skills and prints, per
 skill, the median and 10th/90th percentiles of run time, score and level reached, how often
-objects are smashed and coins collected, and draws the survival curves (share of runs still going
-against game time, one curve per skill) to a PNG.
+objects are smashed and coins collected, the share of runs still going at a few marks, and draws
+the survival curves (share of runs still going against game time, one curve per skill) to a PNG.
 
     tools/balance/balance.py [--binary build/oinkahoy] [--skills 0.3,0.8,1.0] [--seeds 12]
                              [--runs 4] [--jobs 4] [--out balance.png] [--content-dir DIR]
+                             [--per-level] [--level-cap MINUTES]
 
 Each seed is one process playing --runs runs in a row on a fresh save, as a player would; the
 save's coin balance is checked against the sum of the runs' coins. Uses matplotlib from Debian's
 python3-matplotlib.
+
+--per-level plays each difficulty on its own instead: a copy of the content whose five lists all
+hold that level's scripts and whose tutorials are a one-second wait, so a run meets nothing else.
+It prints, per skill and level, the losses per minute of play and the median run (runs are cut at
+--level-cap minutes and count as still going): each level should be clearly harder than the one
+below it.
 """
 import argparse
 import concurrent.futures
 import json
 import os
 import re
+import shutil
 import statistics
 import subprocess
 import sys
@@ -27,16 +35,19 @@ matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402
 
 LEVELS = ["Baby", "Easy", "Medium", "Hard", "Hogwild"]
+FOLDERS = ["baby", "easy", "medium", "hard", "hogwild"]
 RUN_LINE = re.compile(
     r"^run (\d+): score (\d+), melons (\d+), crates (\d+), coinks (\d+), level (\w+), time ([\d.]+) s$")
 # A run is given up on (and counted as still going) after this much game time.
 RUN_CAP_SECONDS = 25 * 60
+# The shares of runs still going that the report prints, in minutes of game time.
+MARKS = [0.5, 1, 2, 3, 5, 10, 20]
 
 
-def play(binary, skill, seed, runs, content_dir):
+def play(binary, skill, seed, runs, content_dir, cap_seconds=RUN_CAP_SECONDS):
     with tempfile.TemporaryDirectory(prefix="oink-balance-") as data:
         command = [binary, "--headless", "--autoplay", "--seed", str(seed), "--runs", str(runs),
-                   "--pilot-skill", str(skill), "--data-dir", data, "--seconds", str(runs * RUN_CAP_SECONDS)]
+                   "--pilot-skill", str(skill), "--data-dir", data, "--seconds", str(runs * cap_seconds)]
         if content_dir:
             command += ["--content-dir", content_dir]
         done = subprocess.run(command, capture_output=True, text=True, check=False)
@@ -72,6 +83,56 @@ def minutes(seconds):
     return f"{int(seconds // 60)}:{int(seconds % 60):02d}"
 
 
+def level_content(source, level, into):
+    """A copy of the content whose every list holds `level`'s scripts and whose tutorials only wait."""
+    shutil.copytree(source, into, dirs_exist_ok=True)
+    scenarios = os.path.join(into, "scenarios")
+    for folder in FOLDERS:
+        shutil.rmtree(os.path.join(scenarios, folder))
+        shutil.copytree(os.path.join(source, "scenarios", level.lower()), os.path.join(scenarios, folder))
+    for tutorial in ("tutorial1.txt", "tutorial2.txt"):
+        with open(os.path.join(scenarios, tutorial), "w", encoding="utf-8") as f:
+            f.write("1\n")
+
+
+def per_level(args, skills):
+    source = args.content_dir or os.path.join(os.path.dirname(__file__), "..", "..", "data")
+    cap = args.level_cap * 60.0
+    print(f"each level alone: {args.seeds * args.runs} runs per skill and level, cut at {args.level_cap:g} min")
+    with tempfile.TemporaryDirectory(prefix="oink-levels-") as scratch:
+        folders = {}
+        for level in LEVELS:
+            folders[level] = os.path.join(scratch, level)
+            level_content(source, level, folders[level])
+        jobs = [(s, level, seed) for level in LEVELS for s in skills for seed in range(1, args.seeds * args.runs + 1)]
+        outcome = {(s, level): [] for s in skills for level in LEVELS}
+        with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+            futures = {pool.submit(play, args.binary, s, seed, 1, folders[level], cap): (s, level)
+                       for s, level, seed in jobs}
+            for future in concurrent.futures.as_completed(futures):
+                _, _, results, _, missing = future.result()
+                # A run still going at the cap counts as lasting the cap, and as no loss.
+                outcome[futures[future]].extend([(r["time"], r) for r in results] + [(cap, None)] * missing)
+    header = (f"{'level':>7} {'skill':>5} | {'loss/min':>8} {'median run':>10} {'still going':>11} | "
+              f"{'smash/min':>9} {'coin/min':>8}")
+    print(header)
+    print("-" * len(header))
+    for level in LEVELS:
+        for s in skills:
+            runs = outcome[(s, level)]
+            finished = [r for _, r in runs if r is not None]
+            played = sum(t for t, _ in runs) / 60.0
+            median = statistics.median(t for t, _ in runs)
+            shown = minutes(median) if median < cap else f">{minutes(cap)}"
+            # Smashes and coins of the runs cut at the cap are not known; rate them over the finished.
+            finished_minutes = sum(r["time"] for r in finished) / 60.0
+            smash = sum(r["melons"] + r["crates"] for r in finished) / finished_minutes if finished_minutes else 0.0
+            coins = sum(r["coinks"] for r in finished) / finished_minutes if finished_minutes else 0.0
+            print(f"{level:>7} {s:>5.1f} | {len(finished) / played if played else 0.0:>8.2f} {shown:>10} "
+                  f"{len(runs) - len(finished):>11} | {smash:>9.2f} {coins:>8.2f}")
+    return 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--binary", default=os.path.join(os.path.dirname(__file__), "..", "..", "build", "oinkahoy"))
@@ -81,9 +142,12 @@ def main():
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--out", default="balance.png")
     parser.add_argument("--content-dir", default="")
+    parser.add_argument("--per-level", action="store_true", help="play each difficulty on its own")
+    parser.add_argument("--level-cap", type=float, default=10.0, help="minutes after which --per-level cuts a run")
     args = parser.parse_args()
     skills = [float(s) for s in args.skills.split(",")]
-
+    if args.per_level:
+        return per_level(args, skills)
     by_skill = {s: [] for s in skills}
     unfinished = {s: 0 for s in skills}
     mismatches = []
@@ -118,6 +182,12 @@ def main():
               f"{minutes(longest_run):>6} | {s10:>9.0f} "
               f"{s50:>6.0f} {s90:>5.0f} | {l10:>9} {l50:>7} {l90:>7} {medium:>8.0%} | {smash:>9.2f} {coins:>8.2f} "
               f"{unfinished[s]:>11}")
+    print("still going at " + "  ".join(f"{minutes(m * 60):>5}" for m in MARKS))
+    for s in skills:
+        times = [r["time"] for r in by_skill[s]]
+        total = len(times) + unfinished[s]
+        shares = [(sum(1 for t in times if t > m * 60) + unfinished[s]) / total if total else 0.0 for m in MARKS]
+        print(f"   skill {s:>4.1f}  " + "  ".join(f"{share:>5.0%}" for share in shares))
     print("coin balance:", "every save holds exactly the sum of its runs' coinks" if not mismatches else "MISMATCH")
     for m in mismatches:
         print("  " + m)
