@@ -30,6 +30,7 @@ constexpr float SMALL_DOT_ALONG = 0.55f;
 constexpr float BIG_DOT = 42.0f;
 constexpr float SMALL_DOT = 26.0f;
 constexpr float TEXT_SIZE = 36.0f;
+constexpr float TEXT_BESIDE_ICON = 33.0f;  // the lines beside an icon have less room
 constexpr int CANVAS_ORDER = 12;  // over the game-over screen and its coin plaque
 
 // A dot's place for a bubble placed at `bubble`, relative to the bubble.
@@ -84,7 +85,7 @@ Text& BubbleText(World& w, Object& cloud, Vec2 at, Vec2 size, std::string text) 
 }
 
 void Icon(SceneContext& ctx, Object& cloud, const char* art) {
-    AddImage(MakeUiAt(ctx.world, cloud, "Icon", {0.0f, 0.5f}, {78.0f, 4.0f}, {88.0f, 88.0f}),
+    AddImage(MakeUiAt(ctx.world, cloud, "Icon", {0.0f, 0.5f}, {68.0f, 4.0f}, {84.0f, 84.0f}),
              ctx.art.UiSprite(art, {100.0f, 100.0f}))
         .raycastTarget = false;
 }
@@ -107,7 +108,7 @@ GameOverBubblesScreen BuildGameOverBubbles(SceneContext& ctx, AdManager& ads) {
 
     const Bubble ad = MakeBubble(ctx, canvas, "AdBubble");
     Icon(ctx, *ad.content, "icon_video");
-    BubbleText(w, *ad.content, {50.0f, 4.0f}, {320.0f, 110.0f}, "Watch a video\nfor 25 coinks!");
+    BubbleText(w, *ad.content, {48.0f, 4.0f}, {320.0f, 110.0f}, "Watch a video\nfor 25 coinks!").fontSize = TEXT_BESIDE_ICON;
     AdManager* manager = &ads;
     Button& watch = ad.object->AddComponent<Button>();
     watch.onClick.Subscribe([manager] { manager->ShowRewardedVideo(); });
@@ -118,7 +119,8 @@ GameOverBubblesScreen BuildGameOverBubbles(SceneContext& ctx, AdManager& ads) {
 
     const Bubble gacha = MakeBubble(ctx, canvas, "GachaBubble");
     Icon(ctx, *gacha.content, "icon_piggybank");
-    BubbleText(w, *gacha.content, {50.0f, 4.0f}, {320.0f, 110.0f}, "Bank full!\nCrack it open!");
+    BubbleText(w, *gacha.content, {48.0f, 4.0f}, {320.0f, 110.0f}, "Bank full!\nCrack it open!").fontSize =
+        TEXT_BESIDE_ICON;
     screen.openBank = &gacha.object->AddComponent<Button>();
     if (Image* cloud = gacha.content->GetComponent<Image>()) cloud->raycastTarget = true;
     screen.gachaBubble = gacha.object;

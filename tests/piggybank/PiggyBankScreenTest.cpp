@@ -58,6 +58,19 @@ struct Bank : Menu {
     }
 };
 
+TEST(PiggyBankScreen, TheCoinBarAndItsPiggyButtonLeadToTheBank) {
+    for (const char* control : {"PiggyBankButton", "CoinkBar"}) {
+        SCOPED_TRACE(control);
+        Menu m([](SaveFile& s) { s.coinksValue = 120; });
+        m.OpenPage();
+        ASSERT_FALSE(m.h.Shown("PiggyBankCanvas"));
+        m.h.Tap(*m.h.Find(control));
+        m.h.Frames(2);
+        EXPECT_TRUE(m.h.Shown("PiggyBankCanvas"));
+        EXPECT_EQ(m.ui().PiggyBank()->tapPigTextText->text, "TAP PIG!");
+    }
+}
+
 TEST(PiggyBankScreen, TheBankTakesTapsOnlyWithTheCoinksForARoll) {
     struct Case {
         int coinks;
