@@ -4,6 +4,7 @@
 
 #include "ads/AdManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiParticleSystem.h"
@@ -81,6 +82,8 @@ RewardWindowScreen BuildRewardWindow(SceneContext& ctx, AdManager& ads) {
                          WideButtonFaces(ctx.art, COLLECT), {.text = "Collect!", .fontSize = 66.0f, .withShine = true},
                          [manager] { manager->RewardCoinks(); });
     screen.collect = collect.button;
+    // coin_reward.json fades it once collected: it takes no second tap, and looks it.
+    collect.button->GetObject().AddComponent<CanvasGroup>();
     const ChunkyButton back =
         MakeChunkyButton(ctx, panel, "RewardBackButton", BOTTOM_CENTER, {-WAYS_OUT_X, WAYS_OUT_BOTTOM}, WAY_OUT,
                          WideButtonFaces(ctx.art, WAY_OUT), {.text = "Back", .fontSize = 60.0f},
