@@ -214,8 +214,15 @@ void AdManager::TryRemoveGachaBubble() {
 }
 
 void AdManager::RefreshBubblesAfterAd() {
+    UIScript* menu = Manager::Instance().UIScript();
+    if (!bubblesUp) {
+        // The bubbles belong to a game-over screen: at the menu (the first win's gift) there are
+        // none to rebuild, only the bar's pig to wake.
+        if (menu != nullptr) menu->SetCoinkBarPigOn();
+        return;
+    }
     DisableAllBubbles();
-    if (UIScript* menu = Manager::Instance().UIScript()) menu->SetCoinkBarPigOn();
+    if (menu != nullptr) menu->SetCoinkBarPigOn();
     AddGachaAndThoughtBubbles();
     OrderBubbles();
     for (const Ref<Object>& bubble : bubblesInUse) SetShown(bubble, true);

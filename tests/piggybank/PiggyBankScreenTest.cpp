@@ -230,6 +230,18 @@ TEST(PiggyBankScreen, TheFirstWinsPopupEquipsThePigAndTheBarShowsItsGift) {
     EXPECT_EQ(b.ui().CoinkBar()->currentCoinks->text, CoinkProgressBar::Label(b.balance()));
 }
 
+TEST(PiggyBankScreen, AtTheMenuTheFirstWinsGiftWakesTheBarsPigButShowsNoBubbles) {
+    Bank b(220);
+    b.breakBank();
+    b.h.Seconds(PiggyBank::CONTROLS_RETURN_TIME + 0.5);
+    ASSERT_TRUE(b.page().upgradePopupNotice->ActiveSelf());
+    b.page().HideUpgradePopupNotice();
+    b.h.Seconds(1.0);
+    ASSERT_GE(b.balance(), PiggyBankPurchase::PRICE);
+    EXPECT_TRUE(b.ui().CoinkBar()->coinkFillBarPigAnimator->GetBool("Full"));
+    for (const char* bubble : {"ThotBubble", "GachaBubble", "AdBubble"}) EXPECT_FALSE(b.h.Shown(bubble)) << bubble;
+}
+
 TEST(PiggyBankScreen, TheOddsCountThePigsStillLockedInEachTier) {
     int commons = 0, rares = 0;
     for (const PigEntry& p : CataloguePigs()) {
