@@ -4,11 +4,16 @@
 #include <array>
 #include <ostream>
 
+#include "ads/AdManager.h"
 #include "app/Session.h"
 #include "collection/PigSelectMenu.h"
 #include "collection/Rarity.h"
 #include "collection/Showcase.h"
 #include "flow/Manager.h"
+#include "piggybank/PiggyBank.h"
+#include "piggybank/PiggyBankPurchase.h"
+#include "platform/physics/RigidBody.h"
+#include "play/PhysicsBody.h"
 #include "play/Pig.h"
 #include "save/SaveManager.h"
 #include "ui/TutorialWindow.h"
@@ -77,11 +82,66 @@ void OpenRank(Session& session, std::ostream& err) {
     ui->Showcase()->SetShowcaseEnabled(true);
 }
 
-constexpr std::array<ShowableScreen, 4> SCREENS{{
-    {"pig-select", "the menu panel open on the pig list", &MenuReady, &OpenPigSelect},
-    {"showcase", "the showcase of the equipped pig", &MenuReady, &OpenShowcase},
-    {"rank", "the showcase of the first owned pig with ranks, with its rank widget", &MenuReady, &OpenRank},
-    {"pause", "pauses the first run as soon as it is in play", &RunInPlay, &OpenPause},
+PiggyBank* Bank(Session& session) {
+    const UIScript* ui = Menu(session);
+    return ui != nullptr ? ui->PiggyBank() : nullptr;
+}
+
+void OpenPiggyBank(Session& session, std::ostream& err) {
+    OpenPigSelect(session, err);
+    if (UIScript* ui = Menu(session)) ui->OpenPiggyBankCanvas();
+    if (const int coinks = session.Scene().save->CurrentSaveFile().coinksValue; coinks < PiggyBankPurchase::PRICE)
+        err << "--show piggy-bank: this save has " << coinks << " coinks; a roll needs " << PiggyBankPurchase::PRICE
+            << "\n";
+}
+
+// Three taps, each as soon as the bank takes one (the payment's count-down ignores taps).
+bool TapThreeTimes(Session& session, std::ostream& /*err*/) {
+    PiggyBank* bank = Bank(session);
+    if (bank == nullptr || bank->NewPig() != nullptr) return true;
+    if (session.Scene().save->CurrentSaveFile().coinksValue < PiggyBankPurchase::PRICE && bank->TapCount() == 0)
+        return true;
+    if (!bank->TapIsBusy()) bank->TapPig();
+    return bank->NewPig() != nullptr;
+}
+
+// A run that ends at once: started from the menu, its pig dropped into the sea as soon as it is
+// in play, so it is lost as any pig is.
+void StartShortRun(Session& session, std::ostream& /*err*/) {
+    if (Manager* manager = session.Scene().manager.Get()) {
+        manager->HideLogo();
+        manager->StartGame();
+    }
+}
+
+bool EndTheRun(Session& session, std::ostream& /*err*/) {
+    Manager* manager = session.Scene().manager.Get();
+    if (manager == nullptr || manager->GS() == Manager::GameState::GameOver) return true;
+    if (manager->GS() != Manager::GameState::GameStarted) return false;
+    for (const Ref<Pig>& pig : manager->InGamePigs())
+        if (pig)
+            if (RigidBody* body = pig->PhysicsBody() != nullptr ? pig->PhysicsBody()->Rb() : nullptr) {
+                body->MovePosition({pig->GetTransform().Position().x, Pig::LOSS_HEIGHT - 1.0f});
+                body->SetVelocity({0.0f, 0.0f});
+            }
+    return false;
+}
+
+void OpenReward(Session& session, std::ostream& /*err*/) {
+    if (AdManager* ads = session.Scene().ads.Get()) ads->ShowRewardedVideo();
+}
+
+constexpr std::array<ShowableScreen, 8> SCREENS{{
+    {"pig-select", "the menu panel open on the pig list", &MenuReady, &OpenPigSelect, nullptr},
+    {"showcase", "the showcase of the equipped pig", &MenuReady, &OpenShowcase, nullptr},
+    {"rank", "the showcase of the first owned pig with ranks, with its rank widget", &MenuReady, &OpenRank, nullptr},
+    {"pause", "pauses the first run as soon as it is in play", &RunInPlay, &OpenPause, nullptr},
+    {"piggy-bank", "the piggy bank, ready to be tapped (with 100 coinks or more)", &MenuReady, &OpenPiggyBank, nullptr},
+    {"piggy-bank-roll", "the piggy bank tapped three times: its breaking, then the pig it gave", &MenuReady,
+     &OpenPiggyBank, &TapThreeTimes},
+    {"reward", "the house ad of a rewarded video (5 s), then its reward window", &MenuReady, &OpenReward, nullptr},
+    {"bubbles", "the game-over screen of a run that ends at once, with its bubbles", &MenuReady, &StartShortRun,
+     &EndTheRun},
 }};
 }  // namespace
 
@@ -102,7 +162,11 @@ bool ScreenShow::MenuIsUp(Session& session) {
 }
 
 void ScreenShow::Frame(Session& session, std::ostream& err) {
-    if (opened || !screen->ready(session)) return;
+    if (opened) {
+        if (!stepped && screen->step != nullptr) stepped = screen->step(session, err);
+        return;
+    }
+    if (!screen->ready(session)) return;
     screen->open(session, err);
     opened = true;
 }

@@ -20,6 +20,9 @@ struct ShowableScreen {
     bool (*ready)(Session& session);
     /// Opens the screen; notes for the player go to err.
     void (*open)(Session& session, std::ostream& err);
+    /// For a screen reached in steps (taps a few frames apart): called each frame after open
+    /// until it returns true. nullptr: open is all there is.
+    bool (*step)(Session& session, std::ostream& err);
 };
 
 /// Every screen --show knows, in the order --help lists them.
@@ -41,6 +44,7 @@ public:
 private:
     const ShowableScreen* screen;
     bool opened = false;
+    bool stepped = false;
 };
 
 }  // namespace oink

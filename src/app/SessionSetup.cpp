@@ -1,10 +1,13 @@
 // Session options from the command line.
 #include "app/SessionSetup.h"
 
+#include <memory>
 #include <random>
 
 #include "app/Options.h"
 #include "platform/device/Application.h"
+#include "platform/device/DesktopAdService.h"
+#include "platform/device/Network.h"
 
 namespace oink {
 
@@ -18,6 +21,10 @@ SessionOptions MakeSessionOptions(const Options& options, bool windowed) {
     s.synthesizeSounds = windowed && !options.headless;
     s.offline = options.offline;
     if (options.noSave) s.savingOff = "--no-save";
+    // The house ad in every mode, so a headless run offers and plays ads as a window does.
+    auto network = std::make_unique<SettingNetwork>(!options.offline);
+    s.services.ads = std::make_unique<DesktopAdService>(network.get());
+    s.services.network = std::move(network);
     return s;
 }
 

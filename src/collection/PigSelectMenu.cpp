@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "ads/AdManager.h"
 #include "collection/Ranks.h"
 #include "collection/Showcase.h"
 #include "collection/UIListEntry.h"
@@ -13,6 +14,7 @@
 #include "platform/core/World.h"
 #include "platform/io/Log.h"
 #include "platform/particles/ParticleEmitter.h"
+#include "piggybank/CoinkProgressBar.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ScrollView.h"
@@ -73,6 +75,8 @@ Routine PigSelectMenu::DelaySetAnimators() {
     }
     if (UIScript* m = menu.Get()) m->Hide(true, false);
     listBuilt = true;
+    if (UIScript* m = menu.Get())
+        if (CoinkProgressBar* bar = m->CoinkBar()) bar->Initialize();
     const Pig* current = CurrentPigDefinition(menu.Get());
     if (UIListEntry* entry = current != nullptr ? FindEntry(current->PigID()) : nullptr) {
         CopyToHeader(*entry);
@@ -201,12 +205,17 @@ void PigSelectMenu::HideUpgradePopupNotice() {
     // The button stays live while the popup animates away: a second tap must not pay twice.
     if (popupAccepted) return;
     popupAccepted = true;
+    // The pig just won goes on the boat with the gift.
+    if (UIScript* m = menu.Get()) m->EquipButton();
     popupClosing = StartRoutine(ClosePopup());
     SaveManager& save = SaveManager::Instance();
     save.MutableSaveFile().coinksValue += POPUP_GIFT;
+    if (UIScript* m = menu.Get()) m->RefreshCoinkBar();
     Manager::Instance().RefreshCoinkCounter();
     for (const Ref<ParticleEmitter>& fx : upgradePopupParticles)
         if (fx) fx->Play();
+    if (save.CurrentSaveFile().coinksValue >= Manager::PURCHASE_AMOUNT)
+        if (AdManager* ads = Manager::Instance().GetAdManager()) ads->RefreshBubblesAfterAd();
     SetShown(upgradePromptMenuTab, true);
     save.SaveGame();
     PlaySound(sploshe);

@@ -31,6 +31,18 @@ inline constexpr std::string_view NEW_BEST = "New Best";    // bool: the new-bes
 inline constexpr std::string_view COUNTDOWN = "Countdown";  // trigger: the resume countdown starts
 inline constexpr std::string_view PLAY = "Play";            // bool: the how-to-play window's phone
 
+// The piggy bank, its price tag and tap prompt, and the coin progress bar's pig.
+inline constexpr std::string_view SHAKE = "Shake";            // int: taps on the bank so far
+inline constexpr std::string_view TAP = "Tap";                // int: the tap prompt's step
+inline constexpr std::string_view IS_ACTIVE = "Is Active";    // bool: the bank can be tapped
+inline constexpr std::string_view EXPLODE = "Explode";        // trigger: the bank breaks
+inline constexpr std::string_view ROLL_AGAIN = "Roll Again";  // trigger: a roll from the result screen
+inline constexpr std::string_view HIDE_PRICE = "Hide Price";  // bool: the price tag tucked away
+inline constexpr std::string_view FULL = "Full";              // bool: a roll can be paid
+
+// The ad reward window.
+inline constexpr std::string_view COLLECT = "Collect";  // bool: the reward has been collected
+
 // The world.
 inline constexpr std::string_view DIRECTION = "Direction";  // int: the boat steers left 1, right 2, or neither 0
 inline constexpr std::string_view FALL = "Fall";            // bool: the dead pig falls

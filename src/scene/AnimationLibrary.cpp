@@ -51,6 +51,16 @@ const std::vector<AnimationUse>& SceneAnimations() {
          {{std::string(P::RELEASE), Type::Trigger},
           {std::string(P::COLLECTED), Type::Trigger},
           {std::string(P::RESET), Type::Trigger}}},
+        {"piggy_bank",
+         {{std::string(P::SHAKE), Type::Int},
+          {std::string(P::IS_ACTIVE), Type::Bool},
+          {std::string(P::EXPLODE), Type::Trigger},
+          {std::string(P::ROLL_AGAIN), Type::Trigger}}},
+        {"tap_prompt", {{std::string(P::TAP), Type::Int}}},
+        {"price_tag", {{std::string(P::HIDE_PRICE), Type::Bool}}},
+        {"coin_bar_pig", {{std::string(P::FULL), Type::Bool}}},
+        {"coin_reward", {{std::string(P::COLLECT), Type::Bool}}},
+        {"bubble_pop", {}},
     };
     return uses;
 }

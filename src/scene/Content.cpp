@@ -1,9 +1,11 @@
 // Loading and cross-checking the content files.
 #include "scene/Content.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
+#include "piggybank/GachaManager.h"
 #include "scene/ArtCheck.h"
 #include "scene/ContentReader.h"
 #include "scene/TextListFile.h"
@@ -50,6 +52,14 @@ std::shared_ptr<OinkList> ReadOinkSets(const ContentNode& root, const SoundLibra
         if (set->maxCustomPitchRange < set->minCustomPitchRange) n["maxCustomPitchRange"].Fail("is below the minimum");
         list->oinks.push_back(std::move(set));
     }
+    // The piggy bank's reveal plays the rolled pig's own oink: every pig it can give needs a set.
+    for (const PigEntry& pig : pigs) {
+        if (!GachaManager::PoolOf(pig.rarity)) continue;
+        const bool listed = std::any_of(list->oinks.begin(), list->oinks.end(), [&](const OinkRef& set) {
+            return std::find(set->pigIDs.begin(), set->pigIDs.end(), pig.id) != set->pigIDs.end();
+        });
+        if (!listed) sets.Fail("the pig \"" + pig.id + "\" can come out of the piggy bank but is in no set's pigIDs");
+    }
     return list;
 }
 
@@ -68,6 +78,11 @@ std::optional<Content> Content::Load(const ContentOptions& options, std::string&
         c.oinks = ReadOinkSets(ContentNode::LoadFile(options.folder, "oinks.json"), c.sounds, c.pigs);
         c.tips = std::make_shared<const StringList>(ReadTextList(
             options.folder, "text/tips.txt", {.minEntries = 1, .maxLength = 120, .allowDoubleQuotes = false}));
+        // The thought bubble holds three short lines; the prompt one big one.
+        c.pigThoughts = std::make_shared<const StringList>(
+            ReadTextList(options.folder, "text/thoughts.txt", {.minEntries = 1, .maxLength = 60}));
+        c.unlockStrings = std::make_shared<const StringList>(
+            ReadTextList(options.folder, "text/unlock.txt", {.minEntries = 1, .maxLength = 16}));
         c.scenarios = ReadScenarios(options.folder);
         c.animations = AnimationLibrary::Read(options.folder);
         CheckArtFolder(options.folder);

@@ -38,6 +38,8 @@ struct Content {
     SoundLibrary sounds;
     std::shared_ptr<OinkList> oinks;
     StringListRef tips;  // the pause screen's, text/tips.txt
+    StringListRef pigThoughts;    // the game-over thought bubble's, text/thoughts.txt
+    StringListRef unlockStrings;  // the piggy bank's last tap prompt, text/unlock.txt
     ScenarioSet scenarios;
     AnimationLibrary animations;
 

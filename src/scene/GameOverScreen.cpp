@@ -36,8 +36,9 @@ constexpr float BUTTONS_BOTTOM = 90.0f;  // from the panel's bottom edge
 constexpr float BUTTONS_X = 190.0f;
 constexpr Vec2 BUTTON{200.0f, 200.0f};
 constexpr Vec2 BUTTON_ICON{100.0f, 100.0f};
-constexpr Vec2 COINS_AT{0.0f, -790.0f};
-constexpr Vec2 COINS_SIZE{680.0f, 150.0f};
+// Close under the panel: the sea floor below is the pig's, and its thought bubbles'.
+constexpr Vec2 COINS_AT{0.0f, -705.0f};
+constexpr Vec2 COINS_SIZE{680.0f, 130.0f};
 
 Text& Line(World& w, Object& parent, const char* name, float top, Vec2 size, const char* text, float fontSize,
            Color colour) {

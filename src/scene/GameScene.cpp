@@ -15,6 +15,7 @@
 #include "flow/CanvasFader.h"
 #include "flow/Manager.h"
 #include "flow/Score.h"
+#include "piggybank/GachaManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -23,6 +24,7 @@
 #include "play/Boat.h"
 #include "play/Pig.h"
 #include "save/SaveManager.h"
+#include "scene/AdParts.h"
 #include "scene/ArtLibrary.h"
 #include "scene/Builders.h"
 #include "scene/Content.h"
@@ -31,6 +33,7 @@
 #include "scene/HudScreen.h"
 #include "scene/MenuPanelScreen.h"
 #include "scene/PauseScreen.h"
+#include "scene/PiggyBankScreen.h"
 #include "scene/ShowcaseScreen.h"
 #include "scene/SplashScreen.h"
 #include "scene/TitleScreen.h"
@@ -118,7 +121,10 @@ void BuildScreens(SceneContext& ctx, Manager& manager, Boat& boat, const PigIDLi
     manager.uiScript = menu.ui;
     scene.ui = menu.ui;
 
-    manager.adManager = &MakeChild(w, nullptr, "AdManager").AddComponent<AdManager>();
+    const PiggyBankScreen bank = BuildPiggyBank(ctx, *menu.ui);
+    menu.ui->piggyBank = bank.bank;
+    const AdParts ads = BuildAds(ctx, manager);
+    scene.ads = ads.ads;
 }
 }  // namespace
 
@@ -172,6 +178,9 @@ GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) 
     manager.deadPig = figures.deadPig;
     manager.risingGhostPig = figures.risingGhostPig;
     const PigIDListRef catalogue = BuildCatalogue(ctx);
+    GachaManager& gacha = MakeChild(world, nullptr, "GachaManager").AddComponent<GachaManager>();
+    gacha.Pigs = catalogue;
+    scene.gacha = &gacha;
 
     // The sound player, with a pool of sources and the ambience that starts when they are made.
     Object& soundObject = MakeChild(world, nullptr, "SoundPlayer");

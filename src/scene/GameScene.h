@@ -21,6 +21,8 @@ class EnemyBoat;
 class CameraMovement;
 class CanvasFader;
 class EnvironmentManager;
+class GachaManager;
+class AdManager;
 
 struct GameScene {
     Ref<Manager> manager;
@@ -35,6 +37,8 @@ struct GameScene {
     Ref<CameraMovement> cameraMovement;
     Ref<CanvasFader> splash;
     Ref<EnvironmentManager> environment;
+    Ref<GachaManager> gacha;
+    Ref<AdManager> ads;
 };
 
 /// Builds into an empty world; every component wakes once the whole scene is wired.

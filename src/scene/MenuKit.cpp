@@ -119,6 +119,7 @@ PigStage MakePigStage(SceneContext& ctx, Object& parent, const char* holderName,
     Image& rays = MenuPicture(w, stage, "Rays", CENTER, {}, layout.size, ctx.art.UiSprite("sunburst", layout.size));
     rays.color = Color::White().WithAlpha(layout.raysAlpha);
     rays.GetObject().AddComponent<JustRotate>().rotationSpeed = layout.raysSpeed;
+    made.rays = &rays;
     made.trailParent = &MakeUiAt(w, stage, "TrailParent", CENTER, {}, {10.0f, 10.0f});
     Object& holder = MakeUiAt(w, stage, holderName, CENTER, {}, layout.picture);
     made.bounce = &holder.AddComponent<Animator>();

@@ -86,6 +86,7 @@ struct PigStageLayout {
 };
 struct PigStage {
     Object* stage = nullptr;
+    Image* rays = nullptr;
     Object* trailParent = nullptr;
     Image* picture = nullptr;
     Animator* bounce = nullptr;

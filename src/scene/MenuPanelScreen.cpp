@@ -10,6 +10,7 @@
 #include "platform/ui/UiParticleSystem.h"
 #include "scene/ArtLibrary.h"
 #include "scene/Content.h"
+#include "scene/CoinkBarScreen.h"
 #include "scene/MenuKit.h"
 #include "ui/GenericButton.h"
 #include "scene/SoundLibrary.h"
@@ -22,6 +23,8 @@ constexpr Vec2 CENTER{0.5f, 0.5f};
 constexpr Vec2 BOTTOM{0.5f, 0.0f};
 constexpr Vec2 TOP{0.5f, 1.0f};
 constexpr int SHELL_ORDER = 20;
+constexpr int POPUP_ORDER = 36;  // over the piggy bank's canvas, under the reward window
+constexpr float COINK_BAR_Y = -525.0f;  // the coin progress bar's row, from the page's top, under the owned count
 constexpr Color DARKOUT = Color::FromHex(0x0b1a2a, 0.78f);
 // The panel, and how fast it and the overlay move (one movement takes 1 / PANEL_SPEED seconds).
 constexpr Vec2 PANEL{1040.0f, 1900.0f};
@@ -78,10 +81,12 @@ Tab MakeTab(SceneContext& ctx, Object& strip, const char* name, float x, const c
     return {&button, &fill.GetObject(), &arrow.GetObject(), &animator};
 }
 
-void BuildUpgradePopup(SceneContext& ctx, Object& shell, PigSelectMenu& menu, MenuPanelScreen& screen) {
+void BuildUpgradePopup(SceneContext& ctx, PigSelectMenu& menu, MenuPanelScreen& screen) {
     World& w = ctx.world;
     const SoundLibrary& sounds = ctx.content.sounds;
-    PopupFrame popup = MakePopup(ctx, shell, "UpgradePopupNotice", POPUP);
+    // On a canvas of its own, so the first win's popup shows over the piggy bank that gave it.
+    Object& canvas = MakeCanvas(w, "UpgradePopupCanvas", Layers::UI, POPUP_ORDER);
+    PopupFrame popup = MakePopup(ctx, canvas, "UpgradePopupNotice", POPUP);
     Object& window = *popup.window;
     MenuLabel(w, window, "Title", TOP, {0.0f, -130.0f}, {780.0f, 130.0f}, "You won a pig!", 88.0f, MenuColors::GOLD,
               TextAlign::Center, MenuColors::INK);
@@ -170,6 +175,9 @@ MenuPanelScreen BuildMenuPanel(SceneContext& ctx, const PigIDListRef& catalogue,
                            {-2.0f * FRAME_SIDE, -(FRAME_TOP + FRAME_BOTTOM)});
     screen.page = BuildPigSelectPage(ctx, inner, menu);
     ui.pigSelectObject = screen.page.page;
+    screen.coinkBar = BuildCoinkBar(ctx, *screen.page.page, {0.0f, COINK_BAR_Y},
+                                    [shellScript] { shellScript->OpenPiggyBankCanvas(); });
+    ui.coinkBar = screen.coinkBar.bar;
 
     // The options page's switches come with the options screen; the page and its tab work now.
     Object& options = MakeUi(w, inner, "OptionsPage", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {});
@@ -179,7 +187,7 @@ MenuPanelScreen BuildMenuPanel(SceneContext& ctx, const PigIDListRef& catalogue,
     ui.optionsObject = &options;
     screen.optionsPage = &options;
 
-    BuildUpgradePopup(ctx, shell, menu, screen);
+    BuildUpgradePopup(ctx, menu, screen);
     shell.SetActive(false);
     return screen;
 }

@@ -4,6 +4,7 @@
 
 #include "collection/PigIDList.h"
 #include "platform/core/Ref.h"
+#include "scene/CoinkBarScreen.h"
 #include "scene/PigSelectScreen.h"
 
 namespace oink {
@@ -27,6 +28,7 @@ struct MenuPanelScreen {
     Ref<Object> optionsPage;
     Ref<Button> upgradePopupButton;
     PigSelectScreen page;
+    CoinkBarScreen coinkBar;  // on the page, under the owned count
 };
 
 /// The shell on its own canvas, switched off (the game controller's first frame switches it on).

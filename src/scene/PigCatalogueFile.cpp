@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "piggybank/GachaManager.h"
 #include "scene/ContentReader.h"
 
 namespace oink {
@@ -72,6 +73,13 @@ std::vector<PigEntry> ReadPigCatalogue(const ContentNode& root) {
     }
     for (const std::string& id : NamedPigIds())
         if (!seen.contains(id)) list.Fail("the pig \"" + id + "\" is missing");
+    // The piggy bank draws from each of its pools; an empty one would have nothing to give.
+    for (const GachaPool pool : GACHA_POOLS) {
+        const bool any = std::any_of(pigs.begin(), pigs.end(), [pool](const PigEntry& p) {
+            return GachaManager::PoolOf(p.rarity) == pool;
+        });
+        if (!any) list.Fail(std::string("no pig for the piggy bank's ") + std::string(GachaPoolDescription(pool)));
+    }
     return pigs;
 }
 

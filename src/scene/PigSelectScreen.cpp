@@ -42,7 +42,7 @@ constexpr Vec2 BUBBLE_AT{-150.0f, 120.0f};
 constexpr Vec2 COUNT{900.0f, 80.0f};
 constexpr float COUNT_Y = -376.0f;
 constexpr float COUNT_FONT = 54.0f;
-constexpr float LIST_TOP = 466.0f;
+constexpr float LIST_TOP = 590.0f;  // under the owned count and the coin progress bar
 constexpr float LIST_BOTTOM = 10.0f;
 constexpr float LIST_SIDE = 10.0f;
 constexpr float ENTRY_SPACING = 14.0f;

@@ -1,6 +1,7 @@
 // sounds.json to clips.
 #include "scene/SoundLibrary.h"
 
+#include "scene/BankSounds.h"
 #include "scene/ContentReader.h"
 
 namespace oink {
@@ -15,13 +16,18 @@ const std::vector<std::string>& PlayedSoundNames() {
             SPLASHING_SPLASH,  MELON_SMASH,  CRATE_SMASH, COIN_COLLECT,   PHONE_CHIME,  NOTIFICATION,  SPLOSHE,
             XYLOPHONE_STINGER, GLASS_TINKLE, ZOOM,        MUSIC_STINGER,  AUDIENCE_CHEER};
         n.insert(n.end(), SPLASHES.begin(), SPLASHES.end());
+        n.insert(n.end(), BankSoundNames::ALL.begin(), BankSoundNames::ALL.end());
         return n;
     }();
     return names;
 }
 
 SoundLibrary SoundLibrary::Read(const ContentNode& root, bool synthesize, bool gameSounds) {
-    static const std::vector<std::string> synths(SYNTHS.begin(), SYNTHS.end());
+    static const std::vector<std::string> synths = [] {
+        std::vector<std::string> all(SYNTHS.begin(), SYNTHS.end());
+        all.insert(all.end(), BANK_SYNTHS.begin(), BANK_SYNTHS.end());
+        return all;
+    }();
     SoundLibrary library;
     const ContentNode sounds = root["sounds"];
     for (const std::string& name : sounds.Keys()) {

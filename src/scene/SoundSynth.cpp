@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "scene/BankSounds.h"
 #include "scene/SoundLibrary.h"
 
 namespace oink {
@@ -151,6 +152,7 @@ AudioClip SynthesizeSound(const SoundRecipe& recipe, int sampleRate) {
     clip.name = recipe.name;
     clip.sampleRate = sampleRate;
     clip.channels = 1;
+    if (SynthesizeBankVoice(recipe, sampleRate, clip)) return clip;
     const auto count = static_cast<std::size_t>(recipe.length * static_cast<float>(sampleRate));
     clip.samples.resize(count);
     VoiceState v{recipe, static_cast<float>(sampleRate), {}, 0.0f, 0.0f, 0.0f, {}, {}};

@@ -6,6 +6,8 @@
 #include "flow/AnimatorParameters.h"
 #include "flow/Feedback.h"
 #include "flow/Manager.h"
+#include "piggybank/CoinkProgressBar.h"
+#include "piggybank/PiggyBank.h"
 #include "platform/core/Time.h"
 #include "platform/animation/Animator.h"
 #include "platform/math/MathHelpers.h"
@@ -35,6 +37,7 @@ void UIScript::Awake() {
         coinkCanvasDefaultSortingLayer = coins->sortingLayer;
         coinkCanvasDefaultSortingOrder = coins->sortingOrder;
     }
+    if (oink::PiggyBank* bank = piggyBank.Get()) bank->CacheTapPromptPosition();
     Manager& manager = Manager::Instance();
     manager.ToggleCapitalistPigBorders(true);
     manager.ScreenResolutionAdjustment();
@@ -48,6 +51,39 @@ Routine UIScript::DelayAwake() {
         page->RefreshEntriesState();  // also sets the owned-pigs label
         page->CheckEnableMenuTabUpgradePrompt();
     }
+}
+
+// ---- The piggy-bank screen and the coin progress bar: their own components do the work ----
+
+void UIScript::OpenPiggyBankCanvas() {
+    if (oink::PiggyBank* bank = piggyBank.Get()) bank->OpenPiggyBankCanvas();
+}
+void UIScript::ClosePiggyBankCanvas() {
+    if (oink::PiggyBank* bank = piggyBank.Get()) bank->ClosePiggyBankCanvas();
+}
+void UIScript::UpdatePiggyBankCanvas() {
+    if (oink::PiggyBank* bank = piggyBank.Get()) bank->UpdatePiggyBankCanvas();
+}
+void UIScript::TapPig() {
+    if (oink::PiggyBank* bank = piggyBank.Get()) bank->TapPig();
+}
+void UIScript::RollAgainButton() {
+    if (oink::PiggyBank* bank = piggyBank.Get()) bank->RollAgainButton();
+}
+void UIScript::EquipButton() {
+    if (oink::PiggyBank* bank = piggyBank.Get()) bank->EquipButton();
+}
+void UIScript::UnlockScreenOinkButton() {
+    if (oink::PiggyBank* bank = piggyBank.Get()) bank->UnlockScreenOinkButton();
+}
+void UIScript::RefreshCoinkBar() {
+    if (CoinkProgressBar* bar = coinkBar.Get()) bar->RefreshCoinkBar();
+}
+void UIScript::SetCoinkBarPigOn() {
+    if (CoinkProgressBar* bar = coinkBar.Get()) bar->SetCoinkBarPigOn();
+}
+void UIScript::UpdateCoinks() {
+    if (CoinkProgressBar* bar = coinkBar.Get()) bar->UpdateCoinks();
 }
 
 const std::string& UIScript::GetIndex() const { return SaveManager::Instance().CurrentPig(); }
@@ -256,6 +292,8 @@ void UIScript::ListEmptyReferences(ReferenceList& out) const {
     out.Need(rightTabAnimator, "rightTabAnimator");
     out.Need(darkOut, "darkOut");
     out.Need(coinkCanvas, "coinkCanvas");
+    out.Need(piggyBank, "piggyBank");
+    out.Need(coinkBar, "coinkBar");
 }
 
 }  // namespace oink

@@ -17,9 +17,11 @@ namespace oink {
 
 class Animator;
 class Canvas;
+class CoinkProgressBar;
 class FakeLeaderboard;
 class Image;
 class PigSelectMenu;
+class PiggyBank;
 class RectTransform;
 class Showcase;
 
@@ -49,9 +51,13 @@ public:
     Ref<Image> darkOut;
     float darkoutSpeedMultiplier = 4.0f;  // opacity per second
     Ref<Canvas> coinkCanvas;
+    Ref<oink::PiggyBank> piggyBank;     // the piggy-bank screen's operations
+    Ref<CoinkProgressBar> coinkBar;     // the coin progress bar on the pig-select page
 
     [[nodiscard]] const PigIDListRef& Pigs() const { return pigs; }
     [[nodiscard]] PigSelectMenu* PigSelect() const { return pigSelectMenu.Get(); }
+    [[nodiscard]] oink::PiggyBank* PiggyBank() const { return piggyBank.Get(); }
+    [[nodiscard]] CoinkProgressBar* CoinkBar() const { return coinkBar.Get(); }
     [[nodiscard]] AnimState GetAnimState() const { return animState; }
     [[nodiscard]] oink::Showcase* Showcase() const { return showcase.Get(); }
     [[nodiscard]] FakeLeaderboard* Leaderboard() const { return leaderboard.Get(); }
@@ -84,8 +90,20 @@ public:
     /// The pig-select page's menu-tab prompt, for the game controller's run flow.
     void CheckEnableMenuTabUpgradePrompt();
     void DisablePrompt();
-    /// The coin progress bar's refresh at the game-over screen; the bar comes with the piggy bank.
-    void UpdateCoinks() {}
+
+    // The piggy-bank screen (its buttons and the menu's button that opens it).
+    void OpenPiggyBankCanvas();
+    void ClosePiggyBankCanvas();
+    void UpdatePiggyBankCanvas();
+    void TapPig();
+    void RollAgainButton();
+    void EquipButton();
+    void UnlockScreenOinkButton();
+    // The coin progress bar.
+    void RefreshCoinkBar();
+    void SetCoinkBarPigOn();
+    /// The bar's fill when the game-over screen comes up after a run.
+    void UpdateCoinks();
 
     void ListEmptyReferences(ReferenceList& out) const override;
 

@@ -7,6 +7,7 @@
 #include "app/ScreenShow.h"
 #include "collection/MenuTestKit.h"
 #include "collection/PigRankScript.h"
+#include "piggybank/PiggyBank.h"
 #include "ui/TutorialWindow.h"
 
 namespace oink {
@@ -26,8 +27,10 @@ TEST(ScreenShow, EachScreenOpensOnceTheMenuIsUp) {
     struct Case {
         const char* name;
         std::function<bool(Menu&)> shown;
+        double seconds = 1.0;  // after it opened
     };
     const std::string ranked = PigOf(Rarity::Common);
+    auto bank = [](Menu& m) -> PiggyBank& { return *m.ui().PiggyBank(); };
     const Case cases[] = {
         {"pig-select", [](Menu& m) { return m.ui().GetAnimState() == UIScript::AnimState::PigSelect; }},
         {"showcase",
@@ -36,17 +39,31 @@ TEST(ScreenShow, EachScreenOpensOnceTheMenuIsUp) {
          [&](Menu& m) {
              return m.showcase().ShownPig() == &m.pig(ranked) && m.showcase().PigRankGroupObj->ActiveSelf();
          }},
+        {"piggy-bank", [&](Menu& m) { return m.h.Shown("PiggyBankCanvas") && bank(m).NewPig() == nullptr; }},
+        {"piggy-bank-roll", [&](Menu& m) { return m.h.Shown("PiggyBankCanvas") && bank(m).NewPig() != nullptr; }, 3.0},
+        {"reward", [](Menu& m) { return m.h.Shown("RewardWindow"); }, 6.0},
+        {"bubbles",
+         [](Menu& m) {
+             return m.h.GetManager().GS() == Manager::GameState::GameOver && m.h.Shown("ThotBubble");
+         },
+         3.0},
     };
     ASSERT_EQ(ShowableScreens().size(), std::size(cases) + 1) << "a new screen needs its case here (pause: below)";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Menu m([&](SaveFile& s) { Own(s, ranked, 2); });
+        Menu m([&](SaveFile& s) {
+            Own(s, ranked, 2);
+            s.coinksValue = 300;
+        });
         const ShowableScreen* screen = FindShowableScreen(c.name);
         ASSERT_NE(screen, nullptr);
         ScreenShow show(*screen);
         std::ostringstream err;
         ASSERT_TRUE(ShowOn(m.h, show, err));
-        m.h.Seconds(1.0);
+        for (int frame = 0; frame < static_cast<int>(c.seconds * 60.0); ++frame) {
+            m.h.Frames(1);
+            show.Frame(m.h.GetSession(), err);
+        }
         EXPECT_TRUE(c.shown(m));
         EXPECT_EQ(err.str(), "");
     }

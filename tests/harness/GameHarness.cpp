@@ -11,6 +11,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
+#include "platform/device/DesktopAdService.h"
 #include "platform/input/Input.h"
 #include "platform/io/Files.h"
 #include "platform/io/Json.h"
@@ -88,9 +89,16 @@ GameHarness::GameHarness(HarnessOptions options) : log(std::make_unique<LogCaptu
     auto recorder = std::make_unique<RecordingHaptics>();
     haptics = recorder.get();
     s.services.haptics = std::move(recorder);
-    auto fakeAds = std::make_unique<FakeAdService>();
-    ads = fakeAds.get();
-    s.services.ads = std::move(fakeAds);
+    auto reachable = std::make_unique<SettingNetwork>(!options.offline);
+    network = reachable.get();
+    if (options.houseAds) {
+        s.services.ads = std::make_unique<DesktopAdService>(network);
+    } else {
+        auto fakeAds = std::make_unique<FakeAdService>();
+        ads = fakeAds.get();
+        s.services.ads = std::move(fakeAds);
+    }
+    s.services.network = std::move(reachable);
     s.services.application = std::make_unique<Application>(dataFolder, options.appVersion);
     auto prefs = std::make_unique<MemoryPreferences>();
     if (options.preferences) options.preferences(*prefs);
@@ -104,6 +112,11 @@ GameHarness::~GameHarness() {
     session.reset();
     if (ownsDataFolder) RemoveFolder(dataFolder);
     if (!contentFolder.empty()) RemoveFolder(contentFolder);
+}
+
+FakeAdService& GameHarness::Ads() {
+    if (ads == nullptr) throw std::logic_error("this harness runs the house ad, not the fake ad service");
+    return *ads;
 }
 
 Manager& GameHarness::GetManager() { return *session->Scene().manager; }

@@ -11,6 +11,7 @@
 #include "flow/Manager.h"
 #include "platform/device/AdService.h"
 #include "platform/device/Haptics.h"
+#include "platform/device/Network.h"
 #include "platform/io/Log.h"
 #include "platform/io/Preferences.h"
 #include "platform/math/Vector.h"
@@ -41,6 +42,10 @@ struct HarnessOptions {
     std::function<void(Preferences&)> preferences;
     /// A save file to start with: a new record changed by this, written before the game starts.
     std::function<void(SaveFile&)> save;
+    /// No network reachable, as with --offline.
+    bool offline = false;
+    /// The desktop's house ad instead of the scriptable fake (Ads() is then unavailable).
+    bool houseAds = false;
 };
 
 class GameHarness {
@@ -60,7 +65,9 @@ public:
     /// The pig in play, or nullptr.
     [[nodiscard]] Pig* PigInPlay();
     [[nodiscard]] RecordingHaptics& Haptics() { return *haptics; }
-    [[nodiscard]] FakeAdService& Ads() { return *ads; }
+    /// The scriptable ad service; only without houseAds.
+    [[nodiscard]] FakeAdService& Ads();
+    [[nodiscard]] SettingNetwork& Network() { return *network; }
     [[nodiscard]] NullRenderBackend& Screen() { return *screen; }
     [[nodiscard]] const LogCapture& Logs() const { return *log; }
     [[nodiscard]] const std::string& DataFolder() const { return dataFolder; }
@@ -111,6 +118,7 @@ private:
     bool ownsDataFolder = false;
     RecordingHaptics* haptics = nullptr;
     FakeAdService* ads = nullptr;
+    SettingNetwork* network = nullptr;
     NullRenderBackend* screen = nullptr;
     std::unique_ptr<Session> session;
     bool holding = false;

@@ -1,0 +1,117 @@
+// The bar's two width rules and its fill after a run. The balance is read afresh at every use:
+// a coin can land while the bar waits.
+#include "piggybank/CoinkProgressBar.h"
+
+#include <algorithm>
+
+#include "flow/AnimatorParameters.h"
+#include "flow/Manager.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/World.h"
+#include "platform/math/MathHelpers.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "save/SaveManager.h"
+
+namespace oink {
+
+float CoinkProgressBar::RefreshWidth(int balance) {
+    return COINK_BAR_MIN + (COINK_BAR_MAX - COINK_BAR_MIN) * Clamp01(static_cast<float>(balance) / 99.0f);
+}
+
+float CoinkProgressBar::RollWidth(int balance) {
+    if (balance >= BAR_PRICE) return COINK_BAR_MAX;
+    return COINK_BAR_MIN + (COINK_BAR_MAX - COINK_BAR_MIN) * Clamp01(static_cast<float>(balance) / 100.0f);
+}
+
+std::string CoinkProgressBar::Label(int balance) { return std::to_string(balance) + LABEL_SUFFIX; }
+
+int CoinkProgressBar::Balance() { return SaveManager::Instance().CurrentSaveFile().coinksValue; }
+
+float CoinkProgressBar::Width() const {
+    const RectTransform* fill = coinkFillBar.Get();
+    return fill != nullptr ? fill->sizeDelta.x : 0.0f;
+}
+
+void CoinkProgressBar::SetWidth(float width) {
+    if (RectTransform* fill = coinkFillBar.Get()) fill->sizeDelta.x = width;
+}
+
+void CoinkProgressBar::SetLabel(const std::string& text) {
+    if (Text* label = currentCoinks.Get()) label->text = text;
+}
+
+void CoinkProgressBar::SetFull(bool full) {
+    if (Animator* pig = coinkFillBarPigAnimator.Get()) pig->SetBool(AnimParams::FULL, full);
+}
+
+void CoinkProgressBar::Initialize() {
+    lastCoinkAmount = Balance();
+    RefreshCoinkBar();
+}
+
+void CoinkProgressBar::RefreshCoinkBar() {
+    const int balance = Balance();
+    SetWidth(RefreshWidth(balance));
+    SetLabel(Label(balance));
+}
+
+bool CoinkProgressBar::RollRefresh() {
+    const int balance = Balance();
+    SetWidth(RollWidth(balance));
+    SetLabel(Label(balance));
+    const bool full = balance >= BAR_PRICE;
+    SetFull(full);
+    return full;
+}
+
+void CoinkProgressBar::SetCoinkBarPigOn() { SetFull(true); }
+
+void CoinkProgressBar::UpdateCoinks() {
+    StopRoutine(fillRoutine);
+    fillRoutine = StartRoutine(Fill());
+}
+
+Routine CoinkProgressBar::Fill() {
+    if (Balance() < BAR_PRICE) {
+        SetFull(false);
+    } else {
+        if (!Manager::Instance().AreAllPigsUnlocked()) SetFull(true);
+        if (lastCoinkAmount > BAR_PRICE) {
+            SetWidth(COINK_BAR_MAX);
+            SetLabel(Label(Balance()));
+            fillRoutine.Clear();
+            co_return;
+        }
+    }
+    co_await WaitForSecondsRealtime(1.0);
+    if (Balance() <= lastCoinkAmount) {
+        SetWidth(RollWidth(Balance()));
+        SetLabel(Label(Balance()));
+        lastCoinkAmount = Balance();
+        fillRoutine.Clear();
+        co_return;
+    }
+    if (lastCoinkAmount >= BAR_PRICE) {
+        lastCoinkAmount = Balance();
+        fillRoutine.Clear();
+        co_return;
+    }
+    const float target = RollWidth(Balance());
+    double t = 0.0;
+    while (t <= static_cast<double>(coinkFillTime)) {
+        // Each frame eases from the width reached so far, so the fill slows as it arrives.
+        const float width = SmoothStep(Width(), target, static_cast<float>(t));
+        SetWidth(width);
+        const int shown = static_cast<int>(MathHelpers::Map(width, COINK_BAR_MIN, COINK_BAR_MAX, 0.0f, 100.0f));
+        SetLabel(Label(shown));
+        t += GetWorld().GetTime().DeltaTimeExact();
+        co_await WaitForFrame();
+    }
+    SetWidth(target);
+    SetLabel(Label(Balance()));
+    lastCoinkAmount = Balance();
+    fillRoutine.Clear();
+}
+
+}  // namespace oink

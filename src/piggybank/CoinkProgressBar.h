@@ -1,0 +1,63 @@
+// The coin progress bar: how far the balance has come towards the price of one piggy-bank roll,
+// with a small pig that turns "Full" when a roll can be paid. After a run it fills smoothly from
+// the balance it last settled on. Widths are canvas units.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace oink {
+
+class Animator;
+class RectTransform;
+class Text;
+
+class CoinkProgressBar : public Component {
+public:
+    static constexpr float COINK_BAR_MIN = 20.0f;   ///< the fill's width at 0 coins
+    static constexpr float COINK_BAR_MAX = 760.0f;  ///< the fill's width when full
+    static constexpr int BAR_PRICE = 100;           ///< the price of one roll
+    static constexpr const char* LABEL_SUFFIX = " / 100";
+
+    // Set with the scene.
+    Ref<RectTransform> coinkFillBar;     ///< only its width changes
+    Ref<Text> currentCoinks;             ///< the label
+    Ref<Animator> coinkFillBarPigAnimator;  ///< bool "Full"
+    float coinkFillTime = 1.0f;          ///< seconds of the fill animation's window
+
+    /// Refresh form: full width already at 99 coins.
+    [[nodiscard]] static float RefreshWidth(int balance);
+    /// Roll form: full (COINK_BAR_MAX) at 100 coins or more.
+    [[nodiscard]] static float RollWidth(int balance);
+    /// The label for a balance: "37 / 100".
+    [[nodiscard]] static std::string Label(int balance);
+
+    /// Start-up, once the pig list is built: settles on the balance in the refresh form.
+    void Initialize();
+    /// Refresh form and label at once (after a coin gift or an ad reward).
+    void RefreshCoinkBar();
+    /// After a roll: roll form and label at once, "Full" set; returns whether the bar is full.
+    bool RollRefresh();
+    /// "Full" on (the ad reward's bubble refresh).
+    void SetCoinkBarPigOn();
+    /// The fill after a run, when the game-over screen comes up.
+    void UpdateCoinks();
+
+    [[nodiscard]] int LastCoinkAmount() const { return lastCoinkAmount; }
+    [[nodiscard]] float Width() const;
+    [[nodiscard]] bool Filling() const { return fillRoutine.IsRunning(); }
+
+private:
+    Routine Fill();
+    void SetWidth(float width);
+    void SetLabel(const std::string& text);
+    void SetFull(bool full);
+    [[nodiscard]] static int Balance();
+
+    int lastCoinkAmount = 0;
+    RoutineHandle fillRoutine;
+};
+
+}  // namespace oink
