@@ -14,20 +14,26 @@ void CameraMovement::Awake() {
         camera->GetTransform().SetPosition(menu->GetTransform().Position());
         camera->GetTransform().SetRotation(menu->GetTransform().Rotation());
     }
+    restingAt = menu;
+}
+
+float CameraMovement::DropOf(const Object* framing) const {
+    return framing == gameOverPosition.Get() ? 0.0f : framingDrop;
 }
 
 void CameraMovement::SetFramingDrop(float drop) {
-    const float by = framingDrop - drop;
+    const float before = DropOf(restingAt);
     framingDrop = drop;
-    if (Object* camera = gameCamera.Get()) {
-        const Vec3 p = camera->GetTransform().Position();
-        camera->GetTransform().SetPosition({p.x, p.y + by, p.z});
-    }
+    Object* camera = gameCamera.Get();
+    if (camera == nullptr || restingAt == nullptr) return;
+    const Vec3 p = camera->GetTransform().Position();
+    camera->GetTransform().SetPosition({p.x, p.y + before - DropOf(restingAt), p.z});
 }
 
 void CameraMovement::StartMove(const Ref<Object>& from, const Ref<Object>& to, float duration) {
     if (!from || !to) return;
-    StartRoutine(Move(from->GetTransform().Position().y, to->GetTransform().Position().y, duration));
+    restingAt = to.Get();
+    StartRoutine(Move(from, to, duration));
 }
 
 void CameraMovement::MainMenuToGame() { StartMove(mainMenuPosition, gamePosition, mainMenuToGameTime); }
@@ -35,11 +41,14 @@ void CameraMovement::GameToGameOver() { StartMove(gamePosition, gameOverPosition
 void CameraMovement::GameOverToMainMenu() { StartMove(gameOverPosition, mainMenuPosition, gameOverToMainMenuTime); }
 void CameraMovement::GameOverToGame() { StartMove(gameOverPosition, gamePosition, gameOverToGameTime); }
 
-Routine CameraMovement::Move(float fromHeight, float toHeight, float duration) {
+Routine CameraMovement::Move(Ref<Object> from, Ref<Object> to, float duration) {
+    // The framings' heights are read each frame, so a drop set during the glide is met at its end.
     float f = 0.0f;
-    while (f <= duration) {
+    while (f <= duration && from && to) {
         const float t = MathHelpers::Map(f, 0.0f, duration, 0.0f, 1.0f);
-        GetTransform().SetPosition({0.0f, SmoothStep(fromHeight, toHeight, t) - framingDrop, -10.0f});
+        const float a = from->GetTransform().Position().y - DropOf(from.Get());
+        const float b = to->GetTransform().Position().y - DropOf(to.Get());
+        GetTransform().SetPosition({0.0f, SmoothStep(a, b, t), -10.0f});
         co_await WaitForFrame();
         f += GetTime().DeltaTime();
     }

@@ -21,9 +21,11 @@ public:
 
     [[nodiscard]] float GameOverToGameTime() const { return gameOverToGameTime; }
 
-    /// How far every framing sits below its set height. A wider screen gets a shorter view; lowering
-    /// the framings by what the view lost keeps its bottom edge, where the boat sails, in place.
-    /// Moves the rig at once; a glide under way ends at the lowered height.
+    /// How far the menu and play framings sit below their set heights. A wider screen gets a
+    /// shorter view; lowering them by what the view lost keeps its bottom edge, where the boat
+    /// sails, in place. The game-over framing keeps its height, so the boat stays in view at its
+    /// top. Moves the rig at once when it rests at a lowered framing; a glide under way ends at the
+    /// lowered height.
     void SetFramingDrop(float drop);
     [[nodiscard]] float FramingDrop() const { return framingDrop; }
 
@@ -39,9 +41,11 @@ protected:
 
 private:
     float framingDrop = 0.0f;
+    const Object* restingAt = nullptr;  // the framing the last glide went to; the menu's at first
 
     /// Moves are not cancelled: one started while another runs runs alongside it.
-    Routine Move(float fromHeight, float toHeight, float duration);
+    Routine Move(Ref<Object> from, Ref<Object> to, float duration);
+    [[nodiscard]] float DropOf(const Object* framing) const;
     void StartMove(const Ref<Object>& from, const Ref<Object>& to, float duration);
 };
 

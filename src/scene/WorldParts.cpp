@@ -155,11 +155,9 @@ FigureParts BuildFigures(SceneContext& ctx, const CameraRig& rig) {
     const float overHeight = ctx.content.tuning.camera.gameOverHeight;
     const float restMargin = ctx.content.tuning.pig.radius * ctx.content.tuning.pig.spriteScale + 0.3f;
     Ref<Camera> camera = rig.camera;
-    Ref<CameraMovement> movement = rig.movement;
-    auto restOnScreen = [camera, movement, overHeight, restMargin] {
+    auto restOnScreen = [camera, overHeight, restMargin] {
         const float half = camera ? camera->orthographicSize : 10.0f;
-        const float drop = movement ? movement->FramingDrop() : 0.0f;
-        return overHeight - drop - half + restMargin;
+        return overHeight - half + restMargin;
     };
     auto figure = [&](const char* name, bool ghost) -> DeadPig& {
         Object& root = MakeChild(w, nullptr, name, {-20.0f, -20.0f, 0.0f});
