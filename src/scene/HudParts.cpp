@@ -11,6 +11,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenKeys.h"
 #include "platform/ui/Selectable.h"
 #include "play/Boat.h"
 #include "scene/Animations.h"
@@ -236,6 +237,8 @@ void BuildHud(SceneContext& ctx, Manager& manager, const PigIDListRef& catalogue
     AddImage(MakeUiAt(w, pause.GetObject(), "Icon", CENTER, {}, {80.0f, 80.0f}),
              ctx.art.UiSprite("icon_pause", {100.0f, 100.0f}))
         .raycastTarget = false;
+    // During a run Esc pauses.
+    pauseCanvas.AddComponent<ScreenKeys>().onCancel = [m] { m->PauseGame(); };
     manager.pauseButtonCanvas = &pauseCanvas;
 
     // The start gesture's two instructions and the title logo.

@@ -9,6 +9,7 @@
 #include "flow/Manager.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ScreenKeys.h"
 #include "platform/ui/Selectable.h"
 #include "scene/ArtLibrary.h"
 
@@ -114,6 +115,11 @@ PauseScreen BuildPauseScreen(SceneContext& ctx, Manager& manager) {
     AddText(heading, "Did you know?", 64.0f, GOLD, TextAlign::Center, INK);
     Object& tipText = MakeUiAt(w, panel, "Tip", CENTER, {0.0f, -40.0f}, TIP_TEXT);
     screen.tip = &AddText(tipText, "", 56.0f, INK);
+
+    // Esc is the resume control's twin, as it is the pause button's.
+    ScreenKeys& keys = canvas.AddComponent<ScreenKeys>();
+    keys.onCancel = [m] { m->PauseGame(); };
+    keys.defaultFocus = &resume;
 
     canvas.SetActive(false);
     manager.pauseCanvas = &canvas;
