@@ -13,6 +13,8 @@
 #include "scene/PigCatalogueFile.h"
 #include "scene/SoundLibrary.h"
 #include "scene/Tuning.h"
+#include "ui/Credits.h"
+#include "ui/LeaderboardNameContainer.h"
 
 namespace oink {
 
@@ -35,6 +37,8 @@ struct Content {
     SoundLibrary sounds;
     std::shared_ptr<OinkList> oinks;
     StringListRef tips;  // the pause screen's, text/tips.txt
+    LeaderboardNamesRef leaderboardNames;  // text/leaderboard_*.txt
+    CreditsRef credits;                    // text/credits.json
 
     /// Reads every file and checks every drawing (a parse, in every mode: nothing is rasterised
     /// here); on failure returns nullopt with a message naming the file, the key or line, and the

@@ -10,6 +10,7 @@
 #include "flow/Score.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenKeys.h"
 #include "platform/ui/Selectable.h"
@@ -192,13 +193,25 @@ void BuildTutorial(SceneContext& ctx, Manager& manager) {
     TutorialWindow& window = canvas.AddComponent<TutorialWindow>();
     Object& panel = MakeUiAt(w, canvas, "Panel", CENTER, tutorial::PANEL_AT, tutorial::PANEL_SIZE);
     AddImage(panel, ctx.art.UiSprite("panel", {900.0f, 900.0f}));
+    panel.AddComponent<RectMask>();  // the page off to the side stays hidden
     Label(w, panel, "Title", TOP_CENTER, {0.0f, tutorial::TITLE_Y}, {800.0f, 120.0f}, "How to play", 96.0f, GOLD);
-    Object& phone = MakeUiAt(w, panel, "Phone", CENTER, tutorial::PHONE_AT, tutorial::PHONE_SIZE);
+    // Two pages side by side on a strip; the strip's x is +half a page on the first page.
+    constexpr float PAGE_W = 900.0f;
+    Object& strip = MakeUiAt(w, panel, "PageStrip", CENTER, {PAGE_W * 0.5f, 0.0f}, {PAGE_W * 2.0f, 900.0f});
+    window.movingWindow = strip.GetComponent<RectTransform>();
+    window.movementCurve = AnimationCurve::EaseInOut(0.0f, -PAGE_W * 0.5f, 1.0f, PAGE_W * 0.5f);
+    Object& first = MakeUiAt(w, strip, "Page1", {0.25f, 0.5f}, {}, {PAGE_W, 900.0f});
+    Object& second = MakeUiAt(w, strip, "Page2", {0.75f, 0.5f}, {}, {PAGE_W, 900.0f});
+    Object& phone = MakeUiAt(w, first, "Phone", CENTER, tutorial::PHONE_AT, tutorial::PHONE_SIZE);
     AddImage(phone, ctx.art.UiSprite("phone", {300.0f, 520.0f})).raycastTarget = false;
     Object& hand = MakeUiAt(w, phone, "Hand", CENTER, {55.0f, -105.0f}, {140.0f, 140.0f});
-    AddImage(hand, ctx.art.UiSprite("hand", {160.0f, 160.0f})).raycastTarget = false;
-    Label(w, panel, "Hint", CENTER, tutorial::HINT_AT, tutorial::HINT_SIZE,
-          "Hold to sail right,\nlet go to sail left.\nKeep the pig bouncing!", 52.0f);
+    window.pointer = &AddImage(hand, ctx.art.UiSprite("hand", {160.0f, 160.0f}));
+    window.pointer->raycastTarget = false;
+    window.handPointer = window.pointer->sprite;
+    window.hoofPointer = window.pointer->sprite;
+    Label(w, first, "Hint", CENTER, tutorial::HINT_AT, tutorial::HINT_SIZE, "Hold to sail right,\nlet go to sail left.",
+          52.0f);
+    Label(w, second, "Hint", CENTER, {}, tutorial::HINT_SIZE, "Keep the pig bouncing!\nEvery bounce scores.", 52.0f);
     Animator& popup = canvas.AddComponent<Animator>();
     popup.SetController(MakeShowWhile(&panel, "Show Popup"));
     window.popupAnimator = &popup;
