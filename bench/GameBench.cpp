@@ -1,5 +1,5 @@
 // What a player feels: the cost of a frame of real play, heap allocations per frame in steady
-// play, start-up to the menu, and a save write.
+// play (also with volleys in flight), start-up to the menu, and a save write.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -10,6 +10,8 @@
 
 #include "app/Autopilot.h"
 #include "app/Session.h"
+#include "enemy/EnemyBoat.h"
+#include "entities/EntityManager.h"
 #include "flow/Manager.h"
 #include "platform/device/Application.h"
 #include "platform/io/Log.h"
@@ -59,9 +61,9 @@ std::unique_ptr<Session> MakeSession(const std::string& folder) {
     return session;
 }
 
-// Plays with the pilot until a run has been going for a while, so every pool has grown.
+// Plays with the pilot through several whole runs up to the top level, so every pool has grown.
 void WarmUp(Session& session, Autopilot& pilot) {
-    for (int i = 0; i < 60 * 90; ++i) {
+    for (int i = 0; i < 60 * 60 * 10; ++i) {
         pilot.Step(session);
         session.Frame(FRAME);
     }
@@ -76,6 +78,7 @@ void BM_PlayFrame(benchmark::State& state) {
     long long frames = 0;
     long long playFrames = 0;
     long long playAllocations = 0;
+    long long allocatingFrames = 0;
     const long long before = allocations.load();
     const Manager& manager = *session->Scene().manager;
     for (auto _ : state) {
@@ -88,15 +91,63 @@ void BM_PlayFrame(benchmark::State& state) {
         if (inPlay && manager.GS() == Manager::GameState::GameStarted) {
             ++playFrames;
             playAllocations += allocations.load() - start;
+            allocatingFrames += allocations.load() != start ? 1 : 0;
         }
     }
     state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
     state.counters["play frames"] = static_cast<double>(playFrames);
     state.counters["allocs in play"] = static_cast<double>(playAllocations);
+    state.counters["allocating frames"] = static_cast<double>(allocatingFrames);
     session.reset();
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond);
+
+// Volleys in flight: every run starts at Hard, so shots fly and bodies fall in nearly every frame.
+// After a long warm-up the pools have met the attack's usual peak demand; what allocates after that
+// is a pool growing to a new peak (one body, its first bounce), never the frame itself.
+void BM_VolleyFrame(benchmark::State& state) {
+    LogCapture quiet;
+    const std::string folder = TempFolder();
+    auto session = MakeSession(folder);
+    session->Scene().enemy->debugStartingScenarioDifficulty = ScenarioDifficulty::Hard;
+    Autopilot pilot(5, 1.0f);
+    for (int i = 0; i < 60 * 60 * 20; ++i) {
+        pilot.Step(*session);
+        session->Frame(FRAME);
+    }
+    const Manager& manager = *session->Scene().manager;
+    EntityManager& pools = *session->Scene().entities;
+    long long volleyFrames = 0;
+    long long volleyAllocations = 0;
+    long long allocatingFrames = 0;
+    long long shotsInFlight = 0;
+    long long bodiesInPlay = 0;
+    for (auto _ : state) {
+        const bool inPlay = manager.GS() == Manager::GameState::GameStarted;
+        const long long start = allocations.load();
+        pilot.Step(*session);
+        session->Frame(FRAME);
+        const std::size_t shots = pools.BackgroundObjectsInUse().size();
+        const std::size_t bodies = pools.PhysicsBodiesInUse().size();  // the pig is one of them
+        if (inPlay && manager.GS() == Manager::GameState::GameStarted && (shots > 0 || bodies > 1)) {
+            ++volleyFrames;
+            volleyAllocations += allocations.load() - start;
+            allocatingFrames += allocations.load() != start ? 1 : 0;
+            shotsInFlight += static_cast<long long>(shots);
+            bodiesInPlay += static_cast<long long>(bodies) - 1;
+        }
+    }
+    const auto perFrame = [&](long long n) { return volleyFrames > 0 ? static_cast<double>(n) / static_cast<double>(volleyFrames) : 0.0; };
+    state.counters["volley frames"] = static_cast<double>(volleyFrames);
+    state.counters["allocs in volleys"] = static_cast<double>(volleyAllocations);
+    state.counters["allocating frames"] = static_cast<double>(allocatingFrames);
+    state.counters["shots/frame"] = perFrame(shotsInFlight);
+    state.counters["bodies/frame"] = perFrame(bodiesInPlay);
+    session.reset();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_VolleyFrame)->Unit(benchmark::kMicrosecond)->Iterations(36000);
 
 void BM_StartUpToMenu(benchmark::State& state) {
     LogCapture quiet;

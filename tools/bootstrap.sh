@@ -7,9 +7,10 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake make pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev
-  libbox2d-dev nlohmann-json3-dev libexpat1-dev
+  libbox2d-dev libfftw3-dev nlohmann-json3-dev libexpat1-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  python3-matplotlib
   xvfb xauth
   clang-14 libclang-rt-14-dev
 )

@@ -1,4 +1,5 @@
-// Watches the game state and reports each finished run: its score, smashed objects and coins.
+// Watches the game state and reports each finished run: its score, smashed objects, coins, the
+// highest difficulty it reached and how long it lasted.
 #pragma once
 
 #include <optional>
@@ -14,8 +15,10 @@ struct RunResult {
     int melons = 0;
     int crates = 0;
     int coinks = 0;  // coins collected during the run
+    std::string level = "Baby";  // the highest difficulty reached
+    double seconds = 0.0;        // game time from the start of the run to its end
 
-    /// "run N: score S, melons M, crates C, coinks K"
+    /// "run N: score S, melons M, crates C, coinks K, level L, time T s"
     [[nodiscard]] std::string Line() const;
 };
 
@@ -28,6 +31,8 @@ public:
 private:
     bool inRun = false;
     int startBalance = 0;
+    double startTime = 0.0;
+    int highestDifficulty = 0;
     int finished = 0;
 };
 

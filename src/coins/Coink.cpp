@@ -24,6 +24,7 @@ void Coink::Activate(Vec3 position) {
     GetTransform().SetPosition(position);
     initialSpawnPos = position;
     isInUse = true;
+    collected = false;
     StopRoutine(currentAnimationRoutine);
     currentAnimationRoutine = StartRoutine(InitialRise());
 }
@@ -46,6 +47,10 @@ Routine Coink::InitialRise() {
 }
 
 void Coink::AddCoinkAndDeactivate() {
+    // The boat's and the pig's colliders all report the same touch, some in the very step that
+    // switches the trigger off: the first report collects, the others find the coin collected.
+    if (!isInUse || collected) return;
+    collected = true;
     StopRoutine(currentAnimationRoutine);
     currentAnimationRoutine = StartRoutine(AnimateToCoinkCounter());
 }
@@ -88,6 +93,7 @@ void Coink::Deactivate() {
     GetTransform().SetRotation(0.0f);
     falling = false;
     isInUse = false;
+    collected = false;
 }
 
 void Coink::Update() {

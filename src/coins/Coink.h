@@ -26,11 +26,14 @@ public:
 
     [[nodiscard]] bool IsInUse() const { return isInUse; }
     [[nodiscard]] bool IsFalling() const { return falling; }
+    /// Touched and on its way to the counter: counted once, never again until it is dropped anew.
+    [[nodiscard]] bool IsCollected() const { return collected; }
     /// The running pop-up or flight, if any.
     RoutineHandle currentAnimationRoutine;
 
     void Activate(Vec3 position);
-    /// Collects the coin: starts the flight to the counter.
+    /// Collects the coin: starts the flight to the counter. Only the first call for a dropped coin
+    /// counts; later ones (another collider in the same touch) do nothing.
     void AddCoinkAndDeactivate();
     void Deactivate();
     Routine InitialRise();
@@ -45,6 +48,7 @@ private:
     Vec3 initialSpawnPos{};
     bool isInUse = false;
     bool falling = false;
+    bool collected = false;
 };
 
 }  // namespace oink

@@ -50,6 +50,8 @@ public:
     [[nodiscard]] Object* Gimbal() const { return gimbal.Get(); }
     [[nodiscard]] bool HasShownSplash() const { return hasShownSplash; }
     [[nodiscard]] float MaxVelocityFromSmallMelon() const { return maxVelocityFromSmallMelon; }
+    /// Between Uninitialize and its park a frame later.
+    [[nodiscard]] bool IsLeavingPlay() const { return removalRoutine.IsRunning(); }
 
     /// Puts a pooled body into play at a world position; cancels a pending park from its last exit.
     void Initialize(Vec3 position);

@@ -88,6 +88,7 @@ std::optional<Content> Content::Load(const ContentOptions& options, std::string&
             options.folder, "text/tips.txt", {.minEntries = 1, .maxLength = 120, .allowDoubleQuotes = false}));
         c.leaderboardNames = ReadLeaderboardNames(options.folder);
         c.credits = std::make_shared<const Credits>(ReadCredits(ContentNode::LoadFile(options.folder, "text/credits.json")));
+        c.scenarios = ReadScenarios(options.folder);
         CheckArtFolder(options.folder);
         return c;
     } catch (const ContentError& e) {

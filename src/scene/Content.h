@@ -1,6 +1,6 @@
 // All of the game's content, read and checked before anything is built: tuning.json, pigs.json,
-// oinks.json, sounds.json, the text lists in text/ and the drawings in art/ from the content
-// folder. A bad file stops start-up with one message.
+// oinks.json, sounds.json, the scenario scripts in scenarios/, the text lists in text/ and the
+// drawings in art/ from the content folder. A bad file stops start-up with one message.
 #pragma once
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include "entities/Oink.h"
 #include "flow/StringList.h"
 #include "scene/PigCatalogueFile.h"
+#include "scene/ScenarioFile.h"
 #include "scene/SoundLibrary.h"
 #include "scene/Tuning.h"
 #include "ui/Credits.h"
@@ -39,6 +40,7 @@ struct Content {
     StringListRef tips;  // the pause screen's, text/tips.txt
     LeaderboardNamesRef leaderboardNames;  // text/leaderboard_*.txt
     CreditsRef credits;                    // text/credits.json
+    ScenarioSet scenarios;
 
     /// Reads every file and checks every drawing (a parse, in every mode: nothing is rasterised
     /// here); on failure returns nullopt with a message naming the file, the key or line, and the

@@ -16,6 +16,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "play/Boat.h"
+#include "play/Pig.h"
 #include "save/SaveManager.h"
 #include "scene/ArtLibrary.h"
 #include "scene/Builders.h"

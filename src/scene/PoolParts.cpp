@@ -1,5 +1,8 @@
 // Templates of the pooled objects: falling bodies, their background shots, coins, effects and
 // audio sources; and the pools' own tuning.
+#include <string>
+#include <vector>
+
 #include "coins/Coink.h"
 #include "entities/BackgroundObject.h"
 #include "entities/EntityManager.h"
@@ -10,11 +13,13 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
+#include "play/FallingObject.h"
 #include "play/PhysicsBody.h"
 #include "scene/Animations.h"
 #include "scene/ArtLibrary.h"
 #include "scene/Builders.h"
 #include "scene/Content.h"
+#include "scene/ContentReader.h"
 
 namespace oink {
 
@@ -22,14 +27,14 @@ namespace {
 
 struct BodyKind {
     PhysicsBodyType type;
-    const char* sprite;
+    const char* sprite;  // the intact picture; "<sprite>_damaged" and "<sprite>_broken" follow it
     const BodyTuning* tuning;
 };
 
-Prefab BodyPrefab(const BodyKind& kind, SpriteRef picture) {
+Prefab BodyPrefab(const BodyKind& kind, std::vector<SpriteRef> pictures) {
     const BodyTuning t = *kind.tuning;
     const PhysicsBodyType type = kind.type;
-    return Prefab{kind.sprite, [t, type, picture](Object& root) {
+    return Prefab{kind.sprite, [t, type, pictures](Object& root) {
                       World& w = root.GetWorld();
                       RigidBody& rb = root.AddComponent<RigidBody>();
                       // Parked bodies float and let everything through until they enter play.
@@ -51,10 +56,14 @@ Prefab BodyPrefab(const BodyKind& kind, SpriteRef picture) {
                       Object& gimbal = MakeChild(w, &root, "Gimbal");
                       Object& spriteObject = MakeChild(w, &gimbal, "Sprite");
                       body.gimbal = &gimbal;
-                      body.sprite = &AddSprite(spriteObject, picture, Layers::DEFAULT, 5);
+                      body.sprite = &AddSprite(spriteObject, pictures[0], Layers::DEFAULT, 5);
                       Animator& animator = root.AddComponent<Animator>();
                       animator.SetController(MakePulse(&spriteObject, PhysicsBody::ANIM_TRIGGER, 0.18f, 0.2f, true));
                       body.animator = &animator;
+                      FallingObject& falling = root.AddComponent<FallingObject>();
+                      falling.sprites = pictures;
+                      falling.spriteRenderer = body.sprite;
+                      falling.hits = t.hits;
                   }};
 }
 
@@ -63,13 +72,15 @@ Prefab BackgroundPrefab(PhysicsBodyType type, SpriteRef picture, float scale) {
                       BackgroundObject& shot = root.AddComponent<BackgroundObject>();
                       shot.objectType = type;
                       root.GetTransform().SetLocalScale({scale, scale, 1.0f});
-                      AddSprite(root, picture, Layers::SHOTS, 0, Color(0.85f, 0.9f, 1.0f, 1.0f));
+                      // Hazed blue and a little faded: far off, behind the play area.
+                      AddSprite(root, picture, Layers::SHOTS, 0, Color(0.74f, 0.84f, 1.0f, 0.9f));
                   }};
 }
 
 struct EffectLook {
     FXType type;
     const char* sprite;
+    const char* sound;  // played with the effect, or nullptr
     Color start;
     Color end;
     int burst;
@@ -80,8 +91,8 @@ struct EffectLook {
     float size;
 };
 
-Prefab EffectPrefab(const EffectLook& look, SpriteRef picture) {
-    return Prefab{"Effect", [look, picture](Object& root) {
+Prefab EffectPrefab(const EffectLook& look, SpriteRef picture, AudioClipRef sound) {
+    return Prefab{"Effect", [look, picture, sound](Object& root) {
                       ParticleSystem& ps = AddEmitter(
                           root,
                           {.loop = false, .duration = 0.1f, .rate = 0.0f, .burst = look.burst, .lifetime = look.lifetime,
@@ -92,6 +103,7 @@ Prefab EffectPrefab(const EffectLook& look, SpriteRef picture) {
                       FXObject& fx = root.AddComponent<FXObject>();
                       fx.fxType = look.type;
                       fx.particle = &ps;
+                      fx.sfx = sound;
                   }};
 }
 
@@ -118,23 +130,32 @@ void BuildPools(SceneContext& ctx, EntityManager& em) {
     for (int i = 0; i < 4; ++i) {
         const BodyTuning& bt = *kinds[i].tuning;
         const Vec2 size = bt.box ? bt.size * bt.spriteScale : Vec2{bt.radius * 2.0f, bt.radius * 2.0f} * bt.spriteScale;
-        const SpriteRef picture = art.Sprite(kinds[i].sprite, size);
-        *bodyTemplates[i] = BodyPrefab(kinds[i], picture);
-        *shotTemplates[i] = BackgroundPrefab(kinds[i].type, picture, 0.6f);
+        const std::string name = kinds[i].sprite;
+        std::vector<SpriteRef> pictures{art.Sprite(name, size), art.Sprite(name + "_damaged", size),
+                                        art.Sprite(name + "_broken", size)};
+        *shotTemplates[i] = BackgroundPrefab(kinds[i].type, pictures[0], 0.6f);
+        *bodyTemplates[i] = BodyPrefab(kinds[i], std::move(pictures));
     }
 
     const EffectLook effects[] = {
-        {FXType::BasicImpact, "particle_dot", Color::White(), Color::White().WithAlpha(0.0f), 8, 0.35f, 1.5f, 3.5f, 0.0f, 0.22f},
-        {FXType::MelonImpact, "particle_shard", Color::FromHex(0xff4d5e), Color::FromHex(0xff4d5e, 0.0f), 10, 0.45f, 2.0f, 4.0f, 6.0f, 0.25f},
-        {FXType::MelonExplosion, "particle_shard", Color::FromHex(0xff3344), Color::FromHex(0x2e9e44, 0.0f), 22, 0.8f, 3.0f, 6.0f, 9.0f, 0.3f},
-        {FXType::CrateExplosion, "particle_splinter", Color::FromHex(0xc8893f), Color::FromHex(0x8a5a2b, 0.0f), 18, 0.8f, 3.0f, 6.0f, 9.0f, 0.3f},
-        {FXType::Splash, "particle_drop", Color::FromHex(0xe8f7ff), Color::FromHex(0x9fd8ff, 0.0f), 16, 0.7f, 3.0f, 6.0f, 12.0f, 0.28f},
-        {FXType::Cannon, "particle_dot", Color::FromHex(0xdddddd), Color::FromHex(0x888888, 0.0f), 12, 0.9f, 0.5f, 1.5f, -1.0f, 0.4f},
-        {FXType::CoinkCollect, "particle_star", Color::FromHex(0xffe066), Color::FromHex(0xffffff, 0.0f), 12, 0.5f, 1.5f, 3.5f, 0.0f, 0.28f},
+        {FXType::BasicImpact, "particle_dot", nullptr, Color::White(), Color::White().WithAlpha(0.0f), 8, 0.35f, 1.5f, 3.5f, 0.0f, 0.22f},
+        {FXType::MelonImpact, "particle_shard", nullptr, Color::FromHex(0xff4d5e), Color::FromHex(0xff4d5e, 0.0f), 10, 0.45f, 2.0f, 4.0f, 6.0f, 0.25f},
+        {FXType::MelonExplosion, "particle_shard", SoundNames::MELON_SMASH, Color::FromHex(0xff3344), Color::FromHex(0x2e9e44, 0.0f), 22, 0.8f, 3.0f, 6.0f, 9.0f, 0.3f},
+        {FXType::CrateExplosion, "particle_splinter", SoundNames::CRATE_SMASH, Color::FromHex(0xc8893f), Color::FromHex(0x8a5a2b, 0.0f), 18, 0.8f, 3.0f, 6.0f, 9.0f, 0.3f},
+        {FXType::Splash, "particle_drop", nullptr, Color::FromHex(0xe8f7ff), Color::FromHex(0x9fd8ff, 0.0f), 16, 0.7f, 3.0f, 6.0f, 12.0f, 0.28f},
+        {FXType::Cannon, "particle_dot", nullptr, Color::FromHex(0xdddddd), Color::FromHex(0x888888, 0.0f), 12, 0.9f, 0.5f, 1.5f, -1.0f, 0.4f},
+        {FXType::CoinkCollect, "particle_star", SoundNames::COIN_COLLECT, Color::FromHex(0xffe066), Color::FromHex(0xffffff, 0.0f), 12, 0.5f, 1.5f, 3.5f, 0.0f, 0.28f},
     };
     Prefab* effectTemplates[] = {&em.basicImpactFX,   &em.melonImpactFX, &em.melonExplodeVFX, &em.crateExplodeVFX,
                                  &em.splashVFX,       &em.cannonVFX,     &em.coinkVFX};
-    for (int i = 0; i < 7; ++i) *effectTemplates[i] = EffectPrefab(effects[i], art.Sprite(effects[i].sprite, {0.3f, 0.3f}));
+    for (int i = 0; i < 7; ++i) {
+        AudioClipRef sound;
+        if (effects[i].sound != nullptr) {
+            sound = ctx.content.sounds.Find(effects[i].sound);
+            if (!sound) throw ContentError("sounds.json", std::string("sounds.") + effects[i].sound, "missing: an effect plays it");
+        }
+        *effectTemplates[i] = EffectPrefab(effects[i], art.Sprite(effects[i].sprite, {0.3f, 0.3f}), std::move(sound));
+    }
 
     const Tuning::Coin& coin = t.coin;
     const SpriteRef coinPicture = art.Sprite("coin", {0.8f, 0.8f});
@@ -173,7 +194,7 @@ void BuildPools(SceneContext& ctx, EntityManager& em) {
     em.smallMelonFXSize = t.pools.smallMelonFXSize;
     for (const char* name : SoundNames::SPLASHES)
         if (AudioClipRef clip = ctx.content.sounds.Find(name)) em.splashSounds.push_back(clip);
-    em.backgroundObjSlowdownCurve = AnimationCurve::EaseInOut(0.0f, 1.6f, 1.0f, 1.0f);
+    em.backgroundObjSlowdownCurve = t.pools.backgroundObjSlowdownCurve;
 }
 
 }  // namespace oink

@@ -10,14 +10,16 @@ const std::vector<std::string>& PlayedSoundNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n{GAME_START, CLOSE_MENU, OPEN_MENU,      SELECT,   OPTION_BLIP,
                                    LAUNCH,     NEW_HIGH_SCORE, APPLAUSE, MUSIC,    AMBIENCE,
-                                   PAUSE,      UNPAUSE,        COUNTDOWN_BEEP,     SEAGULL};
+                                   PAUSE,      UNPAUSE,        COUNTDOWN_BEEP,     SEAGULL,
+                                   BOAR_ROAR,  BOAR_ROAR_PEEK, BOAR_ROAR_BIG, BREACH_SPLASH, SPLASHING_SPLASH,
+                                   MELON_SMASH, CRATE_SMASH,   COIN_COLLECT};
         n.insert(n.end(), SPLASHES.begin(), SPLASHES.end());
         return n;
     }();
     return names;
 }
 
-SoundLibrary SoundLibrary::Read(const ContentNode& root, bool synthesize) {
+SoundLibrary SoundLibrary::Read(const ContentNode& root, bool synthesize, bool gameSounds) {
     static const std::vector<std::string> synths(SYNTHS.begin(), SYNTHS.end());
     SoundLibrary library;
     const ContentNode sounds = root["sounds"];
@@ -39,7 +41,7 @@ SoundLibrary SoundLibrary::Read(const ContentNode& root, bool synthesize) {
         library.clips[name] = std::make_shared<const AudioClip>(std::move(clip));
     }
     for (const std::string& name : PlayedSoundNames())
-        if (!library.clips.contains(name)) sounds.Fail("the sound \"" + name + "\" that the game plays is missing");
+        if (gameSounds && !library.clips.contains(name)) sounds.Fail("the sound \"" + name + "\" that the game plays is missing");
     return library;
 }
 

@@ -30,6 +30,14 @@ inline constexpr const char* PAUSE = "pause";
 inline constexpr const char* UNPAUSE = "unpause";
 inline constexpr const char* COUNTDOWN_BEEP = "countdownBeep";
 inline constexpr const char* SEAGULL = "seagull";
+inline constexpr const char* BOAR_ROAR = "boarRoar";
+inline constexpr const char* BOAR_ROAR_PEEK = "boarRoar2";
+inline constexpr const char* BOAR_ROAR_BIG = "boarRoar3";
+inline constexpr const char* BREACH_SPLASH = "breachSplash";
+inline constexpr const char* SPLASHING_SPLASH = "splashingSplash";
+inline constexpr const char* MELON_SMASH = "melonSmash";
+inline constexpr const char* CRATE_SMASH = "crateSmash";
+inline constexpr const char* COIN_COLLECT = "coinCollect";
 inline constexpr std::array<const char*, 3> SPLASHES{"splash1", "splash2", "splash3"};
 }  // namespace SoundNames
 
@@ -37,9 +45,9 @@ inline constexpr std::array<const char*, 3> SPLASHES{"splash1", "splash2", "spla
 [[nodiscard]] const std::vector<std::string>& PlayedSoundNames();
 
 /// The voices SynthesizeSound knows.
-inline constexpr std::array<const char*, 15> SYNTHS{"oink",  "squeal", "robot", "chime", "fanfare",
-                                                    "blip",  "thump",  "splash", "noise", "waves",
-                                                    "gull",  "beep",   "drop",  "music", "tone"};
+inline constexpr std::array<const char*, 21> SYNTHS{
+    "oink", "squeal", "robot", "chime", "fanfare", "blip",   "thump",   "splash", "noise", "waves", "gull",
+    "beep", "drop",   "music", "tone",  "roar",    "breach", "splashing", "squelch", "crack", "coin"};
 /// The longest sound: a clip costs 176 KB a second once synthesised.
 inline constexpr float MAX_SOUND_SECONDS = 30.0f;
 
@@ -54,8 +62,9 @@ class SoundLibrary {
 public:
     /// Reads the file; with synthesize false the clips carry their length but no samples. Every
     /// sound needs a known synth, a length up to MAX_SOUND_SECONDS and a pitch; every name of
-    /// PlayedSoundNames must be there. A fault throws ContentError naming the sound.
-    static SoundLibrary Read(const ContentNode& root, bool synthesize);
+    /// PlayedSoundNames must be there (unless gameSounds is false, for tools that look at any set
+    /// of sounds). A fault throws ContentError naming the sound.
+    static SoundLibrary Read(const ContentNode& root, bool synthesize, bool gameSounds = true);
 
     /// The clip with this name; an unknown name throws ContentError naming `where`.
     [[nodiscard]] AudioClipRef Get(std::string_view name, const ContentNode& where) const;

@@ -1,6 +1,9 @@
 // tuning.json to Tuning.
 #include "scene/Tuning.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "scene/ContentReader.h"
 
 namespace oink {
@@ -22,6 +25,7 @@ constexpr Range DENSITY{0.01f, 100.0f};
 constexpr Range SCALE{0.1f, 10.0f};
 constexpr Range CURVE_TIME{0.0f, 60.0f};
 constexpr Range CURVE_HEIGHT{-10.0f, 10.0f};
+constexpr std::size_t CANNONS = 5;
 
 const std::vector<std::string> DIFFICULTIES{"Baby", "Easy", "Medium", "Hard", "Hogwild"};
 
@@ -165,6 +169,7 @@ Tuning Tuning::Read(const ContentNode& root) {
     t.pools.bigMelonFXSize = p["bigMelonFXSize"].Vector3(FX_SIZE);
     t.pools.smallMelonFXSize = p["smallMelonFXSize"].Vector3(FX_SIZE);
     t.pools.defaultAudioSourceNumber = p["defaultAudioSourceNumber"].Integer(1, 64);
+    t.pools.backgroundObjSlowdownCurve = p["backgroundObjSlowdownCurve"].Curve(Range{0.0f, 10.0f}, Range{0.0f, 10.0f});
 
     const ContentNode e = root["enemy"];
     t.enemy.position = e["position"].Vector2(POSITION);
@@ -173,9 +178,10 @@ Tuning Tuning::Read(const ContentNode& root) {
     t.enemy.startingDifficulty = e["startingDifficulty"].OneOf(DIFFICULTIES);
     t.enemy.spawnSpots = ReadPoints(e["spawnSpots"], POSITION);
     t.enemy.muzzles = ReadPoints(e["muzzles"], OFFSET);
-    if (t.enemy.spawnSpots.empty()) e["spawnSpots"].Fail("needs at least one spot");
-    if (t.enemy.spawnSpots.size() > 16) e["spawnSpots"].Fail("must have at most 16 spots");
-    if (t.enemy.muzzles.size() != t.enemy.spawnSpots.size()) e["muzzles"].Fail("needs one muzzle per spawn spot");
+    if (t.enemy.spawnSpots.size() != CANNONS) e["spawnSpots"].Fail("needs one spot for each of the 5 cannons");
+    if (t.enemy.muzzles.size() != CANNONS) e["muzzles"].Fail("needs one muzzle for each of the 5 cannons");
+    t.enemy.pirateBobAnimation = e["pirateBobAnimation"].Curve(CURVE_TIME, CURVE_HEIGHT);
+    t.enemy.cannonAnimation = e["cannonAnimation"].Curve(CURVE_TIME, Range{0.0f, 10.0f});
 
     const ContentNode f = root["figures"];
     t.figures.fallSpeed = f["fallSpeed"].Number(SPEED);

@@ -71,14 +71,17 @@ struct Tuning {
         Vec2 splashOffset;
         Vec3 melonFXSize, bigMelonFXSize, smallMelonFXSize;
         int defaultAudioSourceNumber;
+        AnimationCurve backgroundObjSlowdownCurve;  // shapes every shot's rise
     } pools{};
     struct Enemy {
         Vec2 position;
         float initialWait;
         int difficultyIncrease;
-        std::string startingDifficulty;
-        std::vector<Vec2> spawnSpots;
-        std::vector<Vec2> muzzles;
+        std::string startingDifficulty;  // "Baby" .. "Hogwild"
+        std::vector<Vec2> spawnSpots;      // one per cannon, world units
+        std::vector<Vec2> muzzles;         // where each cannon's shot starts, world units at rest
+        AnimationCurve pirateBobAnimation;  // the ship's height over one bob
+        AnimationCurve cannonAnimation;     // a barrel's vertical scale over a shot
     } enemy{};
     struct Figures {
         float fallSpeed, fallSpin, riseSpeed;

@@ -1,8 +1,7 @@
-// The world half of the scene: camera rig, the play area's fixtures, the player's boat, the enemy
-// boat and the figures of a lost pig.
+// The world half of the scene: camera rig, the play area's fixtures, the player's boat and the
+// figures of a lost pig (the scenery and the enemy boat have their own parts).
 #include <string>
 
-#include "enemy/EnemyBoat.h"
 #include "environment/CameraShake.h"
 #include "flow/CameraMovement.h"
 #include "flow/Manager.h"
@@ -147,26 +146,6 @@ Boat& BuildBoat(SceneContext& ctx, Manager& manager) {
     manager.boat = &root;
     manager.boatScript = &boat;
     return boat;
-}
-
-EnemyBoat& BuildEnemyBoat(SceneContext& ctx) {
-    World& w = ctx.world;
-    const Tuning::Enemy& t = ctx.content.tuning.enemy;
-    Object& root = MakeChild(w, nullptr, "EnemyBoat", {t.position.x, t.position.y, 0.0f});
-    EnemyBoat& enemy = root.AddComponent<EnemyBoat>();
-    enemy.initialWait = t.initialWait;
-    enemy.difficultyIncrease = t.difficultyIncrease;
-    // Far off on the horizon, behind the back waves.
-    Object& hull = MakeChild(w, &root, "EnemyHull");
-    hull.GetTransform().SetLocalScale({0.62f, 0.62f, 1.0f});
-    AddSprite(hull, ctx.art.Sprite("enemy_boat", {5.2f, 2.6f}), Layers::BACKGROUND, 0);
-    Object& spots = MakeChild(w, nullptr, "SpawnSpots");
-    for (std::size_t i = 0; i < t.spawnSpots.size(); ++i) {
-        Object& spot = MakeChild(w, &spots, "SpawnSpot" + std::to_string(i),
-                                 {t.spawnSpots[i].x, t.spawnSpots[i].y, 0.0f});
-        enemy.spawnSpots.emplace_back(&spot);
-    }
-    return enemy;
 }
 
 void BuildFigures(SceneContext& ctx, Manager& manager) {

@@ -46,19 +46,26 @@ struct RunLine {
     int score = 0;
 };
 
-/// "run N: score S, melons M, crates C, coinks K", exactly.
+/// "run N: score S, melons M, crates C, coinks K, level L, time T s", exactly.
 RunLine ParseRunLine(const std::string& line) {
     RunLine r;
     int melons = 0;
     int crates = 0;
     int coinks = 0;
-    if (std::sscanf(line.c_str(), "run %d: score %d, melons %d, crates %d, coinks %d", &r.index, &r.score, &melons,
-                    &crates, &coinks) != 5)
+    char level[16] = {};
+    int seconds = 0;
+    int tenths = 0;
+    if (std::sscanf(line.c_str(), "run %d: score %d, melons %d, crates %d, coinks %d, level %15[A-Za-z], time %d.%d s",
+                    &r.index, &r.score, &melons, &crates, &coinks, level, &seconds, &tenths) != 8)
         return r;
     const std::string rebuilt = "run " + std::to_string(r.index) + ": score " + std::to_string(r.score) +
                                 ", melons " + std::to_string(melons) + ", crates " + std::to_string(crates) +
-                                ", coinks " + std::to_string(coinks);
-    r.valid = rebuilt == line && r.score >= 0 && melons >= 0 && crates >= 0 && coinks >= 0;
+                                ", coinks " + std::to_string(coinks) + ", level " + level + ", time " +
+                                std::to_string(seconds) + "." + std::to_string(tenths) + " s";
+    const std::string name = level;
+    const bool knownLevel = name == "Baby" || name == "Easy" || name == "Medium" || name == "Hard" || name == "Hogwild";
+    r.valid = rebuilt == line && r.score >= 0 && melons >= 0 && crates >= 0 && coinks >= 0 && knownLevel &&
+              seconds > 0 && tenths >= 0 && tenths <= 9;
     return r;
 }
 

@@ -29,6 +29,8 @@ EnvironmentManager& Scenery(GameHarness& h) { return *h.GetSession().Scene().env
 // A run in play at the given level whose pig floats where nothing can lose it.
 bool FloatingRunAt(GameHarness& h, ScenarioDifficulty level) {
     h.GetSession().Scene().enemy->debugStartingScenarioDifficulty = level;
+    // The enemy holds its fire for the whole test, so no shot knocks the floating pig out.
+    h.GetSession().Scene().enemy->initialWait = 3600.0f;
     if (!h.ReachMenu() || !h.StartRun() || !h.RunUntilState(State::GameStarted, 1.0)) return false;
     RigidBody& body = *h.PigInPlay()->PhysicsBody()->Rb();
     body.SetGravityScale(0.0f);

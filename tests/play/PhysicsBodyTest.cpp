@@ -119,7 +119,7 @@ struct Crash {
 Crash Collide(GameHarness& h, PhysicsBodyType lowerType, PhysicsBodyType upperType) {
     Crash c;
     PhysicsBody* lower = h.PutInPlay(lowerType, {3.0f, 8.0f, 0.0f});
-    PhysicsBody* upper = h.PutInPlay(upperType, {3.25f, 11.0f, 0.0f});
+    PhysicsBody* upper = h.PutInPlay(upperType, {3.1f, 11.0f, 0.0f});
     if (lower == nullptr || upper == nullptr) return c;
     lower->Rb()->SetVelocity({0.0f, 0.0f});
     upper->Rb()->SetVelocity({0.0f, -20.0f});

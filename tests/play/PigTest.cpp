@@ -2,6 +2,8 @@
 // figures that take over when it is lost.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -130,8 +132,9 @@ TEST(Pig, ABounceOffAFallingObjectScoresWithAHeavyImpact) {
         ASSERT_TRUE(h.RunUntil([&] { return !bounces.states.empty(); }, 2.0));
         EXPECT_EQ(h.GetManager().ScoreUI()->GetScore(), score + 1);
         EXPECT_EQ(Oinks(h), oinks + 1);
-        ASSERT_FALSE(h.Haptics().Fired().empty());
-        EXPECT_EQ(h.Haptics().Fired().front(), HapticKind::HeavyImpact);
+        // The object feels the hit too (a light impact), in the order the contact reaches them.
+        const auto& fired = h.Haptics().Fired();
+        EXPECT_EQ(std::count(fired.begin(), fired.end(), HapticKind::HeavyImpact), 1);
         EXPECT_TRUE(h.GetManager().CameraShake()->IsShaking());
     }
 }

@@ -13,7 +13,8 @@
 
 namespace oink {
 
-/// The content files with the text lists of text/, and with withArt the drawings of art/ too.
+/// The content files with the text lists of text/ and the scripts of scenarios/, and with withArt
+/// the drawings of art/ too.
 class ContentCopy {
 public:
     explicit ContentCopy(bool withArt = false) : folder(MakeTempFolder("oink-content-test")) {
@@ -22,6 +23,8 @@ public:
                 std::filesystem::copy_file(entry.path(), std::filesystem::path(folder) / entry.path().filename());
         std::filesystem::copy(std::filesystem::path(Content::DefaultFolder()) / "text",
                               std::filesystem::path(folder) / "text", std::filesystem::copy_options::recursive);
+        std::filesystem::copy(std::filesystem::path(Content::DefaultFolder()) / "scenarios",
+                              std::filesystem::path(folder) / "scenarios", std::filesystem::copy_options::recursive);
         if (withArt)
             std::filesystem::copy(std::filesystem::path(Content::DefaultFolder()) / "art",
                                   std::filesystem::path(folder) / "art");

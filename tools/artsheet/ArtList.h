@@ -28,6 +28,7 @@ inline constexpr auto ART_ITEMS = std::to_array<ArtItem>({
     {"boat", {3.0f, 1.5f}, ArtSpace::World},
     {"enemy_boat", {5.2f, 2.6f}, ArtSpace::World},
     {"boar", {1.6f, 1.6f}, ArtSpace::World},
+    {"cannon", {0.42f, 0.68f}, ArtSpace::World},
     {"melon", {1.0f, 1.0f}, ArtSpace::World},
     {"melon_damaged", {1.0f, 1.0f}, ArtSpace::World},
     {"melon_broken", {1.0f, 1.0f}, ArtSpace::World},

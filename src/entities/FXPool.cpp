@@ -1,0 +1,35 @@
+// Effects that are busy for exactly their duration, in scaled time.
+#include "entities/FXPool.h"
+
+#include "entities/EntityManager.h"
+#include "platform/particles/ParticleSystem.h"
+
+namespace oink {
+
+void FXPool::Awake() { isInUse.assign(particleSystems.size(), false); }
+
+void FXPool::PlayNewEffect(Vec3 position) {
+    // Effects set after creation get their flags here.
+    if (isInUse.size() < particleSystems.size()) isInUse.resize(particleSystems.size(), false);
+    for (std::size_t i = 0; i < particleSystems.size(); ++i) {
+        if (isInUse[i] || !particleSystems[i]) continue;
+        StartRoutine(PlayFX(i, position));
+        return;
+    }
+}
+
+Routine FXPool::PlayFX(std::size_t i, Vec3 position) {
+    ParticleSystem* effect = particleSystems[i].Get();
+    if (effect == nullptr) co_return;
+    effect->GetTransform().SetPosition(position);
+    isInUse[i] = true;
+    effect->Play();
+    if (optionalSFX)
+        if (EntityManager* em = EntityManager::Instance()) em->PlaySFX(optionalSFX, true, 0.8f, 1.2f);
+    const double duration = effect->duration;
+    co_await WaitForSeconds(duration);
+    if (ParticleSystem* still = particleSystems[i].Get()) still->Stop();
+    isInUse[i] = false;
+}
+
+}  // namespace oink

@@ -1,0 +1,77 @@
+// Dropped coins: one coin adds exactly one to the balance however many colliders touch it at once,
+// and flies to the counter, which shows the new balance when it arrives.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "coins/Coink.h"
+#include "entities/EntityManager.h"
+#include "flow/Manager.h"
+#include "harness/GameHarness.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/ui/Graphic.h"
+#include "play/Boat.h"
+#include "play/Pig.h"
+#include "save/SaveManager.h"
+
+namespace oink {
+namespace {
+
+using State = Manager::GameState;
+
+struct TouchCase {
+    const char* name;
+    bool pigToo;  // the pig sits on the coin as well as the boat
+};
+
+const TouchCase TOUCHES[] = {
+    {"the boat's deck, underside and pick-up area", false},
+    {"the boat and the pig in the same step", true},
+};
+
+TEST(Coin, OneCoinAddsExactlyOneCoinkWhateverTouchesItInOneStep) {
+    for (const TouchCase& c : TOUCHES) {
+        SCOPED_TRACE(c.name);
+        GameHarness h;
+        ASSERT_TRUE(h.ReachMenu() && h.StartRun() && h.RunUntilState(State::GameStarted, 1.0));
+        RigidBody& pig = *h.PigInPlay()->PhysicsBody()->Rb();
+        pig.SetGravityScale(0.0f);
+        GameHarness::Teleport(pig, {-4.2f, 14.0f});
+        const int before = h.GetSave().CurrentSaveFile().coinksValue;
+        Coink* coin = h.GetEntities().GetCoink();
+        ASSERT_NE(coin, nullptr);
+        const Ref<Coink> ref = coin;
+        coin->Activate({0.0f, 8.0f, 0.0f});
+        // Held over the boat's middle, where all its colliders overlap the coin the moment it
+        // becomes collectable.
+        ASSERT_TRUE(h.RunUntil([&] {
+            const Vec3 boat = h.GetBoat().GetTransform().Position();
+            ref->GetTransform().SetPosition({boat.x, boat.y, 0.0f});
+            if (c.pigToo) GameHarness::Teleport(pig, {boat.x, boat.y + 0.4f});
+            return ref->IsCollected();
+        }, 3.0));
+        h.Frames(3);
+        EXPECT_EQ(h.GetSave().CurrentSaveFile().coinksValue, before + 1);
+        // The counter shows the new balance once the coin arrives.
+        ASSERT_TRUE(h.RunUntil([&] { return !ref->IsInUse(); }, 1.0));
+        EXPECT_EQ(h.GetSave().CurrentSaveFile().coinksValue, before + 1);
+        const Text* counter = h.GetManager().coinkText.Get();
+        ASSERT_NE(counter, nullptr);
+        EXPECT_EQ(counter->text, std::to_string(before + 1));
+        EXPECT_FALSE(ref->IsCollected()) << "free for its next drop";
+    }
+}
+
+TEST(Coin, ACoinNobodyTouchesIsPutBackBelowTheScreen) {
+    GameHarness h;
+    ASSERT_TRUE(h.ReachMenu() && h.StartRun() && h.RunUntilState(State::GameStarted, 1.0));
+    Coink* coin = h.GetEntities().GetCoink();
+    ASSERT_NE(coin, nullptr);
+    coin->Activate({4.3f, 2.0f, 0.0f});
+    const Ref<Coink> ref = coin;
+    ASSERT_TRUE(h.RunUntil([&] { return !ref->IsInUse(); }, 8.0));
+    EXPECT_EQ(h.GetSave().CurrentSaveFile().coinksValue, 0);
+}
+
+}  // namespace
+}  // namespace oink
