@@ -208,7 +208,12 @@ void BuildTutorial(SceneContext& ctx, Manager& manager) {
     window.pointer = &AddImage(hand, ctx.art.UiSprite("hand", {160.0f, 160.0f}));
     window.pointer->raycastTarget = false;
     window.handPointer = window.pointer->sprite;
-    window.hoofPointer = window.pointer->sprite;
+    window.hoofPointer = ctx.art.UiSprite("hoof", {160.0f, 160.0f});
+    Object& badge = MakeUiAt(w, phone, "PhoneLogo", CENTER, {0.0f, 150.0f}, {60.0f, 60.0f});
+    window.hamPhoneLogo = &AddImage(badge, nullptr);
+    window.hamPhoneLogo->raycastTarget = false;
+    window.androidSprite = ctx.art.UiSprite("phone_logo_android", {60.0f, 60.0f});
+    window.iosSprite = ctx.art.UiSprite("phone_logo_ios", {60.0f, 60.0f});
     Label(w, first, "Hint", CENTER, tutorial::HINT_AT, tutorial::HINT_SIZE, "Hold to sail right,\nlet go to sail left.",
           52.0f);
     Label(w, second, "Hint", CENTER, {}, tutorial::HINT_SIZE, "Keep the pig bouncing!\nEvery bounce scores.", 52.0f);
