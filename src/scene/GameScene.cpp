@@ -21,6 +21,7 @@
 #include "scene/ArtLibrary.h"
 #include "scene/Builders.h"
 #include "scene/Content.h"
+#include "scene/KeyboardFrame.h"
 #include "scene/SceneryParts.h"
 #include "ui/TutorialWindow.h"
 #include "ui/UIScript.h"
@@ -102,6 +103,7 @@ GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) 
     scene.entities = &entities;
 
     BuildHud(ctx, manager, catalogue);
+    BuildKeyboardFrame(ctx);
     scene.ui = manager.uiScript;
     scene.tutorial = manager.tutorialWindow;
     scene.splash = world.FindFirst<CanvasFader>();

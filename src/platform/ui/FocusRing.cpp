@@ -11,15 +11,17 @@
 namespace oink {
 
 void FocusRing::Update() {
-    Graphic* look = GetObject().GetComponent<Graphic>();
     RectTransform* own = GetObject().GetComponent<RectTransform>();
     const Canvas* canvas = own != nullptr ? own->GetCanvas() : nullptr;
-    if (look == nullptr || canvas == nullptr) return;
+    if (canvas == nullptr) return;
     World& world = GetWorld();
     const Component* control = KeyboardNavigation::FocusShown(world) ? KeyboardNavigation::Focused(world) : nullptr;
     const RectTransform* target = control != nullptr ? control->GetObject().GetComponent<RectTransform>() : nullptr;
-    look->SetEnabled(target != nullptr);
-    if (target == nullptr) return;
+    const bool show = target != nullptr;
+    if (Graphic* look = GetObject().GetComponent<Graphic>(); look != nullptr && look->Enabled() != show) look->SetEnabled(show);
+    for (Transform* child : GetTransform().Children())
+        if (child->GetObject().ActiveSelf() != show) child->GetObject().SetActive(show);
+    if (!show) return;
     const int w = world.GetRender().ScreenWidth();
     const int h = world.GetRender().ScreenHeight();
     const float scale = canvas->ScaleFactor(w, h);

@@ -1,7 +1,8 @@
 // A frame drawn around the control the keyboard is on (KeyboardNavigation), so a player without
 // a touch screen sees what Enter will press. Put it on an element directly below a canvas that is
-// drawn in front of every screen, with a Graphic (an outline sprite); it follows the focused
-// control every frame and hides its graphic while the keyboard is not in use.
+// drawn in front of every screen; its look is a Graphic on the element, or children (four thin
+// bars stretched along its edges keep their width at any size). It follows the focused control
+// every frame and hides its look while the keyboard is not in use.
 #pragma once
 
 #include "platform/core/Component.h"
