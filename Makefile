@@ -2,6 +2,7 @@
 # Both install what is missing (tools/bootstrap.sh), configure and build first.
 
 BUILD   ?= build
+BUILD_WEB ?= build-web
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR  ?= OFF
 ARGS    ?=
@@ -9,7 +10,7 @@ ARGS    ?=
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all bootstrap configure build run test bench fuzz clean
+.PHONY: all bootstrap configure build run test bench fuzz clean web web-run web-test
 
 all: build
 
@@ -33,6 +34,19 @@ test: build
 bench: build
 	./$(BUILD)/bench/oinkahoy_bench $(ARGS)
 
+# The game in a browser: `make web` builds build-web/ (the libraries once, into a cache outside
+# the repository), `make web-run` serves it on localhost, `make web-test` plays it in headless
+# Chromium.
+web:
+	@bash tools/bootstrap.sh web
+	@BUILD_WEB=$(BUILD_WEB) JOBS=$(JOBS) WERROR=$(WERROR) bash tools/web/build.sh
+
+web-run: web
+	node tools/web/serve.mjs $(BUILD_WEB) $${PORT:-8080}
+
+web-test: web
+	@BUILD_WEB=$(BUILD_WEB) bash tools/web/test.sh
+
 fuzz: bootstrap
 	@if [ ! -f $(FUZZ_BUILD)/CMakeCache.txt ]; then \
 		cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++-14 -DOINK_FUZZ=ON -DOINK_TESTS=OFF -DOINK_BENCH=OFF; \
@@ -41,4 +55,4 @@ fuzz: bootstrap
 	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) build-asan $(FUZZ_BUILD)
+	rm -rf $(BUILD) build-asan $(FUZZ_BUILD) $(BUILD_WEB)

@@ -1,17 +1,16 @@
 // Command-line parsing: every flag is checked, and a bad one is reported by name.
 #include "app/Options.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "platform/math/CharConv.h"
 
 namespace oink {
 
 namespace {
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    return ParseWhole(text, out);
 }
 }  // namespace
 

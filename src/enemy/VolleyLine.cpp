@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/math/CharConv.h"
+
 namespace oink {
 
 namespace {
@@ -18,7 +20,7 @@ bool ParseWait(std::string_view line, double& seconds) {
     if (digits == end || (*digits != '.' && (*digits < '0' || *digits > '9'))) return false;
     if (*begin == '+') ++begin;
     double value = 0.0;
-    const auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::fixed);
+    const auto [stop, error] = FromCharsFixed(begin, end, value);
     if (error != std::errc{} || stop != end || !std::isfinite(value)) return false;
     seconds = value;
     return true;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/io/Files.h"
+#include "platform/math/CharConv.h"
 #include "scene/ContentReader.h"
 
 namespace oink {
@@ -61,7 +62,7 @@ public:
         const char* end = text.data() + text.size();
         if (*begin == '+') ++begin;  // from_chars takes a minus only
         double value = 0.0;
-        const auto [ptr, ec] = std::from_chars(begin, end, value);
+        const auto [ptr, ec] = FromChars(begin, end, value);
         if (ec != std::errc() || !std::isfinite(value)) return std::nullopt;
         at = static_cast<std::size_t>(ptr - text.data());
         return value;
@@ -140,7 +141,7 @@ bool PositiveLength(const char* text) {
     while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back())) != 0) rest.remove_suffix(1);
     if (rest.ends_with("px")) rest.remove_suffix(2);
     double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+    const auto [ptr, ec] = FromChars(rest.data(), rest.data() + rest.size(), value);
     return ec == std::errc() && ptr == rest.data() + rest.size() && std::isfinite(value) && value > 0.0;
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/io/Files.h"
+#include "platform/math/CharConv.h"
 
 namespace oink {
 
@@ -19,8 +20,7 @@ std::string NumberText(float value) {
     const float magnitude = std::fabs(value);
     const bool plain = magnitude == 0.0f || (magnitude >= 1e-4f && magnitude < 1e7f);
     char buffer[64];
-    const auto [end, ec] = plain ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
-                                 : std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto [end, ec] = ToChars(buffer, buffer + sizeof buffer, value, plain);
     return ec == std::errc() ? std::string(buffer, end) : std::to_string(value);
 }
 

@@ -43,8 +43,10 @@ struct Folder {
     std::string path;
 };
 
-// The game's start-up and then the end of one run after another, each written at once.
-[[noreturn]] void WriteLoop(const std::string& folder, int report) {
+// The game's start-up and then the end of one run after another, each written at once. With a
+// `ready` pipe the child says when its start-up is done, so kills land in the write loop however
+// slow the machine is.
+[[noreturn]] void WriteLoop(const std::string& folder, int report, int ready = -1) {
     LogCapture quiet;
     Services services;
     services.application = std::make_unique<Application>(folder, "1.0");
@@ -52,6 +54,7 @@ struct Folder {
     World world(WorldConfig{}, std::move(services));
     SaveManager& save = world.CreateObject("SaveManager").AddComponent<SaveManager>();
     world.Frame(1.0 / 60);
+    if (ready >= 0) (void)!::write(ready, "r", 1);
     for (bool first = true;; first = false) {
         save.UpdatePlayerProgress(7, 1, 1);
         if (first && report >= 0) {
@@ -66,9 +69,25 @@ struct Folder {
     }
 }
 
-pid_t StartChild(const std::string& folder, int report = -1) {
+/// A child in its write loop: returns once its start-up (the load and the tidying) is over.
+pid_t StartWritingChild(const std::string& folder) {
+    int ready[2];
+    if (::pipe(ready) != 0) return -1;
     const pid_t child = ::fork();
-    if (child == 0) WriteLoop(folder, report);
+    if (child == 0) {
+        ::close(ready[0]);
+        WriteLoop(folder, -1, ready[1]);
+    }
+    ::close(ready[1]);
+    pollfd wait{ready[0], POLLIN, 0};
+    char byte = 0;
+    if (child > 0 && (::poll(&wait, 1, 30000) != 1 || ::read(ready[0], &byte, 1) != 1)) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ::close(ready[0]);
+        return -1;
+    }
+    ::close(ready[0]);
     return child;
 }
 
@@ -86,8 +105,8 @@ TEST(SaveCrash, KilledAtRandomMomentsTheSaveIsAlwaysWholeAndNeverGoesBack) {
     int played = 0;
     int leftTemporaries = 0;
     for (int kill = 0; kill < KILLS; ++kill) {
-        const pid_t child = StartChild(folder.path);
-        ASSERT_GT(child, 0);
+        const pid_t child = StartWritingChild(folder.path);
+        ASSERT_GT(child, 0) << "kill " << kill << ": the child did not get through its start-up";
         ::usleep(static_cast<useconds_t>(delay(random)));
         Kill(child);
 
@@ -112,7 +131,8 @@ TEST(SaveCrash, KilledAtRandomMomentsTheSaveIsAlwaysWholeAndNeverGoesBack) {
     RecordProperty("kills_that_left_a_temporary_file", leftTemporaries);
 
     // One more start tidies what the last kill left and loads what it wrote.
-    const pid_t last = StartChild(folder.path);
+    const pid_t last = StartWritingChild(folder.path);
+    ASSERT_GT(last, 0);
     ::usleep(MAX_DELAY_MICROSECONDS * 10);
     Kill(last);
     SaveFile loaded;

@@ -10,10 +10,11 @@
 // first wait (g++ does not warn). A wait ends on the first frame at or after its time.
 #pragma once
 
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+
+#include "platform/core/Coroutine.h"
 
 namespace oink {
 
@@ -50,10 +51,10 @@ public:
         RoutineHandle awaited;
 
         Routine get_return_object() noexcept {
-            return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+            return Routine{CoroutineHandle<promise_type>::from_promise(*this)};
         }
-        std::suspend_always initial_suspend() const noexcept { return {}; }
-        std::suspend_always final_suspend() const noexcept { return {}; }
+        SuspendAlways initial_suspend() const noexcept { return {}; }
+        SuspendAlways final_suspend() const noexcept { return {}; }
         void return_void() const noexcept {}
         [[noreturn]] void unhandled_exception() const noexcept;
 
@@ -61,7 +62,7 @@ public:
         static void* operator new(std::size_t size);
         static void operator delete(void* ptr, std::size_t size) noexcept;
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = CoroutineHandle<promise_type>;
 
     Routine(Routine&& other) noexcept : handle(other.handle) { other.handle = nullptr; }
     Routine& operator=(Routine&&) = delete;

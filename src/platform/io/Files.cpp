@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/io/Log.h"
+#include "platform/io/Storage.h"
 
 namespace oink {
 
@@ -211,7 +212,8 @@ bool WriteAtomic(const std::string& path, std::string_view contents, std::string
     // moments could bring the old one back, which is no reason to report the write as lost.
     std::string syncError;
     if (!SyncFolder(ParentOf(path), &syncError)) Log::Line("Wrote " + path + " but " + syncError + ".");
-    return true;
+    // In a browser the folder is a copy in memory: the write is done once the storage has it.
+    return Storage::Flush(ParentOf(path), error);
 }
 
 int RemoveTemporaries(const std::string& path) {
@@ -233,10 +235,10 @@ int RemoveTemporaries(const std::string& path) {
     return removed;
 }
 
-bool Delete(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool Delete(const std::string& path) { return ::unlink(path.c_str()) == 0 && Storage::Flush(ParentOf(path)); }
 
 bool Rename(const std::string& from, const std::string& to, std::string* error) {
-    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    if (::rename(from.c_str(), to.c_str()) == 0) return Storage::Flush(ParentOf(to), error);
     Fail(error, "cannot rename " + from + " to " + to, errno);
     return false;
 }

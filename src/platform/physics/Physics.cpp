@@ -15,7 +15,11 @@
 // times a step; nothing here reads that profile. Debian's library calls its timer through the
 // dynamic symbol table, so these definitions in the executable take the place of its own and
 // the step reads no clock. (b2World::GetProfile then reports zeros.)
+#if defined(__linux__) || defined(__APPLE__)
 b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+#else
+b2Timer::b2Timer() {}  // the web build's b2Timer has no fields
+#endif
 void b2Timer::Reset() {}
 float b2Timer::GetMilliseconds() const { return 0.0f; }
 

@@ -349,10 +349,12 @@ bool SdlDisplay::PumpEvents(Input& input) {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll();
+                // A hidden or minimised window (a browser tab sent to the back) has lost focus too.
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
-                    e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                    input.ReleaseAll();
                     impl->focusLost = true;
+                }
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP: {

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
+
+#include "platform/math/CharConv.h"
 
 namespace oink {
 
@@ -20,8 +21,7 @@ bool ParseValue(std::string_view s, float& value, std::string_view& unit) {
     if (end == 0) return false;
     std::string_view number = s.substr(0, end);
     if (number.front() == '+') number.remove_prefix(1);
-    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (ec != std::errc() || ptr != number.data() + number.size()) return false;
+    if (!ParseWhole(number, value)) return false;
     unit = s.substr(end);
     return unit.empty() || unit == "%" || unit == "em" || unit == "px";
 }
