@@ -2,9 +2,8 @@
 // (a minimised window) would give not-a-number anchors: the fit waits until it has a height.
 #include "ui/SafeArea.h"
 
-#include <charconv>
-
 #include "platform/core/World.h"
+#include "platform/math/CharConv.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -15,7 +14,7 @@ namespace {
 // A number in its shortest form: 100, 12.5.
 std::string Number(float value) {
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result = ToChars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
 
