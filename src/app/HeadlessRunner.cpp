@@ -27,7 +27,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
         err << "oinkahoy: " << error << "\n";
         return 1;
     }
-    RunDriver driver(*session, options, out);
+    RunDriver driver(*session, options, out, err);
     // Wall-clock time only measures how fast the run went; the game never sees it.
     const auto started = std::chrono::steady_clock::now();
     double gameSeconds = 0.0;

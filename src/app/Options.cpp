@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "app/ScreenShow.h"
 #include "platform/math/CharConv.h"
 
 namespace oink {
@@ -15,6 +16,9 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 std::string UsageText() {
+    std::string screens;
+    for (const ShowableScreen& screen : ShowableScreens())
+        screens += "                        " + std::string(screen.name) + ": " + std::string(screen.description) + "\n";
     return "usage: oinkahoy [options]\n"
            "  --headless          no window or sound device; fixed 1/60 s frames as fast as possible\n"
            "  --autoplay          the built-in pilot plays\n"
@@ -27,17 +31,13 @@ std::string UsageText() {
            "  --screenshot FILE   save a PNG of the frame after --at seconds of game time and exit\n"
            "  --at S              when to take the screenshot (default 0)\n"
            "  --size WxH          the window, or a --headless screenshot, in pixels (default 1080x2340 offscreen)\n"
-           "  --show NAME         open a screen by itself: pause (pauses the first run as soon as it is in play)\n"
+           "  --show NAME         open a screen by itself, one of:\n" +
+           screens +
            "  --offline           as if no network were reachable\n"
            "  --no-save           with --headless: read the save but never write it, so the run can share\n"
            "                      a data folder that another copy of the game is using\n"
            "  --version           print the version and exit\n"
            "  --help              this text\n";
-}
-
-const std::vector<std::string>& ShowableScreens() {
-    static const std::vector<std::string> screens{"pause"};
-    return screens;
 }
 
 bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -114,13 +114,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
             o.height = h;
         } else if (a == "--show") {
             if (!value(v)) return false;
-            bool known = false;
             std::string names;
-            for (const std::string& screen : ShowableScreens()) {
-                known = known || screen == v;
-                names += (names.empty() ? "" : ", ") + screen;
-            }
-            if (!known) {
+            for (const ShowableScreen& screen : ShowableScreens())
+                names += (names.empty() ? "" : ", ") + std::string(screen.name);
+            if (FindShowableScreen(v) == nullptr) {
                 error = "--show does not know the screen \"" + v + "\" (it knows: " + names + ")";
                 return false;
             }

@@ -21,7 +21,7 @@ struct Options {
     double screenshotAt = 0.0;
     int width = 0;                       // --size: the window (or offscreen screenshot) in pixels; 0 default
     int height = 0;
-    std::optional<std::string> show;     // a screen to open by itself: "pause"
+    std::optional<std::string> show;     // a screen to open by itself (ScreenShow.h)
     bool offline = false;
     bool noSave = false;                 // headless only: read the save, never write it, take no lock
     bool help = false;
@@ -31,7 +31,5 @@ struct Options {
 /// Parses argv; on a bad argument returns false with a message naming it.
 [[nodiscard]] bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error);
 [[nodiscard]] std::string UsageText();
-/// The screens --show can open.
-[[nodiscard]] const std::vector<std::string>& ShowableScreens();
 
 }  // namespace oink

@@ -5,13 +5,15 @@
 
 #include "app/Options.h"
 #include "app/Session.h"
-#include "flow/Manager.h"
 
 namespace oink {
 
-RunDriver::RunDriver(Session& s, const Options& o, std::ostream& output)
-    : session(s), options(o), out(output), pilot(o.seed.value_or(0) + 1, o.pilotSkill),
-      wantedRuns(o.runs ? *o.runs : (o.headless && !o.screenshot ? 1 : 0)) {}
+RunDriver::RunDriver(Session& s, const Options& o, std::ostream& output, std::ostream& errors)
+    : session(s), options(o), out(output), err(errors), pilot(o.seed.value_or(0) + 1, o.pilotSkill),
+      wantedRuns(o.runs ? *o.runs : (o.headless && !o.screenshot ? 1 : 0)) {
+    if (o.show)
+        if (const ShowableScreen* screen = FindShowableScreen(*o.show)) show.emplace(*screen);
+}
 
 void RunDriver::Frame(double dt) {
     if (options.autoplay) {
@@ -20,13 +22,8 @@ void RunDriver::Frame(double dt) {
         pilot.Step(session);
     }
     session.Frame(dt);
+    if (show) show->Frame(session, err);
     if (auto run = tracker.Observe(session)) out << run->Line() << std::endl;
-    // --show pause: the first run pauses as soon as it is in play, and stays paused.
-    if (options.show == "pause" && !shownPause)
-        if (Manager* manager = session.Scene().manager.Get(); manager != nullptr && manager->GS() == Manager::GameState::GameStarted) {
-            manager->PauseGame();
-            shownPause = true;
-        }
 }
 
 bool RunDriver::RunsDone() const { return wantedRuns > 0 && tracker.FinishedRuns() >= wantedRuns; }

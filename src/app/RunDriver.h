@@ -1,11 +1,13 @@
 // The part of every runner's loop that is the same: the pilot's input (with --autoplay), one
-// frame of the session, and a line for each finished run.
+// frame of the session, a line for each finished run, and the screen of --show once it can open.
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 
 #include "app/Autopilot.h"
 #include "app/RunTracker.h"
+#include "app/ScreenShow.h"
 
 namespace oink {
 
@@ -14,7 +16,8 @@ class Session;
 
 class RunDriver {
 public:
-    RunDriver(Session& session, const Options& options, std::ostream& out);
+    /// Run lines go to out, notes (a screen that cannot show all it should) to err.
+    RunDriver(Session& session, const Options& options, std::ostream& out, std::ostream& err);
 
     /// One frame of dt seconds; prints the run that ended in it.
     void Frame(double dt);
@@ -26,10 +29,11 @@ private:
     Session& session;
     const Options& options;
     std::ostream& out;
+    std::ostream& err;
     Autopilot pilot;
+    std::optional<ScreenShow> show;
     RunTracker tracker;
     int wantedRuns;  // 0: no limit
-    bool shownPause = false;
 };
 
 }  // namespace oink

@@ -62,7 +62,7 @@ int DrawHeadlessScreenshot(const Options& options, std::ostream& out, std::ostre
         err << "oinkahoy: " << error << "\n";
         return 1;
     }
-    RunDriver driver(*session, options, out);
+    RunDriver driver(*session, options, out, err);
     double clock = 0.0;
     while (clock + 1e-9 < options.screenshotAt) {
         driver.Frame(FIXED_FRAME);
@@ -114,7 +114,7 @@ int RunWindowed(const Options& options, std::ostream& out, std::ostream& err) {
         return 1;
     }
 
-    RunDriver driver(*session, options, out);
+    RunDriver driver(*session, options, out, err);
     std::vector<double> frameTimes;
     frameTimes.reserve(60 * 600);
     using Clock = std::chrono::steady_clock;

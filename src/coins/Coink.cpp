@@ -3,6 +3,7 @@
 #include "coins/Coink.h"
 
 #include "entities/EntityManager.h"
+#include "flow/AnimatorParameters.h"
 #include "flow/Manager.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
@@ -20,7 +21,7 @@ void Coink::Awake() {
 
 void Coink::Activate(Vec3 position) {
     if (Object* trail = trailObject.Get()) trail->SetActive(true);
-    if (Animator* a = animator.Get()) a->ResetTrigger("Reset");
+    if (Animator* a = animator.Get()) a->ResetTrigger(AnimParams::RESET);
     GetTransform().SetPosition(position);
     initialSpawnPos = position;
     isInUse = true;
@@ -38,11 +39,11 @@ Routine Coink::InitialRise() {
         f += GetTime().DeltaTime();
     }
     falling = true;
-    if (Animator* a = animator.Get()) a->SetTrigger("Release");
+    if (Animator* a = animator.Get()) a->SetTrigger(AnimParams::RELEASE);
     // Real time: a paused game still lets the coin become collectable.
     co_await WaitForSecondsRealtime(0.3);
     if (Collider* t = pigTrigger.Get()) t->SetEnabled(true);
-    if (Animator* a = animator.Get()) a->ResetTrigger("Release");
+    if (Animator* a = animator.Get()) a->ResetTrigger(AnimParams::RELEASE);
     currentAnimationRoutine.Clear();
 }
 
@@ -60,7 +61,7 @@ Routine Coink::AnimateToCoinkCounter() {
     if (Collider* t = pigTrigger.Get()) t->SetEnabled(false);
     if (EntityManager* em = EntityManager::Instance())
         em->PlayVFX(FXType::CoinkCollect, GetTransform().Position(), false, PhysicsBodyType::Crate);
-    if (Animator* a = animator.Get()) a->SetTrigger("Collected");
+    if (Animator* a = animator.Get()) a->SetTrigger(AnimParams::COLLECTED);
     collectedPosition = GetTransform().Position();
     float f = 0.0f;
     while (f <= 1.0f) {
@@ -83,8 +84,8 @@ void Coink::Deactivate() {
     currentAnimationRoutine.Clear();
     if (Object* trail = trailObject.Get()) trail->SetActive(false);
     if (Animator* a = animator.Get()) {
-        a->SetTrigger("Reset");
-        a->ResetTrigger("Collected");
+        a->SetTrigger(AnimParams::RESET);
+        a->ResetTrigger(AnimParams::COLLECTED);
     }
     if (Collider* t = pigTrigger.Get()) t->SetEnabled(false);
     const Object* marker = Manager::Instance().Offscreen();
@@ -102,6 +103,12 @@ void Coink::Update() {
         GetTransform().SetPosition({p.x, p.y - fallSpeed * GetTime().DeltaTime(), p.z});
     }
     if (isInUse && GetTransform().Position().y < -9.0f) Deactivate();
+}
+
+void Coink::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(pigTrigger, "pigTrigger");
+    out.Need(animator, "animator");
+    out.Need(trailObject, "trailObject");
 }
 
 }  // namespace oink

@@ -6,13 +6,14 @@
 #include "platform/core/Ref.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/Vector.h"
+#include "platform/wiring/ReferenceCheck.h"
 
 namespace oink {
 
 class Collider;
 class Animator;
 
-class Coink : public Component {
+class Coink : public Component, public WiredComponent {
 public:
     static constexpr float LERPY_OFFSET = 1.15f;
 
@@ -38,6 +39,8 @@ public:
     void Deactivate();
     Routine InitialRise();
     Routine AnimateToCoinkCounter();
+
+    void ListEmptyReferences(ReferenceList& out) const override;
 
 protected:
     void Awake() override;

@@ -276,4 +276,34 @@ void EnemyBoat::StopAllFX(const std::vector<Ref<ParticleSystem>>& effects) {
         if (ParticleSystem* ps = fx.Get()) ps->Stop();
 }
 
+void EnemyBoat::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(tutorial1, "tutorial1");
+    out.Need(tutorial2, "tutorial2");
+    out.Need(!babyScenarios.empty(), "babyScenarios");
+    out.Need(!easyScenarios.empty(), "easyScenarios");
+    out.Need(!mediumScenarios.empty(), "mediumScenarios");
+    out.Need(!hardScenarios.empty(), "hardScenarios");
+    out.Need(!hogwildScenarios.empty(), "hogwildScenarios");
+    out.Need(boarRoar, "boarRoar");
+    out.Need(boarRoar2, "boarRoar2");
+    out.Need(boarRoar3, "boarRoar3");
+    out.Need(breachSplashSound, "breachSplashSound");
+    out.Need(splashingSplashSound, "splashingSplashSound");
+    out.NeedList(breachingSplash, "breachingSplash");
+    out.NeedList(jumpDrip, "jumpDrip");
+    out.NeedList(splashingSplash, "splashingSplash");
+    out.NeedList(boarWake, "boarWake");
+    out.NeedList(breachSplashFinal, "breachSplashFinal");
+    out.NeedList(splashingSplashFinal, "splashingSplashFinal");
+    out.Need(boarAnimator, "boarAnimator");
+    // Entry i of each list belongs to cannon i.
+    out.Need(static_cast<int>(cannonBarrels.size()) == CANNON_COUNT, "cannonBarrels");
+    out.NeedEach(cannonBarrels, "cannonBarrels");
+    out.Need(static_cast<int>(cannonSmokes.size()) == CANNON_COUNT, "cannonSmokes");
+    out.NeedEach(cannonSmokes, "cannonSmokes");
+    out.Need(static_cast<int>(spawnSpots.size()) == CANNON_COUNT, "spawnSpots");
+    out.NeedEach(spawnSpots, "spawnSpots");
+    out.Need(pirateBobSprite, "pirateBobSprite");
+}
+
 }  // namespace oink

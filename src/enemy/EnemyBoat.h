@@ -14,6 +14,7 @@
 #include "platform/core/Ref.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/Vector.h"
+#include "platform/wiring/ReferenceCheck.h"
 
 namespace oink {
 
@@ -21,7 +22,7 @@ class Animator;
 class ParticleSystem;
 class BackgroundObject;
 
-class EnemyBoat : public Component {
+class EnemyBoat : public Component, public WiredComponent {
 public:
     static constexpr int CANNON_COUNT = VolleyAction::CANNONS;
     // The boar's animation parameters.
@@ -90,6 +91,8 @@ public:
     void ResetBoarPos();
     static void PlayAllFX(const std::vector<Ref<ParticleSystem>>& effects);
     static void StopAllFX(const std::vector<Ref<ParticleSystem>>& effects);
+
+    void ListEmptyReferences(ReferenceList& out) const override;
 
 protected:
     void Awake() override;

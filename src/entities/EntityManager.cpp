@@ -4,6 +4,7 @@
 
 #include "coins/Coink.h"
 #include "entities/BackgroundObject.h"
+#include "entities/SoundPlayer.h"
 #include "flow/Manager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Singleton.h"
@@ -23,7 +24,6 @@ EntityManager* EntityManager::Instance() { return RegisteredSingleton<EntityMana
 void EntityManager::Start() {
     // The last manager to start is the registered one; the scene holds one.
     RegisterSingleton(*this);
-    StartRoutine(SpawnAudioSourcesAsync());
     StartRoutine(PrewarmVFX());
     SetOinks();
 }
@@ -254,34 +254,7 @@ Routine EntityManager::PrewarmVFX() {
 // ---- Sounds and oinks ----
 
 void EntityManager::PlaySFX(const AudioClipRef& sound, bool randomPitch, float minPitch, float maxPitch) {
-    if (!SaveManager::Instance().CurrentSaveFile().SFXOn) return;
-    AudioSource* source = nullptr;
-    for (const Ref<AudioSource>& s : audioSources) {
-        if (s && !s->IsPlaying()) {
-            source = s.Get();
-            break;
-        }
-    }
-    bool isNew = false;
-    if (source == nullptr) {
-        if (!audioSourceTemplate) return;
-        Object& made = GetWorld().Instantiate(audioSourceTemplate, OffscreenPosition(), 0.0f);
-        source = made.GetComponent<AudioSource>();
-        if (source == nullptr) return;
-        isNew = true;
-    }
-    source->pitch = randomPitch ? GetWorld().GetRandom().Range(minPitch, maxPitch) : 1.0f;
-    if (sound) source->PlayOneShot(sound);
-    if (isNew) audioSources.emplace_back(source);
-}
-
-Routine EntityManager::SpawnAudioSourcesAsync() {
-    for (int i = 0; i < defaultAudioSourceNumber && audioSourceTemplate; ++i) {
-        Object& made = GetWorld().Instantiate(audioSourceTemplate, OffscreenPosition(), 0.0f);
-        if (AudioSource* s = made.GetComponent<AudioSource>()) audioSources.emplace_back(s);
-        co_await WaitForFrame();
-    }
-    if (AudioSource* a = ambience.Get(); a != nullptr && SaveManager::Instance().CurrentSaveFile().SFXOn) a->Play();
+    if (SoundPlayer* player = soundPlayer.Get()) player->PlaySFX(sound, randomPitch, minPitch, maxPitch);
 }
 
 void EntityManager::SetOinks() {
@@ -294,7 +267,9 @@ void EntityManager::SetOinks() {
         const Rarity r = pig->Rarity();
         const bool own = (save.GetPigRank(pig->PigID()) != 1 && save.GetPigData(pig->PigID()).oinkOn) ||
                          r == Rarity::PurchaseOnly || r == Rarity::NoRanks;
-        pig->SetOink(own ? GetOinkObjectByPigID(pig->PigID()) : oinkList->oinks[0]);
+        // A pig in no set of its own (the starting pigs are in none) keeps the default set.
+        OinkRef set = own ? GetOinkObjectByPigID(pig->PigID()) : nullptr;
+        pig->SetOink(set ? std::move(set) : oinkList->oinks[0]);
     }
 }
 
@@ -312,7 +287,8 @@ AudioClipRef EntityManager::GetOinkByPigID(std::string_view id) const {
         for (const std::string& pigId : set->pigIDs)
             if (pigId == id) return set->oinks.empty() ? nullptr : set->oinks[0];
     }
-    return nullptr;
+    // Listed in no set: the default set's oink rather than silence.
+    return fallback && !fallback->oinks.empty() ? fallback->oinks[0] : nullptr;
 }
 
 OinkRef EntityManager::GetOinkObjectByPigID(std::string_view id) const {
@@ -323,6 +299,29 @@ OinkRef EntityManager::GetOinkObjectByPigID(std::string_view id) const {
             if (pigId == id) return set;
     }
     return nullptr;
+}
+
+void EntityManager::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(pigList, "pigList");
+    out.Need(oinkList && !oinkList->oinks.empty(), "oinkList");
+    out.Need(melonTemplate, "melonTemplate");
+    out.Need(crateTemplate, "crateTemplate");
+    out.Need(smallMelonTemplate, "smallMelonTemplate");
+    out.Need(bigMelonTemplate, "bigMelonTemplate");
+    out.Need(backgroundMelonTemplate, "backgroundMelonTemplate");
+    out.Need(backgroundCrateTemplate, "backgroundCrateTemplate");
+    out.Need(backgroundSmallMelonTemplate, "backgroundSmallMelonTemplate");
+    out.Need(backgroundBigMelonTemplate, "backgroundBigMelonTemplate");
+    out.Need(basicImpactFX, "basicImpactFX");
+    out.Need(melonImpactFX, "melonImpactFX");
+    out.Need(melonExplodeVFX, "melonExplodeVFX");
+    out.Need(crateExplodeVFX, "crateExplodeVFX");
+    out.Need(splashVFX, "splashVFX");
+    out.Need(cannonVFX, "cannonVFX");
+    out.Need(coinkVFX, "coinkVFX");
+    out.Need(coinkTemplate, "coinkTemplate");
+    out.Need(soundPlayer, "soundPlayer");
+    out.NeedList(splashSounds, "splashSounds");
 }
 
 }  // namespace oink

@@ -1,6 +1,6 @@
 // The one owner of everything a run makes again and again: falling bodies, background shots,
-// coins, effects and audio sources. Nothing pooled is destroyed in play; it is parked and handed
-// out again. Also the game's sound player and oink lookup.
+// coins and effects. Nothing pooled is destroyed in play; it is parked and handed out again. Also
+// the pigs' oink sets. Sounds play through the sound player (SoundPlayer), which it holds.
 #pragma once
 
 #include <memory>
@@ -16,6 +16,7 @@
 #include "platform/core/RefList.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/Vector.h"
+#include "platform/wiring/ReferenceCheck.h"
 #include "play/PhysicsBody.h"
 
 namespace oink {
@@ -23,6 +24,7 @@ namespace oink {
 class BackgroundObject;
 class Coink;
 class AudioSource;
+class SoundPlayer;
 
 /// One reported bounce: the body that bounced and the one it bounced off (none for the boat).
 struct VFXRequest {
@@ -33,7 +35,7 @@ struct VFXRequest {
     Ref<PhysicsBody> bodyB;
 };
 
-class EntityManager : public Component {
+class EntityManager : public Component, public WiredComponent {
 public:
     // Set with the scene.
     PigIDListRef pigList;
@@ -46,11 +48,9 @@ public:
     Vec3 bigMelonFXSize{1.0f, 1.0f, 1.0f};
     Vec3 smallMelonFXSize{0.4f, 0.4f, 0.4f};
     Prefab coinkTemplate;
-    Prefab audioSourceTemplate;
-    int defaultAudioSourceNumber = 8;
+    Ref<SoundPlayer> soundPlayer;
     std::vector<AudioClipRef> splashSounds;
     AnimationCurve backgroundObjSlowdownCurve = AnimationCurve::Constant(1.0f);
-    Ref<AudioSource> ambience;
 
     /// The registered manager (set on its first frame), or nullptr.
     [[nodiscard]] static EntityManager* Instance();
@@ -64,9 +64,7 @@ public:
     [[nodiscard]] RefList<BackgroundObject>& BackgroundObjectsInUse() { return backgroundObjectsInUse; }
     [[nodiscard]] RefList<Coink>& Coinks() { return coinks; }
     [[nodiscard]] RefList<FXObject>& FXObjects() { return fxObjects; }
-    [[nodiscard]] RefList<AudioSource>& AudioSources() { return audioSources; }
     [[nodiscard]] const std::vector<oink::VFXRequest>& VFXRequests() const { return vfxRequests; }
-    [[nodiscard]] AudioSource* Ambience() const { return ambience.Get(); }
 
     // Pools. What the getters hand out is not in use yet: its own Initialize/Activate puts it in play.
     PhysicsBody* GetMelon();
@@ -92,6 +90,7 @@ public:
     FXObject* GetVFX(FXType type, Vec3 position, PhysicsBodyType physicsBodyType);
 
     // Sounds and oinks.
+    /// The sound player's PlaySFX (SoundPlayer.h), where the game's rules name it.
     void PlaySFX(const AudioClipRef& sound, bool randomPitch, float minPitch, float maxPitch);
     void SetOinks();
     [[nodiscard]] AudioClipRef GetOinkByPigID(std::string_view id) const;
@@ -99,6 +98,8 @@ public:
 
     /// After the game controller's first frame, which initialises the catalogue that SetOinks reads.
     [[nodiscard]] int ExecutionOrder() const override { return 10; }
+
+    void ListEmptyReferences(ReferenceList& out) const override;
 
 protected:
     void Start() override;
@@ -110,7 +111,6 @@ private:
     [[nodiscard]] Vec3 EffectScale(PhysicsBodyType type) const;
     void ProcessVFXRequests();
     Routine HitPigSlowdownRoutine();
-    Routine SpawnAudioSourcesAsync();
     Routine PrewarmVFX();
     [[nodiscard]] Vec3 OffscreenPosition() const;
 
@@ -121,7 +121,6 @@ private:
     RefList<Coink> coinks;
     std::vector<oink::VFXRequest> vfxRequests;
     RefList<FXObject> fxObjects;
-    RefList<AudioSource> audioSources;
 };
 
 }  // namespace oink

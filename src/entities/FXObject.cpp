@@ -3,6 +3,7 @@
 #include "entities/FXObject.h"
 
 #include "entities/EntityManager.h"
+#include "entities/SoundPlayer.h"
 #include "platform/particles/ParticleSystem.h"
 
 namespace oink {
@@ -26,7 +27,7 @@ void FXObject::StartEffect() {
 void FXObject::Play() {
     StartEffect();
     if (sfx)
-        if (EntityManager* em = EntityManager::Instance()) em->PlaySFX(sfx, false, 0.8f, 1.2f);
+        if (SoundPlayer* sounds = SoundPlayer::Instance()) sounds->PlaySFX(sfx, false, 0.8f, 1.2f);
 }
 
 void FXObject::PlaySilent() { StartEffect(); }
@@ -34,6 +35,10 @@ void FXObject::PlaySilent() { StartEffect(); }
 Routine FXObject::StopAfterDuration() {
     co_await WaitForSeconds(particleDuration);
     if (ParticleSystem* ps = particle.Get()) ps->Stop();
+}
+
+void FXObject::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(particle, "particle");
 }
 
 }  // namespace oink

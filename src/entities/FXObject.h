@@ -7,6 +7,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/wiring/ReferenceCheck.h"
 
 namespace oink {
 
@@ -14,7 +15,7 @@ class ParticleSystem;
 
 enum class FXType { BasicImpact = 0, MelonImpact = 1, MelonExplosion = 2, CrateExplosion = 3, Splash = 4, Cannon = 5, CoinkCollect = 6 };
 
-class FXObject : public Component {
+class FXObject : public Component, public WiredComponent {
 public:
     std::function<void()> OnInit;
     std::function<void()> OnUnInit;
@@ -30,6 +31,8 @@ public:
 
     void Play();
     void PlaySilent();
+
+    void ListEmptyReferences(ReferenceList& out) const override;
 
 protected:
     void Awake() override;

@@ -1,7 +1,7 @@
 // Effects that are busy for exactly their duration, in scaled time.
 #include "entities/FXPool.h"
 
-#include "entities/EntityManager.h"
+#include "entities/SoundPlayer.h"
 #include "platform/particles/ParticleSystem.h"
 
 namespace oink {
@@ -25,11 +25,15 @@ Routine FXPool::PlayFX(std::size_t i, Vec3 position) {
     isInUse[i] = true;
     effect->Play();
     if (optionalSFX)
-        if (EntityManager* em = EntityManager::Instance()) em->PlaySFX(optionalSFX, true, 0.8f, 1.2f);
+        if (SoundPlayer* sounds = SoundPlayer::Instance()) sounds->PlaySFX(optionalSFX, true, 0.8f, 1.2f);
     const double duration = effect->duration;
     co_await WaitForSeconds(duration);
     if (ParticleSystem* still = particleSystems[i].Get()) still->Stop();
     isInUse[i] = false;
+}
+
+void FXPool::ListEmptyReferences(ReferenceList& out) const {
+    out.NeedList(particleSystems, "particleSystems");
 }
 
 }  // namespace oink

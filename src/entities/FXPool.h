@@ -8,12 +8,13 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector.h"
+#include "platform/wiring/ReferenceCheck.h"
 
 namespace oink {
 
 class ParticleSystem;
 
-class FXPool : public Component {
+class FXPool : public Component, public WiredComponent {
 public:
     // Set with the scene.
     std::vector<Ref<ParticleSystem>> particleSystems;
@@ -22,6 +23,8 @@ public:
     /// Plays the first free effect at a world position; nothing when all are in use.
     void PlayNewEffect(Vec3 position);
     [[nodiscard]] bool IsInUse(std::size_t i) const { return i < isInUse.size() && isInUse[i]; }
+
+    void ListEmptyReferences(ReferenceList& out) const override;
 
 protected:
     void Awake() override;

@@ -1,7 +1,7 @@
 // Picking one oink of a set.
 #include "entities/Oink.h"
 
-#include "entities/EntityManager.h"
+#include "entities/SoundPlayer.h"
 #include "platform/core/World.h"
 #include "platform/math/Random.h"
 
@@ -20,7 +20,7 @@ void Oink::MakeOink() const {
     } else {
         sound = oinks[static_cast<std::size_t>(random.Range(0, static_cast<int>(oinks.size())))];
     }
-    if (EntityManager* em = EntityManager::Instance()) em->PlaySFX(sound, true, minCustomPitchRange, maxCustomPitchRange);
+    if (SoundPlayer* sounds = SoundPlayer::Instance()) sounds->PlaySFX(sound, true, minCustomPitchRange, maxCustomPitchRange);
 }
 
 }  // namespace oink

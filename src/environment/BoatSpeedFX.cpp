@@ -33,4 +33,10 @@ void BoatSpeedFX::Update() {
     SetRate(waterSpray, speedMultiplier * ClampSpeed(v, SPRAY_MIN_SPEED, sprayMaxEmissionRate));
 }
 
+void BoatSpeedFX::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(waterFoam, "waterFoam");
+    out.Need(waterBase, "waterBase");
+    out.Need(waterSpray, "waterSpray");
+}
+
 }  // namespace oink

@@ -4,13 +4,14 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/wiring/ReferenceCheck.h"
 
 namespace oink {
 
 class Boat;
 class ParticleSystem;
 
-class BoatSpeedFX : public Component {
+class BoatSpeedFX : public Component, public WiredComponent {
 public:
     /// The lowest speed terms of the rates, world units per second: at or above the threshold
     /// foam and base water emit at least 8 x speedMultiplier particles a second, spray 5 x.
@@ -28,6 +29,8 @@ public:
 
     /// The length of the boat's velocity, world units per second.
     [[nodiscard]] float boatSpeed() const;
+
+    void ListEmptyReferences(ReferenceList& out) const override;
 
 protected:
     void Awake() override;

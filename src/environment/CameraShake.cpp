@@ -32,4 +32,8 @@ Routine CameraShake::ShakeRoutine(float duration) {
     shakeRoutine.Clear();
 }
 
+void CameraShake::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(camTransform, "camTransform");
+}
+
 }  // namespace oink

@@ -5,10 +5,11 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector.h"
+#include "platform/wiring/ReferenceCheck.h"
 
 namespace oink {
 
-class CameraShake : public Component {
+class CameraShake : public Component, public WiredComponent {
 public:
     // Set with the scene.
     Ref<Object> camTransform;
@@ -18,6 +19,8 @@ public:
     [[nodiscard]] bool IsShaking() const { return shakeRoutine.IsRunning(); }
     [[nodiscard]] bool Busy() const { return busy; }
     [[nodiscard]] Vec3 OriginalPos() const { return originalPos; }
+
+    void ListEmptyReferences(ReferenceList& out) const override;
 
 protected:
     void OnEnable() override;

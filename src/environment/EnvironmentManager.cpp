@@ -5,7 +5,8 @@
 #include <numbers>
 
 #include "enemy/EnemyBoat.h"
-#include "entities/EntityManager.h"
+#include "entities/SoundPlayer.h"
+#include "flow/AnimatorParameters.h"
 #include "flow/Manager.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Singleton.h"
@@ -159,7 +160,7 @@ void EnvironmentManager::ForegroundBounds(ScenarioDifficulty level, float& lo, f
 }
 
 void EnvironmentManager::Call() {
-    if (EntityManager* em = EntityManager::Instance()) em->PlaySFX(seagullCall, true, 0.8f, 1.2f);
+    if (SoundPlayer* sounds = SoundPlayer::Instance()) sounds->PlaySFX(seagullCall, true, 0.8f, 1.2f);
     int free = 0;
     for (bool u : seagullsInUse) free += u ? 0 : 1;
     if (free == 0) return;
@@ -182,7 +183,7 @@ Routine EnvironmentManager::FlyPast(int gull) {
     const std::size_t g = static_cast<std::size_t>(gull);
     const Vec3 rest = seagullRest[g];
     if (Object* o = seagulls[g].Get())
-        if (Animator* wings = o->GetComponent<Animator>()) wings->SetBool("Fly", true);
+        if (Animator* wings = o->GetComponent<Animator>()) wings->SetBool(AnimParams::FLY, true);
     float flown = 0.0f;
     for (;;) {
         Object* o = seagulls[g].Get();
@@ -190,7 +191,7 @@ Routine EnvironmentManager::FlyPast(int gull) {
         Transform& t = o->GetTransform();
         if (t.Position().x <= -rest.x) {
             t.SetPosition(rest);
-            if (Animator* wings = o->GetComponent<Animator>()) wings->SetBool("Fly", false);
+            if (Animator* wings = o->GetComponent<Animator>()) wings->SetBool(AnimParams::FLY, false);
             break;
         }
         const float dt = GetTime().DeltaTime();
@@ -200,6 +201,14 @@ Routine EnvironmentManager::FlyPast(int gull) {
         co_await WaitForFrame();
     }
     seagullsInUse[g] = false;
+}
+
+void EnvironmentManager::ListEmptyReferences(ReferenceList& out) const {
+    out.NeedList(backgroundRocks, "backgroundRocks");
+    out.NeedList(horizonRocks, "horizonRocks");
+    out.NeedList(foregroundRocks, "foregroundRocks");
+    out.NeedList(seagulls, "seagulls");
+    out.Need(seagullCall, "seagullCall");
 }
 
 }  // namespace oink

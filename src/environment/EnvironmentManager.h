@@ -12,12 +12,13 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector.h"
+#include "platform/wiring/ReferenceCheck.h"
 
 namespace oink {
 
 enum class ScenarioDifficulty;
 
-class EnvironmentManager : public Component {
+class EnvironmentManager : public Component, public WiredComponent {
 public:
     /// Where a rock waits to come in, and the x at which a rock that has gone past is recycled.
     static constexpr float DEFAULT_ROCK_XPOS = 20.0f;
@@ -61,6 +62,8 @@ public:
     [[nodiscard]] float SeagullTime() const { return seagullTime; }
     [[nodiscard]] float SeagullTick() const { return seagullTick; }
     [[nodiscard]] const std::vector<Ref<Object>>& Rocks(Lane lane) const;
+
+    void ListEmptyReferences(ReferenceList& out) const override;
 
 protected:
     void Awake() override;

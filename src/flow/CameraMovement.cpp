@@ -36,4 +36,11 @@ Routine CameraMovement::Move(float fromHeight, float toHeight, float duration) {
     }
 }
 
+void CameraMovement::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(gameCamera, "gameCamera");
+    out.Need(mainMenuPosition, "mainMenuPosition");
+    out.Need(gamePosition, "gamePosition");
+    out.Need(gameOverPosition, "gameOverPosition");
+}
+
 }  // namespace oink

@@ -3,10 +3,11 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/wiring/ReferenceCheck.h"
 
 namespace oink {
 
-class CameraMovement : public Component {
+class CameraMovement : public Component, public WiredComponent {
 public:
     // Set with the scene.
     Ref<Object> gameCamera;
@@ -24,6 +25,8 @@ public:
     void GameToGameOver();
     void GameOverToMainMenu();
     void GameOverToGame();
+
+    void ListEmptyReferences(ReferenceList& out) const override;
 
 protected:
     void Awake() override;

@@ -38,4 +38,8 @@ Routine CanvasFader::Fade() {
     GetWorld().Destroy(GetObject());
 }
 
+void CanvasFader::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(canvasGroup, "canvasGroup");
+}
+
 }  // namespace oink

@@ -5,12 +5,13 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/wiring/ReferenceCheck.h"
 
 namespace oink {
 
 class CanvasGroup;
 
-class CanvasFader : public Component {
+class CanvasFader : public Component, public WiredComponent {
 public:
     // Set with the scene.
     float showTime = 1.0f;
@@ -19,6 +20,8 @@ public:
     AudioClipRef oinkSound;  // kept with the scene; the fade plays no sound of its own
 
     [[nodiscard]] float FadeTimeCache() const { return fadeTimeCache; }
+
+    void ListEmptyReferences(ReferenceList& out) const override;
 
 protected:
     void Awake() override;

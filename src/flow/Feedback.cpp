@@ -1,7 +1,7 @@
-// Haptics and one-shot sounds behind the options.
+// Haptics and one-shot sounds behind the options: the sound player gates on SFXOn itself.
 #include "flow/Feedback.h"
 
-#include "entities/EntityManager.h"
+#include "entities/SoundPlayer.h"
 #include "platform/core/World.h"
 #include "save/SaveManager.h"
 
@@ -12,7 +12,7 @@ void FireHaptic(HapticKind kind) {
 }
 
 void PlaySound(const AudioClipRef& sound) {
-    if (EntityManager* em = EntityManager::Instance()) em->PlaySFX(sound, false, 0.8f, 1.2f);
+    if (SoundPlayer* sounds = SoundPlayer::Instance()) sounds->PlaySFX(sound, false, 0.8f, 1.2f);
 }
 
 }  // namespace oink

@@ -6,6 +6,7 @@
 #include "collection/Showcase.h"
 #include "enemy/EnemyBoat.h"
 #include "entities/EntityManager.h"
+#include "flow/AnimatorParameters.h"
 #include "flow/CameraMovement.h"
 #include "flow/Feedback.h"
 #include "flow/Score.h"
@@ -15,6 +16,7 @@
 #include "platform/core/World.h"
 #include "platform/math/MathHelpers.h"
 #include "platform/math/Random.h"
+#include "platform/particles/ParticleEmitter.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderBackend.h"
@@ -69,7 +71,7 @@ void Manager::ScreenResolutionAdjustment() {
     laidOutWidth = screen.ScreenWidth();
     laidOutHeight = screen.ScreenHeight();
     const float ratio = static_cast<float>(screen.ScreenWidth()) / static_cast<float>(screen.ScreenHeight());
-    Camera* camera = mainCamera ? mainCamera.Get() : Camera::Main();
+    Camera* camera = Camera::Main();
     if (camera != nullptr) camera->orthographicSize = MathHelpers::Map(ratio, TALL_ASPECT, SHORT_ASPECT, 10.0f, 8.1f);
     if (ratio <= HIDE_SIDES_RATIO) {
         SetShown(leftBorder, false);
@@ -109,13 +111,13 @@ void Manager::SetBoatHitScreenRightMenu(bool b) {
 }
 
 void Manager::HideLogo() {
-    if (Animator* logo = logoAnimator.Get()) logo->SetBool("Move Up", true);
+    if (Animator* logo = logoAnimator.Get()) logo->SetBool(AnimParams::MOVE_UP, true);
 }
 
 void Manager::ShowLogo() { StartRoutine(LogoRoutine()); }
 
 Routine Manager::LogoRoutine() {
-    if (Animator* logo = logoAnimator.Get()) logo->SetBool("Show", true);
+    if (Animator* logo = logoAnimator.Get()) logo->SetBool(AnimParams::SHOW, true);
     co_await WaitForSecondsRealtime(0.75);
     if (EntityManager* em = EntityManager::Instance())
         PlaySound(em->GetOinkByPigID(SaveManager::Instance().CurrentPig()));
@@ -208,10 +210,6 @@ void Manager::EndGame() {
         em->ClearCoinks();
     }
     if (Score* s = scoreUI.Get()) s->SetGameOverScore();
-    if (Text* saved = gameOverCoinkText.Get()) {
-        const int coinks = SaveManager::Instance().CurrentSaveFile().coinksValue - coinksAtRunStart;
-        saved->text = std::to_string(coinks) + (coinks == 1 ? " coink saved" : " coinks saved");
-    }
     if (Text* label = highScore.Get()) label->GetObject().SetActive(true);
     SetShown(pauseButtonCanvas, false);
     if (AudioSource* music = bgm.Get()) music->Stop();
@@ -256,8 +254,8 @@ void Manager::ResetGame() {
     if (oink::UIScript* ui = uiScript.Get()) ui->CheckEnableMenuTabUpgradePrompt();
     if (oink::AdManager* ads = adManager.Get()) ads->CheckToResetAdShowing();
     PlaySound(closeMenu);
-    if (oink::DeadPig* dead = deadPig.Get()) dead->Uninitialize("Fall");
-    if (oink::DeadPig* ghost = risingGhostPig.Get()) ghost->Uninitialize("Rise");
+    if (oink::DeadPig* dead = deadPig.Get()) dead->Uninitialize(AnimParams::FALL);
+    if (oink::DeadPig* ghost = risingGhostPig.Get()) ghost->Uninitialize(AnimParams::RISE);
     StopBubbles();
     HideNewBest();
     if (CameraMovement* camera = cameraMovement.Get()) camera->GameOverToMainMenu();
@@ -265,7 +263,7 @@ void Manager::ResetGame() {
     SetShown(pauseButtonCanvas, false);
     if (oink::EnemyBoat* enemy = enemyBoat.Get()) enemy->ResetBoat(true);
     boatHitScreenRightOnMenu = false;
-    if (Animator* logo = logoAnimator.Get()) logo->SetBool("Move Up", false);
+    if (Animator* logo = logoAnimator.Get()) logo->SetBool(AnimParams::MOVE_UP, false);
     if (oink::Boat* b = boatScript.Get()) b->EnableBoatPigSprites();
     if (Score* score = scoreUI.Get()) score->Reset();
     SetShown(gameOverCanvas, false);
@@ -318,8 +316,8 @@ Routine Manager::RestartAsync() {
         label->text.clear();
         label->GetObject().SetActive(false);
     }
-    if (oink::DeadPig* dead = deadPig.Get()) dead->Uninitialize("Fall");
-    if (oink::DeadPig* ghost = risingGhostPig.Get()) ghost->Uninitialize("Rise");
+    if (oink::DeadPig* dead = deadPig.Get()) dead->Uninitialize(AnimParams::FALL);
+    if (oink::DeadPig* ghost = risingGhostPig.Get()) ghost->Uninitialize(AnimParams::RISE);
     if (oink::UIScript* ui = uiScript.Get()) ui->DisablePrompt();
 }
 
@@ -349,7 +347,7 @@ void Manager::PauseGame() {
 }
 
 Routine Manager::UnpauseRoutine() {
-    if (Animator* countdown = unpauseAnimator.Get()) countdown->SetTrigger("Countdown");
+    if (Animator* countdown = unpauseAnimator.Get()) countdown->SetTrigger(AnimParams::COUNTDOWN);
     SetShown(pauseIconOnScreen, false);
     PlaySound(unpauseBeeps);
     co_await WaitForSecondsRealtime(COUNTDOWN_STEP);
@@ -380,7 +378,7 @@ void Manager::OnApplicationFocusLost() {
     SetShown(pauseIconOnScreen, true);
     // Hiding the display puts its animation back in its entry state: no digit left showing.
     if (Animator* countdown = unpauseAnimator.Get()) {
-        countdown->ResetTrigger("Countdown");
+        countdown->ResetTrigger(AnimParams::COUNTDOWN);
         countdown->GetObject().SetActive(false);
         countdown->GetObject().SetActive(true);
     }
@@ -412,8 +410,10 @@ Routine Manager::AddPointBuffered(float delay) {
 void Manager::HideNewBest() {
     StopRoutine(highScoreRoutine);
     highScoreRoutine.Clear();
-    if (Animator* stinger = highScoreStinger.Get()) stinger->SetBool("New Best", false);
+    if (Animator* stinger = highScoreStinger.Get()) stinger->SetBool(AnimParams::NEW_BEST, false);
 }
+
+int Manager::CoinksThisRun() const { return SaveManager::Instance().CurrentSaveFile().coinksValue - coinksAtRunStart; }
 
 void Manager::BeginRunCoinks() {
     coinksAtRunStart = SaveManager::Instance().CurrentSaveFile().coinksValue;
@@ -421,11 +421,11 @@ void Manager::BeginRunCoinks() {
 
 Routine Manager::DelayHighScoreAnim() {
     co_await WaitForSeconds(stingerDelay);
-    if (Animator* stinger = highScoreStinger.Get()) stinger->SetBool("New Best", true);
+    if (Animator* stinger = highScoreStinger.Get()) stinger->SetBool(AnimParams::NEW_BEST, true);
     co_await WaitForSeconds(0.1);
     PlaySound(newHighScoreSound);
-    if (ParticleSystem* ps = newHighScoreSparkle.Get()) ps->Play();
-    if (ParticleSystem* ps = newHighScoreDustCloud.Get()) ps->Play();
+    if (ParticleEmitter* fx = newHighScoreSparkle.Get()) fx->Play();
+    if (ParticleEmitter* fx = newHighScoreDustCloud.Get()) fx->Play();
     co_await WaitForSeconds(0.3);
     PlaySound(newHighScoreApplause);
     highScoreRoutine.Clear();
@@ -442,12 +442,34 @@ void Manager::FakeCoinkCounter(int coink) {
 }
 
 void Manager::AnimateCoinkCounter() {
-    if (Animator* a = coinkAnimator.Get()) a->SetTrigger("Increase");
+    if (Animator* a = coinkAnimator.Get()) a->SetTrigger(AnimParams::INCREASE);
 }
 
 void Manager::AddCoink() {
     SaveManager::Instance().IncrementCoinks();
     RefreshCoinkCounter();
+}
+
+void Manager::ListEmptyReferences(ReferenceList& out) const {
+    out.NeedAll(adManager, "adManager", enemyBoat, "enemyBoat", boat, "boat", boatScript, "boatScript", cameraShake,
+                "cameraShake", cameraMovement, "cameraMovement", bgm, "bgm", uiScript, "uiScript", tutorialWindow,
+                "tutorialWindow");
+    out.NeedAll(gameOverCanvas, "gameOverCanvas", gameOverCoinkCanvas, "gameOverCoinkCanvas", scoreUI, "scoreUI",
+                highScore, "highScore", highScoreStinger, "highScoreStinger", newHighScoreSparkle,
+                "newHighScoreSparkle", newHighScoreDustCloud, "newHighScoreDustCloud");
+    out.NeedAll(offscreenPointer, "offscreenPointer", offscreen, "offscreen", coinkText, "coinkText", coinkIcon,
+                "coinkIcon", coinkAnimator, "coinkAnimator", logoAnimator, "logoAnimator", deadPig, "deadPig",
+                risingGhostPig, "risingGhostPig");
+    out.NeedAll(pauseButtonCanvas, "pauseButtonCanvas", pauseCanvas, "pauseCanvas", pauseIconOnScreen,
+                "pauseIconOnScreen", pauseScreenText, "pauseScreenText", tips, "tips", unpauseAnimator,
+                "unpauseAnimator");
+    out.NeedAll(leftBorder, "leftBorder", rightBorder, "rightBorder", leftBorderGold, "leftBorderGold",
+                rightBorderGold, "rightBorderGold", bubbleFX, "bubbleFX", bubbleFXL, "bubbleFXL", bubbleFXR,
+                "bubbleFXR");
+    out.NeedAll(pauseSound, "pauseSound", unpauseSound, "unpauseSound", unpauseBeeps, "unpauseBeeps",
+                newHighScoreSound, "newHighScoreSound", newHighScoreApplause, "newHighScoreApplause", gameStart,
+                "gameStart", closeMenu, "closeMenu", openMenu, "openMenu", select, "select", optionBlip,
+                "optionBlip", launchSound, "launchSound");
 }
 
 }  // namespace oink

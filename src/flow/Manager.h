@@ -11,6 +11,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/RefList.h"
+#include "platform/wiring/ReferenceCheck.h"
 
 namespace oink {
 
@@ -24,13 +25,14 @@ class Text;
 class UIScript;
 class Animator;
 class ParticleSystem;
+class ParticleEmitter;
 class DeadPig;
 class CameraMovement;
 class TutorialWindow;
 class Pig;
 class Camera;
 
-class Manager : public Component {
+class Manager : public Component, public WiredComponent {
 public:
     enum class GameState { Menu = 0, WarmingUp = 1, GameStarted = 2, GameOver = 3, SplashScreen = 4 };
 
@@ -59,7 +61,6 @@ public:
     Ref<AudioSource> bgm;
     Ref<Object> gameOverCanvas;
     Ref<Object> gameOverCoinkCanvas;
-    Ref<Text> gameOverCoinkText;  // the coinks picked up in the run, on the coin panel
     Ref<Score> scoreUI;
     Ref<Text> highScore;
     Ref<oink::UIScript> uiScript;
@@ -83,10 +84,9 @@ public:
     Ref<oink::CameraMovement> cameraMovement;
     Ref<oink::TutorialWindow> tutorialWindow;
     Ref<Animator> highScoreStinger;
-    Ref<ParticleSystem> newHighScoreSparkle, newHighScoreDustCloud;
+    Ref<ParticleEmitter> newHighScoreSparkle, newHighScoreDustCloud;
     AudioClipRef newHighScoreSound, newHighScoreApplause;
     AudioClipRef gameStart, closeMenu, openMenu, select, optionBlip, launchSound;
-    Ref<Camera> mainCamera;
 
     /// The one controller: the cached one, else the first live one, else a new bare one.
     [[nodiscard]] static Manager& Instance();
@@ -121,6 +121,8 @@ public:
     [[nodiscard]] oink::TutorialWindow* GetTutorialWindow() const { return tutorialWindow.Get(); }
     [[nodiscard]] int PurchaseAmount() const { return PURCHASE_AMOUNT; }
     [[nodiscard]] int UpgradeAmount() const { return UPGRADE_AMOUNT; }
+    /// Coinks picked up since the current (or last) run started: the game-over plaque's number.
+    [[nodiscard]] int CoinksThisRun() const;
 
     /// Objects smashed in the current run.
     int MelonsSmashed = 0;
@@ -164,6 +166,8 @@ public:
 
     /// Runs the logo routine: "Show", then the equipped pig's oink 0.75 s of real time later.
     Routine LogoRoutine();
+
+    void ListEmptyReferences(ReferenceList& out) const override;
 
 protected:
     void Awake() override;

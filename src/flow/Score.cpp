@@ -2,6 +2,7 @@
 // character changes, and the whole display stretches on multiples of ten.
 #include "flow/Score.h"
 
+#include "flow/AnimatorParameters.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
 #include "platform/ui/Graphic.h"
@@ -18,8 +19,8 @@ void Score::Awake() {
 
 void Score::Bounce(int slot, bool stretch) {
     if (stretch)
-        if (Animator* p = parentAnimator.Get()) p->SetTrigger("Stretch");
-    if (Animator* a = animator[static_cast<std::size_t>(slot)].Get()) a->SetTrigger("Bounce_01");
+        if (Animator* p = parentAnimator.Get()) p->SetTrigger(AnimParams::STRETCH);
+    if (Animator* a = animator[static_cast<std::size_t>(slot)].Get()) a->SetTrigger(AnimParams::BOUNCE_01);
 }
 
 void Score::Show(int slot, char character) {
@@ -65,6 +66,14 @@ void Score::Reset() {
 
 void Score::SetGameOverScore() {
     if (Text* t = gameOverScoreText.Get()) t->text = std::to_string(score);
+}
+
+void Score::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(parentAnimator, "parentAnimator");
+    out.NeedEach(digit, "digit");
+    out.NeedEach(animator, "animator");
+    out.NeedEach(text, "text");
+    out.Need(gameOverScoreText, "gameOverScoreText");
 }
 
 }  // namespace oink

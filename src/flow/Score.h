@@ -7,13 +7,14 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/wiring/ReferenceCheck.h"
 
 namespace oink {
 
 class Animator;
 class Text;
 
-class Score : public Component {
+class Score : public Component, public WiredComponent {
 public:
     static constexpr int SLOTS = 4;
 
@@ -28,6 +29,8 @@ public:
     void AddPoint();
     void Reset();
     void SetGameOverScore();
+
+    void ListEmptyReferences(ReferenceList& out) const override;
 
 protected:
     void Awake() override;

@@ -3,6 +3,7 @@
 
 #include "coins/Coink.h"
 #include "entities/EntityManager.h"
+#include "flow/AnimatorParameters.h"
 #include "flow/Feedback.h"
 #include "flow/Manager.h"
 #include "platform/animation/Animator.h"
@@ -110,7 +111,7 @@ void Boat::Steer(float step) {
     Animator* anim = boatAnimator.Get();
 
     if (touching && panelHidden && manager.GS() != Manager::GameState::SplashScreen) {
-        if (anim != nullptr) anim->SetInteger("Direction", 2);
+        if (anim != nullptr) anim->SetInteger(AnimParams::DIRECTION, 2);
         if (rb->Velocity().x < 0.0f) rb->SetVelocity(rb->Velocity() * keep);
         rb->AddForce({boatSpeed * step, 0.0f});
         rb->MoveRotation(LerpAngle(rb->Rotation(), rotationMax, rotationSpeed * step));
@@ -118,13 +119,13 @@ void Boat::Steer(float step) {
         if (rb->Velocity().x > 0.0f) rb->SetVelocity(rb->Velocity() * keep);
         rb->AddForce({-boatSpeed * step, 0.0f});
         rb->MoveRotation(LerpAngle(rb->Rotation(), -rotationMax, rotationSpeed * step));
-        if (anim != nullptr) anim->SetInteger("Direction", 1);
+        if (anim != nullptr) anim->SetInteger(AnimParams::DIRECTION, 1);
     } else {
         rb->SetVelocity({0.0f, 0.0f});
         const Vec2 p = rb->Position();
         rb->MovePosition({Lerp(p.x, startPos.x, rotationSpeed * step), 0.0f});
         rb->MoveRotation(LerpAngle(rb->Rotation(), 0.0f, rotationSpeed * step));
-        if (anim != nullptr) anim->SetInteger("Direction", 0);
+        if (anim != nullptr) anim->SetInteger(AnimParams::DIRECTION, 0);
     }
 }
 
@@ -139,6 +140,17 @@ void Boat::OnTriggerEnter(Collider& other) {
             return;
         }
     }
+}
+
+void Boat::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(spriteTransform, "spriteTransform");
+    out.Need(moveRightText, "moveRightText");
+    out.Need(moveLeftText, "moveLeftText");
+    out.Need(bottomCollider, "bottomCollider");
+    out.NeedList(colliders, "colliders");
+    out.Need(pigSprite, "pigSprite");
+    out.Need(boatParticles, "boatParticles");
+    out.Need(boatAnimator, "boatAnimator");
 }
 
 }  // namespace oink

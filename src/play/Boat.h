@@ -9,6 +9,7 @@
 #include "platform/core/Ref.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/Vector.h"
+#include "platform/wiring/ReferenceCheck.h"
 
 namespace oink {
 
@@ -17,7 +18,7 @@ class Collider;
 class SpriteRenderer;
 class Animator;
 
-class Boat : public Component {
+class Boat : public Component, public WiredComponent {
 public:
     static constexpr float START_GESTURE_RIGHT = 1.5f;
     static constexpr float START_GESTURE_LEFT = -1.5f;
@@ -51,6 +52,8 @@ public:
     void EnableBoatPigSprites();
     void DisableBoatPigSprites();
     [[nodiscard]] Transform* GetBoatPigSpriteTransform() const;
+
+    void ListEmptyReferences(ReferenceList& out) const override;
 
 protected:
     void Awake() override;

@@ -2,6 +2,7 @@
 #include "play/DeadPig.h"
 
 #include "collection/PigIDList.h"
+#include "flow/AnimatorParameters.h"
 #include "flow/Manager.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
@@ -27,10 +28,10 @@ Routine DeadPig::ParkSoon() {
     GetTransform().SetPosition(offscreen);
 }
 
-void DeadPig::Initialize(Vec3 position, const SpriteRef& sprite, const std::string& animation) {
+void DeadPig::Initialize(Vec3 position, const SpriteRef& sprite, std::string_view animation) {
     if (oink::SpriteRenderer* r = spriteRenderer.Get()) r->sprite = sprite;
     GetTransform().SetPosition(position);
-    if (animation == "Rise") {
+    if (animation == AnimParams::RISE) {
         StopRoutine(animRoutine);
         animRoutine = StartRoutine(RiseRoutine());
     } else {
@@ -51,11 +52,11 @@ void DeadPig::Initialize(Vec3 position, const SpriteRef& sprite, const std::stri
 Routine DeadPig::RiseRoutine() {
     // Real time: the ghost rises at the same pace whatever the game's time scale.
     co_await WaitForSecondsRealtime(Manager::Instance().GhostPigDelay());
-    if (Animator* a = animator.Get()) a->SetBool("Rise", true);
+    if (Animator* a = animator.Get()) a->SetBool(AnimParams::RISE, true);
     animRoutine.Clear();
 }
 
-void DeadPig::Uninitialize(const std::string& animation) {
+void DeadPig::Uninitialize(std::string_view animation) {
     GetTransform().SetPosition(offscreen);
     if (Animator* a = animator.Get()) a->SetBool(animation, false);
     StopRoutine(animRoutine);
@@ -70,6 +71,11 @@ void DeadPig::SetHalo() {
     const Pig* pig = EquippedPig();
     const Object* spot = pig != nullptr && pig->IsRound() ? ballHaloPos.Get() : regularHaloPos.Get();
     if (spot != nullptr) h->GetTransform().SetLocalPosition(spot->GetTransform().LocalPosition());
+}
+
+void DeadPig::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(spriteRenderer, "spriteRenderer");
+    out.Need(animator, "animator");
 }
 
 }  // namespace oink

@@ -3,18 +3,20 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector.h"
 #include "platform/render/Sprite.h"
+#include "platform/wiring/ReferenceCheck.h"
 
 namespace oink {
 
 class SpriteRenderer;
 class Animator;
 
-class DeadPig : public Component {
+class DeadPig : public Component, public WiredComponent {
 public:
     // Set with the scene.
     Ref<oink::SpriteRenderer> spriteRenderer;
@@ -29,10 +31,12 @@ public:
     [[nodiscard]] bool RisePending() const { return animRoutine.IsRunning(); }
 
     /// Shows the figure at position with the picture and starts "Fall" or "Rise".
-    void Initialize(Vec3 position, const SpriteRef& sprite, const std::string& animation);
+    void Initialize(Vec3 position, const SpriteRef& sprite, std::string_view animation);
     /// Parks the figure and stops the named animation; a pending rise is cancelled.
-    void Uninitialize(const std::string& animation);
+    void Uninitialize(std::string_view animation);
     void SetHalo();
+
+    void ListEmptyReferences(ReferenceList& out) const override;
 
 protected:
     void Awake() override;

@@ -82,4 +82,11 @@ void FallingObject::ResetFallingObject() {
     hits = hitsCache;
 }
 
+void FallingObject::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(spriteRenderer, "spriteRenderer");
+    // One picture per state: intact, damaged, nearly broken.
+    out.Need(sprites.size() >= 3, "sprites");
+    out.NeedEach(sprites, "sprites");
+}
+
 }  // namespace oink

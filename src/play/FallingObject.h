@@ -9,13 +9,14 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Sprite.h"
+#include "platform/wiring/ReferenceCheck.h"
 
 namespace oink {
 
 class PhysicsBody;
 class SpriteRenderer;
 
-class FallingObject : public Component {
+class FallingObject : public Component, public WiredComponent {
 public:
     // Set with the template.
     /// 0 intact, 1 damaged (2 hits left), 2 nearly broken (1 hit left).
@@ -33,6 +34,8 @@ public:
     void HitBoat();
     /// Full hits and the intact picture again, as the object leaves play.
     void ResetFallingObject();
+
+    void ListEmptyReferences(ReferenceList& out) const override;
 
 protected:
     void Awake() override;

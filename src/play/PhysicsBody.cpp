@@ -2,6 +2,7 @@
 #include "play/PhysicsBody.h"
 
 #include "entities/EntityManager.h"
+#include "entities/SoundPlayer.h"
 #include "flow/Manager.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
@@ -150,12 +151,21 @@ void PhysicsBody::FixedUpdate() {
     if (bottom != nullptr && height < bottom->GetTransform().Position().y && !hasShownSplash) {
         hasShownSplash = true;
         em->PlayVFX(FXType::Splash, GetTransform().Position() + em->SplashOffset(), false, oink::PhysicsBodyType::Crate);
-        const auto& sounds = em->SplashSounds();
-        if (!sounds.empty()) {
-            const int i = GetWorld().GetRandom().Range(0, static_cast<int>(sounds.size()));
-            em->PlaySFX(sounds[static_cast<std::size_t>(i)], true, 0.9f, 1.1f);
+        const auto& splashes = em->SplashSounds();
+        if (!splashes.empty()) {
+            const int i = GetWorld().GetRandom().Range(0, static_cast<int>(splashes.size()));
+            if (SoundPlayer* sounds = SoundPlayer::Instance())
+                sounds->PlaySFX(splashes[static_cast<std::size_t>(i)], true, 0.9f, 1.1f);
         }
     }
+}
+
+void PhysicsBody::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(rb, "rb");
+    out.Need(c, "c");
+    out.Need(animator, "animator");
+    out.Need(gimbal, "gimbal");
+    out.Need(sprite, "sprite");
 }
 
 }  // namespace oink

@@ -4,10 +4,12 @@
 // Uninitialize.
 #pragma once
 
+#include "flow/AnimatorParameters.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector.h"
+#include "platform/wiring/ReferenceCheck.h"
 
 namespace oink {
 
@@ -19,9 +21,9 @@ class SpriteRenderer;
 enum class PhysicsBodyType { Pig = 0, Melon = 1, Crate = 2, SmallMelon = 3, BigMelon = 4 };
 enum class PhysicsBodyEffectType { Normal = 0, Melon = 1 };
 
-class PhysicsBody : public Component {
+class PhysicsBody : public Component, public WiredComponent {
 public:
-    static constexpr const char* ANIM_TRIGGER = "Bounce";
+    static constexpr std::string_view ANIM_TRIGGER = AnimParams::BOUNCE;
 
     Event CollidedWithOtherPhysicsBody;
     Event CollidedWithBoat;
@@ -59,6 +61,8 @@ public:
     /// play is left to that first exit.
     void Uninitialize();
     void SetHasShownSplash(bool has) { hasShownSplash = has; }
+
+    void ListEmptyReferences(ReferenceList& out) const override;
 
 protected:
     void Awake() override;

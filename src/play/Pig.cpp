@@ -6,7 +6,9 @@
 
 #include "coins/Coink.h"
 #include "entities/EntityManager.h"
+#include "flow/AnimatorParameters.h"
 #include "environment/CameraShake.h"
+#include "flow/AnimatorParameters.h"
 #include "flow/Feedback.h"
 #include "flow/Manager.h"
 #include "flow/Score.h"
@@ -96,8 +98,8 @@ void Pig::Lose() {
     RemoveFirst(manager.InGamePigs(), this);
     const Vec3 position = GetTransform().Position();
     const SpriteRef picture = sprite ? sprite->sprite : nullptr;
-    if (oink::DeadPig* dead = manager.DeadPig()) dead->Initialize(position, picture, "Fall");
-    if (oink::DeadPig* ghost = manager.RisingGhostPig()) ghost->Initialize({-2.0f, -16.0f, 0.0f}, picture, "Rise");
+    if (oink::DeadPig* dead = manager.DeadPig()) dead->Initialize(position, picture, AnimParams::FALL);
+    if (oink::DeadPig* ghost = manager.RisingGhostPig()) ghost->Initialize({-2.0f, -16.0f, 0.0f}, picture, AnimParams::RISE);
     GetWorld().Destroy(GetObject());
 }
 
@@ -113,6 +115,14 @@ void Pig::OnTriggerEnter(Collider& other) {
             return;
         }
     }
+}
+
+void Pig::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(sprite, "sprite");
+    out.Need(spriteTransform, "spriteTransform");
+    out.Need(physicsBody, "physicsBody");
+    // Every pig oinks: its own set or the default one.
+    out.Need(oinkSet, "oinkSet");
 }
 
 }  // namespace oink

@@ -12,6 +12,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
+#include "platform/wiring/ReferenceCheck.h"
 
 namespace oink {
 
@@ -19,7 +20,7 @@ class PhysicsBody;
 class SpriteRenderer;
 class Boat;
 
-class Pig : public Component {
+class Pig : public Component, public WiredComponent {
 public:
     static constexpr float LOSS_HEIGHT = -5.0f;
     /// World units a riding pig may be moved off its place (by a contact) before it rides no more.
@@ -57,6 +58,8 @@ public:
     /// wherever the boat has sailed meanwhile.
     void RideBoat(oink::Boat& boat);
     [[nodiscard]] bool IsRidingBoat() const { return static_cast<bool>(ridingBoat); }
+
+    void ListEmptyReferences(ReferenceList& out) const override;
 
 protected:
     void OnEnable() override;

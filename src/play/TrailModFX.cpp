@@ -23,4 +23,8 @@ void TrailModFX::FixedUpdate() {
     place(smolTrail, trailCurveSmol);
 }
 
+void TrailModFX::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(mainTrail, "mainTrail");
+}
+
 }  // namespace oink

@@ -4,10 +4,11 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/AnimationCurve.h"
+#include "platform/wiring/ReferenceCheck.h"
 
 namespace oink {
 
-class TrailModFX : public Component {
+class TrailModFX : public Component, public WiredComponent {
 public:
     // Set with the trail's template.
     Ref<Object> mainTrail;
@@ -18,6 +19,8 @@ public:
 
     void SetPig(Object* g) { pig = g; }
     [[nodiscard]] Object* GetPig() const { return pig.Get(); }
+
+    void ListEmptyReferences(ReferenceList& out) const override;
 
 protected:
     void Awake() override;

@@ -54,6 +54,12 @@ SpriteRef ArtLibrary::FromSvg(const std::string& key, const std::string& svg, Ve
     return Make(key, [svg] { return svg; }, worldSize, pivot, PictureSpace::World);
 }
 
+SpriteRef ArtLibrary::UiFromSvg(const std::string& key, const std::string& svg, Vec2 canvasSize, Vec2 pivot) {
+    std::string error;
+    if (rasterize && !CheckSvg(svg, &error)) throw ContentError("art/" + key + ".svg", "drawing", error);
+    return Make(key, [svg] { return svg; }, canvasSize, pivot, PictureSpace::Canvas);
+}
+
 SpriteRef ArtLibrary::Pig(const std::string& pigId, const PigLook& look, bool round, float worldSize) {
     // The look is copied: the SVG text is made from it only when the pig is first shown.
     return Make("pig-" + pigId, [look, round] { return PigSvg(look, round); }, {worldSize, worldSize},

@@ -28,6 +28,9 @@ public:
     /// A world sprite from SVG text made by code (shared under key).
     [[nodiscard]] SpriteRef FromSvg(const std::string& key, const std::string& svg, Vec2 worldSize,
                                     Vec2 pivot = {0.5f, 0.5f});
+    /// The same for a picture on a canvas, sized in canvas units.
+    [[nodiscard]] SpriteRef UiFromSvg(const std::string& key, const std::string& svg, Vec2 canvasSize,
+                                      Vec2 pivot = {0.5f, 0.5f});
     /// The picture of a pig with this look, square, worldSize wide; drawn when first shown.
     [[nodiscard]] SpriteRef Pig(const std::string& pigId, const PigLook& look, bool round, float worldSize);
 

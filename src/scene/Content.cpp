@@ -89,6 +89,7 @@ std::optional<Content> Content::Load(const ContentOptions& options, std::string&
         c.leaderboardNames = ReadLeaderboardNames(options.folder);
         c.credits = std::make_shared<const Credits>(ReadCredits(ContentNode::LoadFile(options.folder, "text/credits.json")));
         c.scenarios = ReadScenarios(options.folder);
+        c.animations = AnimationLibrary::Read(options.folder);
         CheckArtFolder(options.folder);
         return c;
     } catch (const ContentError& e) {

@@ -1,6 +1,7 @@
 // All of the game's content, read and checked before anything is built: tuning.json, pigs.json,
-// oinks.json, sounds.json, the scenario scripts in scenarios/, the text lists in text/ and the
-// drawings in art/ from the content folder. A bad file stops start-up with one message.
+// oinks.json, sounds.json, the scenario scripts in scenarios/, the text lists in text/, the
+// animations in animations/ and the drawings in art/ from the content folder. A bad file stops
+// start-up with one message.
 #pragma once
 
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "entities/Oink.h"
 #include "flow/StringList.h"
+#include "scene/AnimationLibrary.h"
 #include "scene/PigCatalogueFile.h"
 #include "scene/ScenarioFile.h"
 #include "scene/SoundLibrary.h"
@@ -41,6 +43,7 @@ struct Content {
     LeaderboardNamesRef leaderboardNames;  // text/leaderboard_*.txt
     CreditsRef credits;                    // text/credits.json
     ScenarioSet scenarios;
+    AnimationLibrary animations;
 
     /// Reads every file and checks every drawing (a parse, in every mode: nothing is rasterised
     /// here); on failure returns nullopt with a message naming the file, the key or line, and the

@@ -6,15 +6,20 @@
 #include <set>
 #include <string_view>
 
+#include "ads/AdManager.h"
 #include "enemy/EnemyBoat.h"
 #include "environment/CameraShake.h"
 #include "entities/EntityManager.h"
+#include "entities/SoundPlayer.h"
 #include "flow/CameraMovement.h"
 #include "flow/CanvasFader.h"
 #include "flow/Manager.h"
+#include "flow/Score.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Selectable.h"
 #include "play/Boat.h"
 #include "play/Pig.h"
 #include "save/SaveManager.h"
@@ -23,6 +28,15 @@
 #include "scene/Content.h"
 #include "scene/KeyboardFrame.h"
 #include "scene/SceneryParts.h"
+#include "scene/GameOverScreen.h"
+#include "scene/HudScreen.h"
+#include "scene/MenuPanelScreen.h"
+#include "scene/PauseScreen.h"
+#include "scene/ShowcaseScreen.h"
+#include "scene/SplashScreen.h"
+#include "scene/TitleScreen.h"
+#include "scene/TutorialScreen.h"
+#include "ui/FakeLeaderboard.h"
 #include "ui/TutorialWindow.h"
 #include "ui/UIScript.h"
 
@@ -54,6 +68,59 @@ AudioSource& LoopingSource(World& world, Object& parent, const char* name, Audio
     source.volume = volume;
     return source;
 }
+
+// The screens: each builder hands back what it made, and the wiring happens here.
+void BuildScreens(SceneContext& ctx, Manager& manager, Boat& boat, const PigIDListRef& catalogue, GameScene& scene) {
+    World& w = ctx.world;
+    Manager* m = &manager;
+    const HudScreen hud = BuildHudScreen(ctx);
+    manager.scoreUI = hud.score;
+    manager.pauseButtonCanvas = hud.pauseButtonCanvas;
+    hud.pauseButton->onClick.Subscribe([m] { m->PauseGame(); });
+    manager.coinkText = hud.coins.text;
+    manager.coinkAnimator = hud.coins.animator;
+    manager.coinkIcon = hud.coins.iconTarget;
+
+    const TitleScreen title = BuildTitleScreen(ctx);
+    boat.moveRightText = title.moveRightText;
+    boat.moveLeftText = title.moveLeftText;
+    manager.logoAnimator = title.logo;
+
+    const GameOverScreen over = BuildGameOverScreen(ctx);
+    manager.gameOverCanvas = over.canvas;
+    manager.gameOverCoinkCanvas = over.coinCanvas;
+    manager.highScore = over.highScore;
+    manager.highScoreStinger = over.newBest;
+    manager.newHighScoreSparkle = over.sparkle;
+    manager.newHighScoreDustCloud = over.dustCloud;
+    hud.score->gameOverScoreText = over.score;
+    over.menu->onClick.Subscribe([m] { m->ResetGame(); });
+    over.playAgain->onClick.Subscribe([m] { m->RestartGame(); });
+
+    const PauseScreen pause = BuildPauseScreen(ctx);
+    manager.pauseCanvas = pause.canvas;
+    manager.pauseIconOnScreen = pause.icon;
+    manager.pauseScreenText = pause.tip;
+    manager.unpauseAnimator = pause.countdown;
+    pause.resume->onClick.Subscribe([m] { m->PauseGame(); });
+
+    const TutorialScreen tutorial = BuildTutorialScreen(ctx);
+    manager.tutorialWindow = tutorial.window;
+    scene.tutorial = tutorial.window;
+    scene.splash = BuildSplashScreen(ctx).fader;
+
+    // The menu shell: switched on by the Manager's first frame.
+    const MenuPanelScreen menu = BuildMenuPanel(ctx, catalogue, *hud.coins.canvas);
+    const ShowcaseScreen showcase = BuildShowcase(ctx, *menu.ui);
+    menu.ui->showcase = showcase.showcase;
+    Object& leaderboard = MakeUiAt(w, *menu.canvas, "Leaderboard", {0.5f, 0.5f}, {}, {900.0f, 1600.0f});
+    menu.ui->leaderboard = &leaderboard.AddComponent<FakeLeaderboard>();
+    leaderboard.SetActive(false);
+    manager.uiScript = menu.ui;
+    scene.ui = menu.ui;
+
+    manager.adManager = &MakeChild(w, nullptr, "AdManager").AddComponent<AdManager>();
+}
 }  // namespace
 
 GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) {
@@ -81,32 +148,50 @@ GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) 
     const CameraRig rig = BuildCamera(ctx);
     manager.cameraMovement = rig.movement;
     manager.cameraShake = rig.shake;
-    manager.mainCamera = rig.camera;
     scene.camera = rig.camera;
     scene.cameraMovement = rig.movement;
 
     scene.environment = BuildSeaAndSky(ctx).environment;
-    BuildScenery(ctx, manager);
+    const PlayfieldParts playfield = BuildPlayfield(ctx);
+    manager.leftBorder = playfield.leftBorder;
+    manager.rightBorder = playfield.rightBorder;
+    manager.leftBorderGold = playfield.leftBorderGold;
+    manager.rightBorderGold = playfield.rightBorderGold;
+    manager.offscreen = playfield.offscreen;
+    manager.offscreenPointer = playfield.offscreenPointer;
+    manager.bubbleFX = playfield.bubbles[0];
+    manager.bubbleFXL = playfield.bubbles[1];
+    manager.bubbleFXR = playfield.bubbles[2];
     scene.enemy = &BuildEnemyBoat(ctx);
     manager.enemyBoat = scene.enemy;
-    scene.boat = &BuildBoat(ctx, manager);
-    BuildBoatWater(ctx, *scene.boat);
-    BuildFigures(ctx, manager);
+    Boat& boat = BuildBoat(ctx);
+    manager.boat = &boat.GetObject();
+    manager.boatScript = &boat;
+    scene.boat = &boat;
+    BuildBoatWater(ctx, boat);
+    const FigureParts figures = BuildFigures(ctx, *rig.camera);
+    manager.deadPig = figures.deadPig;
+    manager.risingGhostPig = figures.risingGhostPig;
     const PigIDListRef catalogue = BuildCatalogue(ctx);
+
+    // The sound player, with a pool of sources and the ambience that starts when they are made.
+    Object& soundObject = MakeChild(world, nullptr, "SoundPlayer");
+    SoundPlayer& sounds = soundObject.AddComponent<SoundPlayer>();
+    sounds.audioSourceTemplate = Prefab{"PooledAudioSource", [](Object& root) { root.AddComponent<AudioSource>(); }};
+    sounds.defaultAudioSourceNumber = t.pools.defaultAudioSourceNumber;
+    sounds.ambience = &LoopingSource(world, soundObject, "Ambience", content.sounds.Find(SoundNames::AMBIENCE), 0.35f);
+    scene.sounds = &sounds;
 
     Object& entitiesObject = MakeChild(world, nullptr, "EntityManager");
     EntityManager& entities = entitiesObject.AddComponent<EntityManager>();
     entities.pigList = catalogue;
     entities.oinkList = content.oinks;
-    entities.ambience = &LoopingSource(world, entitiesObject, "Ambience", content.sounds.Find(SoundNames::AMBIENCE), 0.35f);
+    entities.soundPlayer = &sounds;
     BuildPools(ctx, entities);
     scene.entities = &entities;
 
-    BuildHud(ctx, manager, catalogue);
+    BuildScreens(ctx, manager, boat, catalogue, scene);
     BuildKeyboardFrame(ctx);
-    scene.ui = manager.uiScript;
-    scene.tutorial = manager.tutorialWindow;
-    scene.splash = world.FindFirst<CanvasFader>();
     return scene;
 }
 

@@ -12,6 +12,7 @@ class ArtLibrary;
 class Manager;
 class SaveManager;
 class EntityManager;
+class SoundPlayer;
 class Boat;
 class UIScript;
 class Camera;
@@ -25,6 +26,7 @@ struct GameScene {
     Ref<Manager> manager;
     Ref<SaveManager> save;
     Ref<EntityManager> entities;
+    Ref<SoundPlayer> sounds;
     Ref<Boat> boat;
     Ref<UIScript> ui;
     Ref<Camera> camera;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "flow/AnimatorParameters.h"
 #include "flow/Manager.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Canvas.h"
@@ -39,7 +40,7 @@ class Countdown final : public AnimatorController {
 public:
     Countdown(Ref<Object> target, Ref<Text> label) : object(std::move(target)), digit(std::move(label)) {}
     void Tick(Animator& animator, float dt) override {
-        if (animator.ConsumeTrigger("Countdown")) clock = 0.0f;
+        if (animator.ConsumeTrigger(AnimParams::COUNTDOWN)) clock = 0.0f;
         Object* o = object.Get();
         if (o == nullptr) return;
         if (clock < 0.0f) {
@@ -71,7 +72,7 @@ private:
 };
 }  // namespace
 
-PauseScreen BuildPauseScreen(SceneContext& ctx, Manager& manager) {
+PauseScreen BuildPauseScreen(SceneContext& ctx) {
     World& w = ctx.world;
     PauseScreen screen;
     Object& canvas = MakeCanvas(w, "PauseCanvas", Layers::UI, CANVAS_ORDER);
@@ -90,9 +91,8 @@ PauseScreen BuildPauseScreen(SceneContext& ctx, Manager& manager) {
     AddText(title, "Paused", 140.0f, GOLD, TextAlign::Center, INK);
 
     Object& icon = MakeUiAt(w, canvas, "PauseIcon", CENTER, {0.0f, ICON_Y}, {ICON_SIZE, ICON_SIZE + 200.0f});
-    Manager* m = &manager;
     Button& resume = MakeButton(w, icon, "ResumeButton", CENTER, {0.0f, 100.0f}, {ICON_SIZE, ICON_SIZE},
-                                ctx.art.UiSprite("button_round", {ICON_SIZE, ICON_SIZE}), [m] { m->PauseGame(); });
+                                ctx.art.UiSprite("button_round", {ICON_SIZE, ICON_SIZE}), nullptr);
     AddImage(MakeUiAt(w, resume.GetObject(), "Symbol", CENTER, {}, {170.0f, 170.0f}),
              ctx.art.UiSprite("icon_pause", {170.0f, 170.0f}))
         .raycastTarget = false;
@@ -116,16 +116,18 @@ PauseScreen BuildPauseScreen(SceneContext& ctx, Manager& manager) {
     Object& tipText = MakeUiAt(w, panel, "Tip", CENTER, {0.0f, -40.0f}, TIP_TEXT);
     screen.tip = &AddText(tipText, "", 56.0f, INK);
 
-    // Esc is the resume control's twin, as it is the pause button's.
+    // Esc is the resume control's twin, as it is the pause button's (and, like it, does nothing
+    // while the countdown runs).
     ScreenKeys& keys = canvas.AddComponent<ScreenKeys>();
-    keys.onCancel = [m] { m->PauseGame(); };
+    keys.onCancel = [r = Ref<Button>(&resume)] {
+        if (Button* b = r.Get()) {
+            b->PointerDown();
+            b->PointerUp(true);
+        }
+    };
     keys.defaultFocus = &resume;
 
     canvas.SetActive(false);
-    manager.pauseCanvas = &canvas;
-    manager.pauseIconOnScreen = &icon;
-    manager.pauseScreenText = screen.tip;
-    manager.unpauseAnimator = &countdown;
     return screen;
 }
 

@@ -7,7 +7,6 @@
 
 namespace oink {
 
-class Manager;
 class Animator;
 class Button;
 
@@ -19,7 +18,7 @@ struct PauseScreen {
     Ref<Animator> countdown; // trigger "Countdown": 3, 2, 1 in real time
 };
 
-/// Builds the screen (hidden) and hands the manager its pause objects.
-PauseScreen BuildPauseScreen(SceneContext& ctx, Manager& manager);
+/// Builds the screen hidden; the resume control does nothing until the scene wires it.
+PauseScreen BuildPauseScreen(SceneContext& ctx);
 
 }  // namespace oink

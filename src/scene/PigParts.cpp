@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorStateMachine.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
@@ -10,10 +11,10 @@
 #include "play/PhysicsBody.h"
 #include "play/Pig.h"
 #include "play/TrailModFX.h"
-#include "scene/Animations.h"
 #include "scene/ArtLibrary.h"
 #include "scene/Builders.h"
 #include "scene/Content.h"
+#include "scene/ShowcaseTrail.h"
 
 namespace oink {
 
@@ -41,6 +42,7 @@ struct PigParts {
     PigEntry entry;
     SpriteRef picture;
     TrailRef trail;
+    std::shared_ptr<const AnimatorStateMachine> bounce;
     BodyTuning body;
 };
 
@@ -69,7 +71,7 @@ void BuildPigTree(Object& root, const PigParts& parts) {
     body.gimbal = &gimbal;
     body.sprite = &sprite;
     Animator& animator = root.AddComponent<Animator>();
-    animator.SetController(MakePulse(&spriteObject, PhysicsBody::ANIM_TRIGGER, 0.22f, 0.22f, true));
+    animator.SetStateMachine(parts.bounce);
     body.animator = &animator;
 
     // Coins are picked up by a trigger a little larger than the pig.
@@ -106,11 +108,13 @@ PigIDListRef BuildCatalogue(SceneContext& ctx) {
         parts->entry = entry;
         parts->picture = ctx.art.Pig(entry.id, entry.look, entry.round, size);
         parts->body = ctx.content.tuning.pig;
+        parts->bounce = ctx.content.animations.Machine("pig_body");
         if (entry.trailColours) {
             auto trail = std::make_shared<Trail>();
             trail->inGameTrail = TrailPrefab(*entry.trailColours, dot);
-            trail->showcaseTrail = trail->inGameTrail;
-            trail->upgradeTrail = trail->inGameTrail;
+            // The menus draw the trail as UI: bands behind the picture rather than world particles.
+            trail->showcaseTrail = ShowcaseTrailPrefab(ctx.art, entry.id, *entry.trailColours);
+            trail->upgradeTrail = trail->showcaseTrail;
             parts->trail = trail;
         }
         Object& definitionObject = MakeChild(w, &root, entry.id);

@@ -8,6 +8,7 @@
 #include "entities/EntityManager.h"
 #include "entities/FXObject.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorStateMachine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
@@ -15,7 +16,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "play/FallingObject.h"
 #include "play/PhysicsBody.h"
-#include "scene/Animations.h"
 #include "scene/ArtLibrary.h"
 #include "scene/Builders.h"
 #include "scene/Content.h"
@@ -31,10 +31,11 @@ struct BodyKind {
     const BodyTuning* tuning;
 };
 
-Prefab BodyPrefab(const BodyKind& kind, std::vector<SpriteRef> pictures) {
+Prefab BodyPrefab(const BodyKind& kind, std::vector<SpriteRef> pictures,
+                  std::shared_ptr<const AnimatorStateMachine> bounce) {
     const BodyTuning t = *kind.tuning;
     const PhysicsBodyType type = kind.type;
-    return Prefab{kind.sprite, [t, type, pictures](Object& root) {
+    return Prefab{kind.sprite, [t, type, pictures, bounce](Object& root) {
                       World& w = root.GetWorld();
                       RigidBody& rb = root.AddComponent<RigidBody>();
                       // Parked bodies float and let everything through until they enter play.
@@ -58,7 +59,7 @@ Prefab BodyPrefab(const BodyKind& kind, std::vector<SpriteRef> pictures) {
                       body.gimbal = &gimbal;
                       body.sprite = &AddSprite(spriteObject, pictures[0], Layers::DEFAULT, 5);
                       Animator& animator = root.AddComponent<Animator>();
-                      animator.SetController(MakePulse(&spriteObject, PhysicsBody::ANIM_TRIGGER, 0.18f, 0.2f, true));
+                      animator.SetStateMachine(bounce);
                       body.animator = &animator;
                       FallingObject& falling = root.AddComponent<FallingObject>();
                       falling.sprites = pictures;
@@ -134,7 +135,7 @@ void BuildPools(SceneContext& ctx, EntityManager& em) {
         std::vector<SpriteRef> pictures{art.Sprite(name, size), art.Sprite(name + "_damaged", size),
                                         art.Sprite(name + "_broken", size)};
         *shotTemplates[i] = BackgroundPrefab(kinds[i].type, pictures[0], 0.6f);
-        *bodyTemplates[i] = BodyPrefab(kinds[i], std::move(pictures));
+        *bodyTemplates[i] = BodyPrefab(kinds[i], std::move(pictures), ctx.content.animations.Machine("body_bounce"));
     }
 
     const EffectLook effects[] = {
@@ -160,7 +161,8 @@ void BuildPools(SceneContext& ctx, EntityManager& em) {
     const Tuning::Coin& coin = t.coin;
     const SpriteRef coinPicture = art.Sprite("coin", {0.8f, 0.8f});
     const SpriteRef sparkle = art.Sprite("particle_star", {0.3f, 0.3f});
-    em.coinkTemplate = Prefab{"Coink", [coin, coinPicture, sparkle](Object& root) {
+    const auto coinAnimation = ctx.content.animations.Machine("coin");
+    em.coinkTemplate = Prefab{"Coink", [coin, coinPicture, sparkle, coinAnimation](Object& root) {
                                   World& w = root.GetWorld();
                                   AddSprite(root, coinPicture, Layers::FOREGROUND, 0);
                                   Coink& c = root.AddComponent<Coink>();
@@ -174,7 +176,7 @@ void BuildPools(SceneContext& ctx, EntityManager& em) {
                                   trigger.AddComponent<RigidBody>(BodyType::Kinematic);
                                   c.pigTrigger = &area;
                                   Animator& a = root.AddComponent<Animator>();
-                                  a.SetController(MakePulse(&root, "Collected", 0.4f, 0.3f));
+                                  a.SetStateMachine(coinAnimation);
                                   c.animator = &a;
                                   Object& trail = MakeChild(w, &root, "Trail");
                                   AddEmitter(trail,
@@ -186,8 +188,6 @@ void BuildPools(SceneContext& ctx, EntityManager& em) {
                                   trail.SetActive(false);
                               }};
 
-    em.audioSourceTemplate = Prefab{"PooledAudioSource", [](Object& root) { root.AddComponent<AudioSource>(); }};
-    em.defaultAudioSourceNumber = t.pools.defaultAudioSourceNumber;
     em.splashOffset = t.pools.splashOffset;
     em.melonFXSize = t.pools.melonFXSize;
     em.bigMelonFXSize = t.pools.bigMelonFXSize;

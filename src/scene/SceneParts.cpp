@@ -29,24 +29,29 @@ SpriteRenderer& AddSprite(Object& object, SpriteRef sprite, const char* layer, i
     return r;
 }
 
+void ApplyEmitterLook(ParticleEmitter& effect, const EmitterLook& look, SpriteRef sprite) {
+    effect.loop = look.loop;
+    effect.playOnAwake = look.playOnAwake;
+    effect.duration = look.duration;
+    effect.rateOverTime = look.rate;
+    effect.burstCount = look.burst;
+    effect.startLifetime = look.lifetime;
+    effect.startSpeedMin = look.speedMin;
+    effect.startSpeedMax = look.speedMax;
+    effect.startSizeMin = look.sizeMin;
+    effect.startSizeMax = look.sizeMax;
+    effect.spreadDegrees = look.spread;
+    effect.direction = look.direction;
+    effect.shapeRadius = look.radius;
+    effect.gravity = look.gravity;
+    effect.startColor = look.start;
+    effect.endColor = look.end;
+    effect.sprite = std::move(sprite);
+}
+
 ParticleSystem& AddEmitter(Object& object, const EmitterLook& look, SpriteRef sprite) {
     ParticleSystem& ps = object.AddComponent<ParticleSystem>();
-    ps.loop = look.loop;
-    ps.playOnAwake = look.playOnAwake;
-    ps.duration = look.duration;
-    ps.rateOverTime = look.rate;
-    ps.burstCount = look.burst;
-    ps.startLifetime = look.lifetime;
-    ps.startSpeedMin = look.speedMin;
-    ps.startSpeedMax = look.speedMax;
-    ps.startSizeMin = look.sizeMin;
-    ps.startSizeMax = look.sizeMax;
-    ps.spreadDegrees = look.spread;
-    ps.shapeRadius = look.radius;
-    ps.gravity = look.gravity;
-    ps.startColor = look.start;
-    ps.endColor = look.end;
-    ps.sprite = std::move(sprite);
+    ApplyEmitterLook(ps, look, std::move(sprite));
     ps.sortingLayer = look.layer;
     ps.sortingOrder = look.order;
     return ps;

@@ -18,6 +18,7 @@ class SpriteRenderer;
 class Button;
 class Canvas;
 class ParticleSystem;
+class ParticleEmitter;
 
 /// What every part of the scene is built from.
 struct SceneContext {
@@ -56,7 +57,8 @@ struct EmitterLook {
     float speedMax = 1.0f;
     float sizeMin = 0.2f;
     float sizeMax = 0.4f;
-    float spread = 360.0f;  // degrees around straight up
+    float spread = 360.0f;  // degrees around direction
+    Vec2 direction{0.0f, 1.0f};
     float radius = 0.0f;    // emission from a disc
     float gravity = 0.0f;
     Color start = Color::White();
@@ -65,6 +67,8 @@ struct EmitterLook {
     int order = 0;
 };
 ParticleSystem& AddEmitter(Object& object, const EmitterLook& look, SpriteRef sprite);
+/// The look's settings on any effect, a world one or one in a canvas (whose units are canvas units).
+void ApplyEmitterLook(ParticleEmitter& effect, const EmitterLook& look, SpriteRef sprite);
 
 /// A screen-space canvas on a layer, filling the screen.
 Object& MakeCanvas(World& world, std::string name, const char* layer, int order);

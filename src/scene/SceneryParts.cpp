@@ -7,6 +7,7 @@
 #include "environment/BoatSpeedFX.h"
 #include "environment/EnvironmentManager.h"
 #include "environment/OceanScroller.h"
+#include "flow/AnimatorParameters.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -86,7 +87,7 @@ class Flap final : public AnimatorController {
 public:
     Flap(Ref<Object> up, Ref<Object> down) : wingsUp(std::move(up)), wingsDown(std::move(down)) {}
     void Tick(Animator& animator, float dt) override {
-        if (animator.GetBool("Fly")) clock += dt;
+        if (animator.GetBool(AnimParams::FLY)) clock += dt;
         const bool raised = static_cast<int>(clock / FLAP_INTERVAL) % 2 == 0;
         if (Object* o = wingsUp.Get()) o->SetActive(raised);
         if (Object* o = wingsDown.Get()) o->SetActive(!raised);

@@ -8,11 +8,12 @@ namespace oink {
 const std::vector<std::string>& PlayedSoundNames() {
     using namespace SoundNames;
     static const std::vector<std::string> names = [] {
-        std::vector<std::string> n{GAME_START, CLOSE_MENU, OPEN_MENU,      SELECT,   OPTION_BLIP,
-                                   LAUNCH,     NEW_HIGH_SCORE, APPLAUSE, MUSIC,    AMBIENCE,
-                                   PAUSE,      UNPAUSE,        COUNTDOWN_BEEP,     SEAGULL,
-                                   BOAR_ROAR,  BOAR_ROAR_PEEK, BOAR_ROAR_BIG, BREACH_SPLASH, SPLASHING_SPLASH,
-                                   MELON_SMASH, CRATE_SMASH,   COIN_COLLECT};
+        std::vector<std::string> n{
+            GAME_START,        CLOSE_MENU,   OPEN_MENU,   SELECT,         OPTION_BLIP,   LAUNCH,
+            NEW_HIGH_SCORE,    APPLAUSE,     MUSIC,       AMBIENCE,       PAUSE,         UNPAUSE,
+            COUNTDOWN_BEEP,    SEAGULL,      BOAR_ROAR,   BOAR_ROAR_PEEK, BOAR_ROAR_BIG, BREACH_SPLASH,
+            SPLASHING_SPLASH,  MELON_SMASH,  CRATE_SMASH, COIN_COLLECT,   PHONE_CHIME,  NOTIFICATION,  SPLOSHE,
+            XYLOPHONE_STINGER, GLASS_TINKLE, ZOOM,        MUSIC_STINGER,  AUDIENCE_CHEER};
         n.insert(n.end(), SPLASHES.begin(), SPLASHES.end());
         return n;
     }();
@@ -41,7 +42,8 @@ SoundLibrary SoundLibrary::Read(const ContentNode& root, bool synthesize, bool g
         library.clips[name] = std::make_shared<const AudioClip>(std::move(clip));
     }
     for (const std::string& name : PlayedSoundNames())
-        if (gameSounds && !library.clips.contains(name)) sounds.Fail("the sound \"" + name + "\" that the game plays is missing");
+        if (gameSounds && !library.clips.contains(name))
+            sounds.Fail("the sound \"" + name + "\" that the game plays is missing");
     return library;
 }
 

@@ -38,6 +38,14 @@ inline constexpr const char* SPLASHING_SPLASH = "splashingSplash";
 inline constexpr const char* MELON_SMASH = "melonSmash";
 inline constexpr const char* CRATE_SMASH = "crateSmash";
 inline constexpr const char* COIN_COLLECT = "coinCollect";
+inline constexpr const char* PHONE_CHIME = "phoneChime";
+inline constexpr const char* NOTIFICATION = "notification";
+inline constexpr const char* SPLOSHE = "sploshe";
+inline constexpr const char* XYLOPHONE_STINGER = "xylophoneStinger";
+inline constexpr const char* GLASS_TINKLE = "glassTinkle";
+inline constexpr const char* ZOOM = "zoomSound";
+inline constexpr const char* MUSIC_STINGER = "musicStinger";
+inline constexpr const char* AUDIENCE_CHEER = "audienceCheer";
 inline constexpr std::array<const char*, 3> SPLASHES{"splash1", "splash2", "splash3"};
 }  // namespace SoundNames
 

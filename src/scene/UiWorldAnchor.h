@@ -3,15 +3,18 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/wiring/ReferenceCheck.h"
 
 namespace oink {
 
 class RectTransform;
 
-class UiWorldAnchor : public Component {
+class UiWorldAnchor : public Component, public WiredComponent {
 public:
     /// The element whose centre the marker follows.
     Ref<RectTransform> element;
+
+    void ListEmptyReferences(ReferenceList& out) const override { out.Need(element, "element"); }
 
     /// Moves the marker now (also done every frame).
     void Follow();

@@ -4,7 +4,7 @@
 
 #include "environment/CameraShake.h"
 #include "flow/CameraMovement.h"
-#include "flow/Manager.h"
+#include "flow/AnimatorParameters.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
@@ -13,7 +13,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "play/Boat.h"
 #include "play/DeadPig.h"
-#include "scene/Animations.h"
+#include "scene/FigureDrift.h"
 #include "scene/ArtLibrary.h"
 #include "scene/Builders.h"
 #include "scene/Content.h"
@@ -49,7 +49,8 @@ CameraRig BuildCamera(SceneContext& ctx) {
     return {&movement, &shake, &camera};
 }
 
-void BuildScenery(SceneContext& ctx, Manager& manager) {
+PlayfieldParts BuildPlayfield(SceneContext& ctx) {
+    PlayfieldParts parts;
     World& w = ctx.world;
     const Tuning& t = ctx.content.tuning;
     // The sky, the sea and the rocks are SceneryParts'; these are the play area's fixtures.
@@ -65,10 +66,10 @@ void BuildScenery(SceneContext& ctx, Manager& manager) {
         AddSprite(MakeChild(w, &o, "Lower", {0.0f, -24.0f, 0.0f}), post, Layers::FOREGROUND, 10);
         return o;
     };
-    manager.leftBorder = &border("border_left", -borderX);
-    manager.rightBorder = &border("border_right", borderX);
-    manager.leftBorderGold = &border("border_left_gold", -borderX);
-    manager.rightBorderGold = &border("border_right_gold", borderX);
+    parts.leftBorder = &border("border_left", -borderX);
+    parts.rightBorder = &border("border_right", borderX);
+    parts.leftBorderGold = &border("border_left_gold", -borderX);
+    parts.rightBorderGold = &border("border_right_gold", borderX);
 
     // The play area's side walls: plain colliders, nothing bounces off them by the game's rules.
     for (float side : {-1.0f, 1.0f}) {
@@ -78,13 +79,12 @@ void BuildScenery(SceneContext& ctx, Manager& manager) {
     }
 
     Object& offscreen = MakeChild(w, nullptr, "Offscreen", {t.markers.offscreen.x, t.markers.offscreen.y, 0.0f});
-    manager.offscreen = &offscreen;
+    parts.offscreen = &offscreen;
     Object& pointer = MakeChild(w, nullptr, "OffscreenPointer", {0.0f, t.markers.pointerY, 0.0f});
     AddSprite(pointer, ctx.art.Sprite("pointer", {0.9f, 0.9f}), Layers::FOREGROUND, 20);
-    manager.offscreenPointer = &pointer;
+    parts.offscreenPointer = &pointer;
 
     // Bubbles rising behind the game-over screen.
-    Ref<ParticleSystem>* slots[] = {&manager.bubbleFX, &manager.bubbleFXL, &manager.bubbleFXR};
     const float xs[] = {0.0f, -3.0f, 3.0f};
     for (int i = 0; i < 3; ++i) {
         Object& o = MakeChild(w, &scenery, "Bubbles", {xs[i], t.camera.gameOverHeight - 10.0f, 0.0f});
@@ -94,11 +94,12 @@ void BuildScenery(SceneContext& ctx, Manager& manager) {
              .sizeMax = 0.5f, .spread = 25.0f, .radius = 1.5f, .start = Color::White().WithAlpha(0.8f),
              .layer = Layers::SEA, .order = 5},
             ctx.art.Sprite("bubble", {0.4f, 0.4f}));
-        *slots[i] = &ps;
+        parts.bubbles[static_cast<std::size_t>(i)] = &ps;
     }
+    return parts;
 }
 
-Boat& BuildBoat(SceneContext& ctx, Manager& manager) {
+Boat& BuildBoat(SceneContext& ctx) {
     World& w = ctx.world;
     const Tuning::Boat& t = ctx.content.tuning.boat;
     Object& root = MakeChild(w, nullptr, "Boat", {t.position.x, t.position.y, 0.0f});
@@ -143,19 +144,17 @@ Boat& BuildBoat(SceneContext& ctx, Manager& manager) {
     // The water the boat throws up hangs below it (SceneryParts, BuildBoatWater).
     boat.boatParticles = &MakeChild(w, &root, "Wake");
 
-    manager.boat = &root;
-    manager.boatScript = &boat;
     return boat;
 }
 
-void BuildFigures(SceneContext& ctx, Manager& manager) {
+FigureParts BuildFigures(SceneContext& ctx, Camera& mainCamera) {
     World& w = ctx.world;
     const Tuning::Figures& t = ctx.content.tuning.figures;
     // The dead pig sinks to rest whole above the bottom of the game-over framing, whatever the
     // screen's shape (the camera's half-height follows it).
     const float overHeight = ctx.content.tuning.camera.gameOverHeight;
     const float restMargin = ctx.content.tuning.pig.radius * ctx.content.tuning.pig.spriteScale + 0.3f;
-    Ref<Camera> camera = manager.mainCamera;
+    Ref<Camera> camera = &mainCamera;
     auto restOnScreen = [camera, overHeight, restMargin] {
         const float half = camera ? camera->orthographicSize : 10.0f;
         return overHeight - half + restMargin;
@@ -169,8 +168,8 @@ void BuildFigures(SceneContext& ctx, Manager& manager) {
         r.flipY = !ghost;  // the dead pig falls belly up
         dead.spriteRenderer = &r;
         Animator& anim = root.AddComponent<Animator>();
-        anim.SetController(ghost ? MakeDrift(&root, "Rise", {0.0f, t.riseSpeed}, 0.0f)
-                                 : MakeDrift(&root, "Fall", {0.0f, -t.fallSpeed}, t.fallSpin, restOnScreen));
+        anim.SetController(ghost ? MakeDrift(&root, AnimParams::RISE, {0.0f, t.riseSpeed}, 0.0f)
+                                 : MakeDrift(&root, AnimParams::FALL, {0.0f, -t.fallSpeed}, t.fallSpin, restOnScreen));
         dead.animator = &anim;
         if (ghost) {
             Object& halo = MakeChild(w, &root, "Halo", {0.0f, 0.85f, 0.0f});
@@ -185,8 +184,7 @@ void BuildFigures(SceneContext& ctx, Manager& manager) {
         }
         return dead;
     };
-    manager.deadPig = &figure("DeadPig", false);
-    manager.risingGhostPig = &figure("RisingGhostPig", true);
+    return {&figure("DeadPig", false), &figure("RisingGhostPig", true)};
 }
 
 }  // namespace oink

@@ -2,7 +2,7 @@
 // events: raising them would write the save file once per switch and fire a haptic each time.
 #include "ui/OptionsToggle.h"
 
-#include "entities/EntityManager.h"
+#include "entities/SoundPlayer.h"
 #include "flow/Feedback.h"
 #include "flow/Manager.h"
 #include "platform/audio/AudioSource.h"
@@ -74,8 +74,8 @@ void OptionsToggle::ToggleOptionsField(bool newValue) {
     SaveManager::Instance().SetSaveField(fieldToToggle, newValue, true);
     ApplyLook(newValue);
     if (fieldToToggle != SaveFields::SFX_ON) return;
-    EntityManager* em = EntityManager::Instance();
-    AudioSource* ambience = em != nullptr ? em->Ambience() : nullptr;
+    SoundPlayer* sounds = SoundPlayer::Instance();
+    AudioSource* ambience = sounds != nullptr ? sounds->Ambience() : nullptr;
     if (ambience == nullptr) return;
     if (newValue && !ambience->IsPlaying()) ambience->Play();
     if (!newValue) ambience->Stop();

@@ -3,6 +3,7 @@
 // press while the window fades out does nothing.
 #include "ui/TutorialWindow.h"
 
+#include "flow/AnimatorParameters.h"
 #include "flow/Feedback.h"
 #include "flow/Manager.h"
 #include "platform/animation/Animator.h"
@@ -44,14 +45,14 @@ void TutorialWindow::ShowPointer(bool hand) {
 }
 
 void TutorialWindow::OpenWindow() {
-    if (Animator* a = popupAnimator.Get()) a->SetBool("Show Popup", true);
+    if (Animator* a = popupAnimator.Get()) a->SetBool(AnimParams::SHOW_POPUP, true);
     StartRoutine(PhoneRoutine());
     ShowPointer(true);
 }
 
 Routine TutorialWindow::PhoneRoutine() {
     co_await WaitForSecondsRealtime(0.1);
-    if (Animator* a = phoneAnimator.Get()) a->SetBool("Play", true);
+    if (Animator* a = phoneAnimator.Get()) a->SetBool(AnimParams::PLAY, true);
     co_await WaitForSeconds(0.55);
     PlaySound(phoneChime);
 }
@@ -121,17 +122,29 @@ void TutorialWindow::BackButton() {
 void TutorialWindow::ChangePointer() { ShowPointer(!isHand); }
 
 Routine TutorialWindow::ClosingRoutine() {
-    if (Animator* a = popupAnimator.Get()) a->SetBool("Show Popup", false);
+    if (Animator* a = popupAnimator.Get()) a->SetBool(AnimParams::SHOW_POPUP, false);
     co_await WaitForSecondsRealtime(0.5);
     StopRoutine(movementRoutine);
     movementRoutine.Clear();
     SetShown(nextButton, true);
     SetShown(closeButton, false);
     SetStripX(movementCurve.Evaluate(1.0f));
-    if (Animator* a = phoneAnimator.Get()) a->SetBool("Play", false);
+    if (Animator* a = phoneAnimator.Get()) a->SetBool(AnimParams::PLAY, false);
     co_await WaitForFrame();
     closing.Clear();
     GetObject().SetActive(false);
+}
+
+void TutorialWindow::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(movingWindow, "movingWindow");
+    out.Need(!movementCurve.Empty(), "movementCurve");
+    out.Need(popupAnimator, "popupAnimator");
+    out.Need(phoneAnimator, "phoneAnimator");
+    out.NeedAll(hamPhoneLogo, "hamPhoneLogo", androidSprite, "androidSprite", iosSprite, "iosSprite");
+    out.NeedAll(pointer, "pointer", handPointer, "handPointer", hoofPointer, "hoofPointer");
+    out.Need(nextButton, "nextButton");
+    out.Need(closeButton, "closeButton");
+    out.Need(phoneChime, "phoneChime");
 }
 
 }  // namespace oink

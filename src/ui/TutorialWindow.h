@@ -9,6 +9,7 @@
 #include "platform/core/Ref.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/render/Sprite.h"
+#include "platform/wiring/ReferenceCheck.h"
 
 namespace oink {
 
@@ -16,7 +17,7 @@ class Animator;
 class Image;
 class RectTransform;
 
-class TutorialWindow : public Component {
+class TutorialWindow : public Component, public WiredComponent {
 public:
     // Set with the scene.
     /// The sliding strip; its anchored x tells the page: above 0 the first, below 0 the second.
@@ -49,6 +50,8 @@ public:
     [[nodiscard]] bool IsHand() const { return isHand; }
     [[nodiscard]] bool IsSliding() const { return movementRoutine.IsRunning(); }
     [[nodiscard]] bool IsClosing() const { return closing.IsRunning(); }
+
+    void ListEmptyReferences(ReferenceList& out) const override;
 
 protected:
     void Awake() override;

@@ -1,11 +1,17 @@
-// Menu controller start-up and the panel state the boat's steering depends on. The panel's pages,
-// list entries and movements come with the menus; here the panel switches state at once.
+// The menu shell: start-up, the panel and tab-strip movements, the overlay fades, the two tabs
+// and the coin counter's drawing layer.
 #include "ui/UIScript.h"
 
-#include "collection/PigIDList.h"
+#include "collection/PigSelectMenu.h"
+#include "flow/AnimatorParameters.h"
+#include "flow/Feedback.h"
 #include "flow/Manager.h"
-#include "platform/core/World.h"
-#include "play/Boat.h"
+#include "platform/core/Time.h"
+#include "platform/animation/Animator.h"
+#include "platform/math/MathHelpers.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "play/Pig.h"
 #include "save/SaveManager.h"
 
@@ -20,51 +26,236 @@ void UIScript::Awake() {
             if (pig && (pig->Rarity() == Rarity::PurchaseOnly || pig->PigID() == "capitalistpig"))
                 save.UnlockPig(pig->PigID());
     }
-    StartRoutine(DelaySetAnimators());
+    if (PigSelectMenu* page = pigSelectMenu.Get()) page->StartListBuilder();
+    if (Image* overlay = darkOut.Get()) {
+        darkoutBaseColor = overlay->color;
+        overlay->color = darkoutBaseColor.WithAlpha(1.0f);
+    }
+    if (Canvas* coins = coinkCanvas.Get()) {
+        coinkCanvasDefaultSortingLayer = coins->sortingLayer;
+        coinkCanvasDefaultSortingOrder = coins->sortingOrder;
+    }
     Manager& manager = Manager::Instance();
     manager.ToggleCapitalistPigBorders(true);
     manager.ScreenResolutionAdjustment();
+    StartRoutine(DelayAwake());
 }
 
-Routine UIScript::DelaySetAnimators() {
-    // One list entry a frame, then the panel collapses and the boat shows the current pig.
-    const std::size_t count = pigs ? pigs->PigList.size() : 0;
-    for (std::size_t i = 0; i < count; ++i) co_await WaitForFrame();
-    Hide(true, false);
-    listBuilt = true;
-    if (pigs) {
-        const Pig* current = pigs->Find(SaveManager::Instance().CurrentPig());
-        oink::Boat* boat = Manager::Instance().BoatScript();
-        if (current != nullptr && current->Sprite() != nullptr && boat != nullptr) boat->SetBoatPigSprite(*current->Sprite());
+Routine UIScript::DelayAwake() {
+    co_await WaitForFrame();
+    if (PigSelectMenu* page = pigSelectMenu.Get()) {
+        page->RefreshHeader();
+        page->RefreshEntriesState();  // also sets the owned-pigs label
+        page->CheckEnableMenuTabUpgradePrompt();
     }
 }
 
-void UIScript::Show(bool /*fade*/) { hasOpenedMenu = true; }
+const std::string& UIScript::GetIndex() const { return SaveManager::Instance().CurrentPig(); }
 
-void UIScript::Hide(bool /*fade*/, bool /*playSound*/) { animState = AnimState::Hiding; }
+// ---- The panel and the tab strip ----
 
-void UIScript::ShowTabs() {
-    tabsShown = true;
-    if (Object* tabs = movingTabs.Get()) tabs->SetActive(true);
+void UIScript::Show(bool fade) {
+    menuAnimRoutine = StartRoutine(AnimateTo(movingParts, top, false));
+    if (fade) {
+        StopRoutine(fadeRoutine);
+        fadeRoutine = StartRoutine(Darken());
+    }
+    EnableAnimators();
 }
 
+void UIScript::Hide(bool fade, bool playSound) {
+    menuAnimRoutine = StartRoutine(AnimateTo(movingParts, bottom, false));
+    if (fade) {
+        StopRoutine(fadeRoutine);
+        fadeRoutine = StartRoutine(Lighten());
+    }
+    DisableAnimators();
+    if (Animator* a = leftTabAnimator.Get()) a->SetBool(AnimParams::TOGGLED, false);
+    if (Animator* a = rightTabAnimator.Get()) a->SetBool(AnimParams::TOGGLED, false);
+    Shown(leftTabArrow, false);
+    Shown(rightTabArrow, false);
+    Shown(pigSelectFill, false);
+    Shown(optionsFill, false);
+    if (playSound) PlaySound(Manager::Instance().CloseMenu());
+    animState = AnimState::Hiding;
+}
+
+void UIScript::HideDarkout() { Hide(true, true); }
+
+void UIScript::ShowTabs() { StartRoutine(AnimateTo(movingTabs, top, true)); }
+
 void UIScript::HideTabs() {
-    tabsShown = false;
-    if (Object* tabs = movingTabs.Get()) tabs->SetActive(false);
+    StartRoutine(AnimateTo(movingTabs, bottom, true));
     DisablePrompt();
 }
 
-void UIScript::UpdateCoinks() {}
+Routine UIScript::AnimateTo(Ref<RectTransform> move, float target, bool isTabStrip) {
+    float y0 = 0.0f;
+    if (RectTransform* rect = move.Get()) y0 = rect->anchoredPosition.y;
+    float t = 0.0f;
+    while (t < 1.0f) {
+        if (RectTransform* rect = move.Get()) rect->anchoredPosition = {0.0f, SmoothStep(y0, target, t)};
+        co_await WaitForFrame();
+        t += GetTime().DeltaTime() * speedMultiplier;
+    }
+    if (RectTransform* rect = move.Get()) {
+        // A lowered tab strip keeps its last eased place, a fraction short of bottom.
+        if (isTabStrip && target == top) rect->anchoredPosition = {0.0f, 0.0f};
+        if (!isTabStrip) rect->anchoredPosition = {0.0f, target};
+    }
+    // Whichever movement ends first frees the tabs, a tab-strip one included.
+    menuAnimRoutine.Clear();
+}
+
+// ---- The overlay ----
+
+void UIScript::SetDarkoutAlpha(float alpha) {
+    if (Image* overlay = darkOut.Get()) overlay->color = darkoutBaseColor.WithAlpha(alpha);
+}
+
+Routine UIScript::Darken() {
+    BringCoinkCanvasForward();
+    if (Canvas* coins = coinkCanvas.Get()) coins->sortingOrder = COINK_CANVAS_DARKEN_ORDER;
+    if (Image* overlay = darkOut.Get()) overlay->raycastTarget = true;
+    float a = 0.0f;
+    while (a <= darkoutBaseColor.a) {
+        SetDarkoutAlpha(a);
+        co_await WaitForFrame();
+        a += GetTime().DeltaTime() * darkoutSpeedMultiplier;
+    }
+    SetDarkoutAlpha(darkoutBaseColor.a);
+}
+
+Routine UIScript::Lighten() {
+    if (Image* overlay = darkOut.Get()) overlay->raycastTarget = false;
+    float a = darkoutBaseColor.a;
+    while (a > 0.0f) {
+        SetDarkoutAlpha(a);
+        co_await WaitForFrame();
+        a -= GetTime().DeltaTime() * darkoutSpeedMultiplier;
+    }
+    SetDarkoutAlpha(0.0f);
+    ResetCoinkLayerAndOrder();
+}
+
+// ---- The tabs ----
+
+void UIScript::SetTabs(bool leftOn) {
+    if (Animator* a = leftTabAnimator.Get()) a->SetBool(AnimParams::TOGGLED, leftOn);
+    if (Animator* a = rightTabAnimator.Get()) a->SetBool(AnimParams::TOGGLED, !leftOn);
+    Shown(leftTabArrow, leftOn);
+    Shown(rightTabArrow, !leftOn);
+}
+
+void UIScript::PigSelectButton() {
+    if (menuAnimRoutine.IsRunning()) return;
+    PigSelectMenu* page = pigSelectMenu.Get();
+    if (page != nullptr) page->RefreshEntriesState();
+    if (animState == AnimState::PigSelect) {
+        Hide(true, true);
+        if (page != nullptr) page->CheckEnableMenuTabUpgradePrompt();
+    } else {
+        hasOpenedMenu = true;
+        if (page != nullptr) {
+            page->DisablePrompt();
+            page->CheckShowUpgradeBubble();
+        }
+        Shown(pigSelectFill, true);
+        Shown(optionsFill, false);
+        Shown(pigSelectObject, true);
+        Shown(optionsObject, false);
+        if (animState == AnimState::Options) {
+            PlaySound(Manager::Instance().OptionBlip());
+        } else {
+            Show(true);
+            PlaySound(Manager::Instance().OpenMenu());
+            if (page != nullptr) page->RefreshEntriesState();
+        }
+        animState = AnimState::PigSelect;
+        SetTabs(true);
+    }
+    FireHaptic(HapticKind::Selection);
+}
+
+void UIScript::OptionsButton() {
+    if (menuAnimRoutine.IsRunning()) return;
+    PigSelectMenu* page = pigSelectMenu.Get();
+    if (animState == AnimState::Options) {
+        Hide(true, true);
+        if (page != nullptr) page->CheckEnableMenuTabUpgradePrompt();
+    } else {
+        hasOpenedMenu = true;
+        if (page != nullptr) page->DisablePrompt();
+        Shown(optionsFill, true);
+        Shown(pigSelectFill, false);
+        Shown(optionsObject, true);
+        Shown(pigSelectObject, false);
+        if (animState == AnimState::PigSelect) {
+            PlaySound(Manager::Instance().OptionBlip());
+        } else {
+            Show(true);
+            PlaySound(Manager::Instance().OpenMenu());
+        }
+        animState = AnimState::Options;
+        SetTabs(false);
+    }
+    FireHaptic(HapticKind::Selection);
+}
+
+void UIScript::EnableAnimators() {
+    if (PigSelectMenu* page = pigSelectMenu.Get()) page->EnableAnimators();
+}
+
+void UIScript::DisableAnimators() {
+    if (PigSelectMenu* page = pigSelectMenu.Get()) page->DisableAnimators();
+}
 
 void UIScript::CheckEnableMenuTabUpgradePrompt() {
-    Object* prompt = upgradePromptMenuTab.Get();
-    if (prompt == nullptr) return;
-    const SaveFile& save = SaveManager::Instance().CurrentSaveFile();
-    prompt->SetActive(save.hasWonPigOnGacha && !save.hasUpgradedPig && save.coinksValue >= 50);
+    if (PigSelectMenu* page = pigSelectMenu.Get()) page->CheckEnableMenuTabUpgradePrompt();
 }
 
 void UIScript::DisablePrompt() {
-    if (Object* prompt = upgradePromptMenuTab.Get()) prompt->SetActive(false);
+    if (PigSelectMenu* page = pigSelectMenu.Get()) page->DisablePrompt();
+}
+
+// ---- The coin counter's layer ----
+
+void UIScript::SetCoinkLayerAndOrder(const std::string& layer, int order) {
+    if (Canvas* coins = coinkCanvas.Get()) {
+        coins->sortingLayer = layer;
+        coins->sortingOrder = order;
+    }
+}
+
+void UIScript::ResetCoinkLayerAndOrder() {
+    SetCoinkLayerAndOrder(coinkCanvasDefaultSortingLayer, coinkCanvasDefaultSortingOrder);
+}
+
+void UIScript::BringCoinkCanvasForward() {
+    SetCoinkLayerAndOrder(COINK_CANVAS_FORWARD_LAYER, COINK_CANVAS_FORWARD_ORDER);
+}
+
+void UIScript::Shown(const Ref<Object>& object, bool shown) {
+    if (Object* o = object.Get()) o->SetActive(shown);
+}
+
+void UIScript::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(pigs, "pigs");
+    out.Need(pigSelectMenu, "pigSelectMenu");
+    out.Need(showcase, "showcase");
+    out.Need(leaderboard, "leaderboard");
+    out.Need(movingParts, "movingParts");
+    out.Need(movingTabs, "movingTabs");
+    out.Need(pigSelectObject, "pigSelectObject");
+    out.Need(optionsObject, "optionsObject");
+    out.Need(pigSelectFill, "pigSelectFill");
+    out.Need(optionsFill, "optionsFill");
+    out.Need(leftTabArrow, "leftTabArrow");
+    out.Need(rightTabArrow, "rightTabArrow");
+    out.Need(leftTabAnimator, "leftTabAnimator");
+    out.Need(rightTabAnimator, "rightTabAnimator");
+    out.Need(darkOut, "darkOut");
+    out.Need(coinkCanvas, "coinkCanvas");
 }
 
 }  // namespace oink

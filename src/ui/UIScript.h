@@ -1,56 +1,113 @@
-// The menu controller: owns the menu screens, the pig catalogue it initialises at start-up, and
-// the sliding panel whose state decides whether the boat may steer on the menu.
+// The menu controller: owns the menu screens and the pig catalogue it initialises at start-up.
+// Its frame is the sliding menu panel with two tabs (pig select on the left, options on the
+// right), the dark overlay behind the open panel, and the drawing layer of the coin counter. The
+// panel's state decides whether the boat may steer on the menu (only while Hiding). Positions
+// are canvas units; movements and fades run on scaled frame time.
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "collection/PigIDList.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Color.h"
+#include "platform/wiring/ReferenceCheck.h"
 
 namespace oink {
 
-class Showcase;
+class Animator;
+class Canvas;
 class FakeLeaderboard;
+class Image;
+class PigSelectMenu;
+class RectTransform;
+class Showcase;
 
-class UIScript : public Component {
+class UIScript : public Component, public WiredComponent {
 public:
     enum class AnimState { Peeking = 0, PigSelect = 1, Hiding = 2, Options = 3 };
 
+    static constexpr const char* COINK_CANVAS_FORWARD_LAYER = "UI";
+    static constexpr int COINK_CANVAS_FORWARD_ORDER = 100;
+    /// The coin counter's order while the overlay is shown: above the panel, below the screens over it.
+    static constexpr int COINK_CANVAS_DARKEN_ORDER = 22;
+
     // Set with the scene.
     PigIDListRef pigs;
+    Ref<PigSelectMenu> pigSelectMenu;  // the pig-select page's operations
     Ref<oink::Showcase> showcase;
     Ref<FakeLeaderboard> leaderboard;
-    Ref<Object> movingTabs;
-    Ref<Object> upgradePromptMenuTab;
+    float speedMultiplier = 1.0f;    // a movement takes 1 / speedMultiplier seconds
+    Ref<RectTransform> movingParts;  // the panel
+    Ref<RectTransform> movingTabs;   // the tab strip
+    float top = 0.0f;                // vertical anchored position: panel open, tab strip shown
+    float bottom = -1000.0f;         // panel collapsed, tab strip lowered
+    Ref<Object> pigSelectObject, optionsObject;
+    Ref<Object> pigSelectFill, optionsFill;
+    Ref<Object> leftTabArrow, rightTabArrow;
+    Ref<Animator> leftTabAnimator, rightTabAnimator;
+    Ref<Image> darkOut;
+    float darkoutSpeedMultiplier = 4.0f;  // opacity per second
+    Ref<Canvas> coinkCanvas;
 
     [[nodiscard]] const PigIDListRef& Pigs() const { return pigs; }
+    [[nodiscard]] PigSelectMenu* PigSelect() const { return pigSelectMenu.Get(); }
     [[nodiscard]] AnimState GetAnimState() const { return animState; }
     [[nodiscard]] oink::Showcase* Showcase() const { return showcase.Get(); }
     [[nodiscard]] FakeLeaderboard* Leaderboard() const { return leaderboard.Get(); }
     [[nodiscard]] bool HasOpenedMenu() const { return hasOpenedMenu; }
-    [[nodiscard]] bool TabsShown() const { return tabsShown; }
-    [[nodiscard]] bool ListBuilt() const { return listBuilt; }
+    /// The save file's CurrentPig.
+    [[nodiscard]] const std::string& GetIndex() const;
+    /// A panel movement is running: the tabs ignore taps.
+    [[nodiscard]] bool IsMoving() const { return menuAnimRoutine.IsRunning(); }
+    [[nodiscard]] const Color& DarkoutBaseColor() const { return darkoutBaseColor; }
+    [[nodiscard]] const std::string& CoinkCanvasDefaultSortingLayer() const { return coinkCanvasDefaultSortingLayer; }
+    [[nodiscard]] int CoinkCanvasDefaultSortingOrder() const { return coinkCanvasDefaultSortingOrder; }
 
+    /// Opens the panel (to top), fading the overlay in when asked.
     void Show(bool fade);
+    /// Collapses the panel (to bottom); state Hiding.
     void Hide(bool fade, bool playSound);
+    /// The tap on the overlay: Hide(true, true).
+    void HideDarkout();
     void ShowTabs();
+    /// Lowers the tab strip and hides the menu tab's upgrade prompt.
     void HideTabs();
-    void UpdateCoinks();
+    void PigSelectButton();
+    void OptionsButton();
+    /// Every list entry's animation on or off.
+    void EnableAnimators();
+    void DisableAnimators();
+    void SetCoinkLayerAndOrder(const std::string& layer, int order);
+    void ResetCoinkLayerAndOrder();
+    void BringCoinkCanvasForward();
+    /// The pig-select page's menu-tab prompt, for the game controller's run flow.
     void CheckEnableMenuTabUpgradePrompt();
     void DisablePrompt();
+    /// The coin progress bar's refresh at the game-over screen; the bar comes with the piggy bank.
+    void UpdateCoinks() {}
+
+    void ListEmptyReferences(ReferenceList& out) const override;
 
 protected:
     void Awake() override;
 
 private:
-    Routine DelaySetAnimators();
+    Routine DelayAwake();
+    Routine AnimateTo(Ref<RectTransform> move, float target, bool isTabStrip);
+    Routine Darken();
+    Routine Lighten();
+    void SetDarkoutAlpha(float alpha);
+    void SetTabs(bool leftOn);
+    void Shown(const Ref<Object>& object, bool shown);
 
     AnimState animState = AnimState::PigSelect;
+    RoutineHandle menuAnimRoutine;
+    RoutineHandle fadeRoutine;
     bool hasOpenedMenu = false;
-    bool tabsShown = true;
-    bool listBuilt = false;
+    Color darkoutBaseColor = Color::Black().WithAlpha(0.8f);
+    std::string coinkCanvasDefaultSortingLayer = "UI";
+    int coinkCanvasDefaultSortingOrder = 0;
 };
 
 }  // namespace oink

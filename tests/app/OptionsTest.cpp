@@ -47,6 +47,17 @@ TEST(Options, GoodFlagsAreAllTaken) {
     EXPECT_EQ(o.show, "pause");
 }
 
+TEST(Options, HelpListsEveryScreenThatShowOpens) {
+    const std::string help = UsageText();
+    for (const char* name : {"pig-select", "showcase", "rank", "pause"}) {
+        EXPECT_NE(help.find(std::string("  ") + name + ": "), std::string::npos) << name;
+        Options o;
+        std::string error;
+        EXPECT_TRUE(ParseOptions({"--show", name}, o, error)) << error;
+        EXPECT_EQ(o.show, name);
+    }
+}
+
 struct BadArgs {
     std::vector<std::string> args;
     std::vector<std::string> mentions;  // parts of the message
@@ -74,7 +85,9 @@ const BadArgs BAD[] = {
     {{"--size", "1080"}, {"--size", "\"1080\""}},
     {{"--size", "100x200"}, {"--size", "180x320"}},
     {{"--size", "1080x-5"}, {"--size"}},
-    {{"--show", "options"}, {"--show", "\"options\"", "pause"}},
+    {{"--size", "900x1200x3"}, {"--size"}},
+    {{"--show", "options"}, {"--show", "\"options\"", "pig-select, showcase, rank, pause"}},
+    {{"--show"}, {"--show", "needs a value"}},
 };
 
 TEST(Options, ABadArgumentIsRefusedByName) {

@@ -103,13 +103,14 @@ TEST(GameOverScreen, TheCoinPanelShowsTheCoinksOfTheRun) {
     h.GetManager().AddCoink();
     ASSERT_TRUE(EndRunWithScore(h, 1));
     EXPECT_TRUE(h.Shown("CoinksSaved"));
-    EXPECT_EQ(h.GetManager().gameOverCoinkText->text, "3 coinks saved");
+    const Text& saved = *h.Find("CoinksSaved")->GetComponent<Text>();
+    EXPECT_EQ(saved.text, "3 coinks saved");
 
     ASSERT_TRUE(h.Press("PlayAgainButton"));
     ASSERT_TRUE(h.RunUntilState(State::WarmingUp, 5.0));
     h.GetManager().AddCoink();
     ASSERT_TRUE(EndRunWithScore(h, 1));
-    EXPECT_EQ(h.GetManager().gameOverCoinkText->text, "1 coink saved");
+    EXPECT_EQ(saved.text, "1 coink saved");
 }
 
 TEST(GameOverScreen, TheLostPigComesToRestWholeInViewOnTallAndWideScreens) {

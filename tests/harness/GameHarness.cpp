@@ -16,9 +16,11 @@
 #include "platform/io/Json.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "play/Boat.h"
 #include "play/Pig.h"
+#include "save/SaveFileJson.h"
 #include "save/SaveManager.h"
 #include "ui/UIScript.h"
 
@@ -27,6 +29,7 @@ namespace oink {
 namespace {
 constexpr double FRAME = 1.0 / 60.0;
 constexpr std::int64_t FINGER = 1;
+constexpr std::int64_t TAPPING_FINGER = 2;
 }  // namespace
 
 std::string MakeTempFolder(const std::string& prefix) {
@@ -66,6 +69,13 @@ GameHarness::GameHarness(HarnessOptions options) : log(std::make_unique<LogCaptu
         if (!Files::WriteAll(Files::Join(contentFolder, "tuning.json"), DumpCompact(tuning)))
             throw std::runtime_error("cannot write test content");
         folder = contentFolder;
+    }
+
+    if (options.save) {
+        SaveFile record;
+        options.save(record);
+        if (!Files::WriteAll(Files::Join(dataFolder, "save.json"), ToJson(record)))
+            throw std::runtime_error("cannot write the test save");
     }
 
     SessionOptions s;
@@ -141,6 +151,39 @@ bool GameHarness::Press(const std::string& name) {
     button->PointerDown();
     button->PointerUp(true);
     return true;
+}
+
+Vec2 GameHarness::ScreenPoint(const Object& element) {
+    const RectTransform* rect = element.GetComponent<RectTransform>();
+    if (rect == nullptr) return {};
+    const Rect r = rect->ScreenRect(screen->ScreenWidth(), screen->ScreenHeight());
+    return {r.x + 0.5f * r.width, r.y + 0.5f * r.height};
+}
+
+void GameHarness::Tap(Vec2 at) {
+    GetWorld().GetInput().PushPointer({PointerEvent::Type::Down, at, TAPPING_FINGER});
+    Frames(1);
+    GetWorld().GetInput().PushPointer({PointerEvent::Type::Up, at, TAPPING_FINGER});
+    Frames(1);
+}
+
+void GameHarness::Drag(Vec2 from, Vec2 to, int steps) {
+    Input& input = GetWorld().GetInput();
+    input.PushPointer({PointerEvent::Type::Down, from, TAPPING_FINGER});
+    Frames(1);
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        input.PushPointer({PointerEvent::Type::Move, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t},
+                           TAPPING_FINGER});
+        Frames(1);
+    }
+    input.PushPointer({PointerEvent::Type::Up, to, TAPPING_FINGER});
+    Frames(1);
+}
+
+void GameHarness::Wheel(Vec2 at, float notches) {
+    GetWorld().GetInput().PushPointer({PointerEvent::Type::Wheel, at, PointerEvent::MOUSE, {0.0f, notches}});
+    Frames(1);
 }
 
 bool GameHarness::ReachMenu() {

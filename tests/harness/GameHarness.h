@@ -25,6 +25,7 @@ class UIScript;
 class Pig;
 class NullRenderBackend;
 class RigidBody;
+struct SaveFile;
 
 struct HarnessOptions {
     std::uint64_t seed = 1;
@@ -38,6 +39,8 @@ struct HarnessOptions {
     int screenHeight = 2340;
     /// Preferences to start with (the legacy "Coinks"/"HighScore" entries).
     std::function<void(Preferences&)> preferences;
+    /// A save file to start with: a new record changed by this, written before the game starts.
+    std::function<void(SaveFile&)> save;
 };
 
 class GameHarness {
@@ -71,6 +74,15 @@ public:
     void Release();
     /// Presses and releases the UI control with this object name (a Button); false if absent or hidden.
     bool Press(const std::string& name);
+    /// The centre of a UI element on the screen (pixels from the top-left), for pointer events.
+    [[nodiscard]] Vec2 ScreenPoint(const Object& element);
+    /// A finger tap through the UI router: down, a frame, up, a frame.
+    void Tap(Vec2 screen);
+    void Tap(const Object& element) { Tap(ScreenPoint(element)); }
+    /// A finger dragged from one screen point to another, one move a frame over steps frames, then lifted.
+    void Drag(Vec2 from, Vec2 to, int steps);
+    /// Mouse-wheel notches over a screen point (positive: away from the player), then a frame.
+    void Wheel(Vec2 screen, float notches);
 
     /// Frames until the splash has faded and the menu panel has collapsed.
     bool ReachMenu();

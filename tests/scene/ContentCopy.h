@@ -13,8 +13,8 @@
 
 namespace oink {
 
-/// The content files with the text lists of text/ and the scripts of scenarios/, and with withArt
-/// the drawings of art/ too.
+/// The content files with the text lists of text/, the scripts of scenarios/ and the animations
+/// of animations/, and with withArt the drawings of art/ too.
 class ContentCopy {
 public:
     explicit ContentCopy(bool withArt = false) : folder(MakeTempFolder("oink-content-test")) {
@@ -25,6 +25,8 @@ public:
                               std::filesystem::path(folder) / "text", std::filesystem::copy_options::recursive);
         std::filesystem::copy(std::filesystem::path(Content::DefaultFolder()) / "scenarios",
                               std::filesystem::path(folder) / "scenarios", std::filesystem::copy_options::recursive);
+        std::filesystem::copy(std::filesystem::path(Content::DefaultFolder()) / "animations",
+                              std::filesystem::path(folder) / "animations");
         if (withArt)
             std::filesystem::copy(std::filesystem::path(Content::DefaultFolder()) / "art",
                                   std::filesystem::path(folder) / "art");

@@ -62,6 +62,29 @@ const std::vector<BadCase>& BadCases() {
         {"an oink set naming an unknown pig",
          [](const ContentCopy& c) { c.Edit("oinks.json", [](Json& j) { j["sets"][2]["pigIDs"][0] = "nopig"; }); },
          {"oinks.json", "sets[2].pigIDs[0]", "unknown pig \"nopig\""}},
+        {"a state machine without a parameter the game sets",
+         [](const ContentCopy& c) {
+             std::string text = c.Text("animations/menu_tab.json");
+             for (std::size_t at = text.find("\"Toggled\""); at != std::string::npos; at = text.find("\"Toggled\""))
+                 text.replace(at, 9, "\"Toggle\"");
+             c.Write("animations/menu_tab.json", text);
+         },
+         {"animations/menu_tab.json", "parameters", "needs the bool \"Toggled\""}},
+        {"a parameter of another type than the game sets",
+         [](const ContentCopy& c) {
+             c.Edit("animations/sound_waves.json", [](Json& j) {
+                 j["parameters"]["PlaySoundWaves"] = "bool";
+                 j["transitions"][0]["when"][0]["is"] = true;
+             });
+         },
+         {"animations/sound_waves.json", "parameters.PlaySoundWaves", "is a bool; the game sets it as a trigger"}},
+        {"a state machine that cannot be played",
+         [](const ContentCopy& c) {
+             c.Edit("animations/popup.json", [](Json& j) { j["transitions"][0]["to"] = "Nowhere"; });
+         },
+         {"animations/popup.json", "Nowhere"}},
+        {"a missing state machine", [](const ContentCopy& c) { Files::Delete(c.Path("animations/rank_display.json")); },
+         {"animations/rank_display.json", "cannot be read"}},
         {"an oink set naming an unknown sound",
          [](const ContentCopy& c) { c.Edit("oinks.json", [](Json& j) { j["sets"][0]["oinks"][1] = "moo"; }); },
          {"oinks.json", "sets[0].oinks[1]", "unknown sound \"moo\""}},

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "entities/EntityManager.h"
+#include "entities/SoundPlayer.h"
 #include "environment/CameraShake.h"
 #include "flow/Feedback.h"
 #include "harness/GameHarness.h"
@@ -79,7 +79,7 @@ TEST(OptionsToggle, SoundOffSilencesEverySoundAndTheAmbienceAtOnceAndOnRestartsT
     GameHarness h;
     ASSERT_TRUE(h.ReachMenu());
     h.Seconds(0.5);  // the pools' sources are made and the ambience has started
-    AudioSource* ambience = h.GetEntities().Ambience();
+    AudioSource* ambience = SoundPlayer::Instance()->Ambience();
     ASSERT_NE(ambience, nullptr);
     ASSERT_TRUE(ambience->IsPlaying());
     const OptionSwitch s = FindOptionSwitch(h, SaveFields::SFX_ON);
@@ -89,7 +89,7 @@ TEST(OptionsToggle, SoundOffSilencesEverySoundAndTheAmbienceAtOnceAndOnRestartsT
     EXPECT_FALSE(ambience->IsPlaying()) << "stopped in the same frame";
     EXPECT_EQ(h.CountPlayed("select"), selects) << "switching sound off makes no sound";
     PlaySound(h.GetManager().OpenMenu());
-    h.GetEntities().PlaySFX(h.GetManager().Select(), true, 0.8f, 1.2f);
+    SoundPlayer::Instance()->PlaySFX(h.GetManager().Select(), true, 0.8f, 1.2f);
     h.Frames(2);
     EXPECT_EQ(h.CountPlayed("openMenu") + h.CountPlayed("select"), selects);
 

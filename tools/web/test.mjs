@@ -95,7 +95,8 @@ function describeShot(buffer) {
     }
     return blue / Math.max(1, all);
   };
-  return {width: png.width, height: png.height, sky: bluish(0, 0.12), sea: bluish(0.9, 1.0), colours: colours.size};
+  // The sea is read above the bottom tenth, where the menu panel's tabs sit on the title screen.
+  return {width: png.width, height: png.height, sky: bluish(0, 0.12), sea: bluish(0.8, 0.9), colours: colours.size};
 }
 
 async function main() {

@@ -57,7 +57,29 @@ void Animator::SetStateMachine(std::shared_ptr<const AnimatorStateMachine> machi
     std::string error;
     if (machine != nullptr && !machine->Validate(&error))
         Log::Line("animator on '" + GetObject().Name() + "' cannot play its state machine: " + error);
+    if (machine != nullptr) DeclareParameters(*machine);
     SetController(std::make_unique<StateMachineController>(std::move(machine)));
+    // Set on an animator that is already awake: its object's tree is complete now.
+    if (awake && !ticking) BindMachine();
+}
+
+void Animator::DeclareParameters(const AnimatorStateMachine& machine) {
+    for (const AnimatorParameter& p : machine.parameters) {
+        switch (p.type) {
+            case AnimatorParameterType::Bool: bools.try_emplace(p.name, false); break;
+            case AnimatorParameterType::Int: integers.try_emplace(p.name, 0); break;
+            case AnimatorParameterType::Trigger: triggers.try_emplace(p.name, Trigger{}); break;
+        }
+    }
+}
+
+void Animator::BindMachine() {
+    if (auto* machine = dynamic_cast<StateMachineController*>(controller.get())) machine->Bind(*this);
+}
+
+void Animator::Awake() {
+    awake = true;
+    BindMachine();
 }
 
 void Animator::SetController(std::unique_ptr<AnimatorController> c) {

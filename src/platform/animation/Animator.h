@@ -76,7 +76,10 @@ public:
     /// (a clip event), the swap happens when the tick returns.
     void SetController(std::unique_ptr<AnimatorController> c);
     /// Plays the machine (a StateMachineController); the machine is shared, not copied. A machine
-    /// that fails AnimatorStateMachine::Validate is logged and plays nothing.
+    /// that fails AnimatorStateMachine::Validate is logged and plays nothing. The machine's
+    /// parameters exist from here on (so setting one never allocates), and its clips find their
+    /// targets when the animator wakes, with the tree it was built in: a pooled object made in
+    /// play allocates in the frame it is made, not again in its first frame.
     void SetStateMachine(std::shared_ptr<const AnimatorStateMachine> machine);
     [[nodiscard]] AnimatorController* Controller() const { return controller.get(); }
     /// The controller's parameters (empty without a controller or when it does not say).
@@ -96,6 +99,7 @@ public:
     bool unscaledTime = false;
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -107,6 +111,8 @@ private:
     };
 
     void ResetParameters();
+    void DeclareParameters(const AnimatorStateMachine& machine);
+    void BindMachine();
     void EndTick();
 
     std::map<std::string, bool, std::less<>> bools;
@@ -115,6 +121,7 @@ private:
     std::unique_ptr<AnimatorController> controller;
     std::unique_ptr<AnimatorController> pendingController;
     bool wasDisabled = false;
+    bool awake = false;
     bool ticking = false;
     bool replacePending = false;
 };

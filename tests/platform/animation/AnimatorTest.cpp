@@ -8,6 +8,9 @@
 
 #include "platform/AllocationCount.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/StateMachineController.h"
+#include "platform/animation/AnimatorStateMachine.h"
+#include "platform/animation/AnimationClip.h"
 #include "platform/core/World.h"
 
 namespace oink {
@@ -73,6 +76,65 @@ TEST(Animator, SettingAKnownParameterAllocatesNothing) {
         (void)animator.ConsumeTrigger("DifficultyChange");
     }
     EXPECT_EQ(count.Count(), 0);
+}
+
+// A template built in play: the tree, then the animator, all waking at the end of the build.
+// Returns what the first two frames after it allocate.
+long FirstFramesAllocations(World& world, const std::shared_ptr<const AnimatorStateMachine>& machine) {
+    Object* made = nullptr;
+    {
+        World::BuildScope build(world);
+        Object& root = world.CreateObject("Body");
+        world.CreateObject("Sprite", &root.GetTransform());
+        Animator& animator = root.AddComponent<Animator>();
+        if (machine) animator.SetStateMachine(machine);
+        made = &root;
+    }
+    Animator& animator = *made->GetComponent<Animator>();
+    // Without a machine the name is new to the animator: known before counting, as a machine makes it.
+    if (!machine) animator.SetTrigger("Bounce Of A Long Name");
+    AllocationCount count;
+    animator.SetTrigger("Bounce Of A Long Name");
+    world.Frame(1.0 / 60.0);
+    world.Frame(1.0 / 60.0);
+    return count.Count();
+}
+
+TEST(Animator, AMachinesParametersAndTargetsAreReadyBeforeItsFirstFrame) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->AddCurve("Sprite", ClipProperty::ScaleX, AnimationCurve::Linear(0, 1, 0.2f, 1.2f));
+    auto machine = std::make_shared<AnimatorStateMachine>();
+    machine->parameters = {{"Bounce Of A Long Name", AnimatorParameterType::Trigger},
+                           {"Shown For A Long While", AnimatorParameterType::Bool}};
+    const int still = machine->AddState({"Still", nullptr});
+    const int squash = machine->AddState({"Squash", clip});
+    machine->transitions.push_back({AnimatorTransition::ANY_STATE,
+                                    squash,
+                                    {{"Bounce Of A Long Name", AnimatorCondition::Test::Triggered}},
+                                    false,
+                                    1.0f,
+                                    true});
+    machine->transitions.push_back({squash, still, {}, true, 1.0f});
+    if (!AllocationCount::Works()) GTEST_SKIP() << "another allocation hook replaced the counting one";
+
+    // What a world allocates anyway for a new object's first frames: an animator with nothing to play.
+    World bare;
+    (void)FirstFramesAllocations(bare, nullptr);
+    const long baseline = FirstFramesAllocations(bare, nullptr);
+    World world;
+    (void)FirstFramesAllocations(world, machine);
+    const long played = FirstFramesAllocations(world, machine);
+    EXPECT_EQ(played, baseline) << "a machine has nothing left to find or to make in its first frames";
+    Animator* animator = nullptr;
+    world.ForEachObject([&](Object& o) {
+        if (Animator* a = o.GetComponent<Animator>()) animator = a;
+    });
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->CurrentState(), "Squash");
+    EXPECT_TRUE(animator->GetBool("Shown For A Long While") == false);
+    auto* controller = dynamic_cast<StateMachineController*>(animator->Controller());
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(controller->MissingTargets().empty());
 }
 
 TEST(Animator, ControllerTicksWithScaledTimesSpeedAndConsumesTriggers) {

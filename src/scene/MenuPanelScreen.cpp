@@ -1,0 +1,187 @@
+// The menu panel: it rises from the bottom of the screen with its tabs on top; the tab strip
+// holds the panel, so lowering the strip during a run takes both out of view.
+#include "scene/MenuPanelScreen.h"
+
+#include "collection/PigSelectMenu.h"
+#include "platform/animation/Animator.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiParticleSystem.h"
+#include "scene/ArtLibrary.h"
+#include "scene/Content.h"
+#include "scene/MenuKit.h"
+#include "ui/GenericButton.h"
+#include "scene/SoundLibrary.h"
+#include "ui/UIScript.h"
+
+namespace oink {
+
+namespace {
+constexpr Vec2 CENTER{0.5f, 0.5f};
+constexpr Vec2 BOTTOM{0.5f, 0.0f};
+constexpr Vec2 TOP{0.5f, 1.0f};
+constexpr int SHELL_ORDER = 20;
+constexpr Color DARKOUT = Color::FromHex(0x0b1a2a, 0.78f);
+// The panel, and how fast it and the overlay move (one movement takes 1 / PANEL_SPEED seconds).
+constexpr Vec2 PANEL{1040.0f, 1900.0f};
+constexpr float PANEL_SPEED = 2.5f;
+constexpr float DARKOUT_SPEED = 4.0f;
+constexpr float FRAME_SIDE = 50.0f;
+constexpr float FRAME_TOP = 60.0f;
+constexpr float FRAME_BOTTOM = 60.0f;
+// The tabs sit on the panel's top edge.
+constexpr Vec2 TAB{470.0f, 160.0f};
+constexpr float TAB_X = 250.0f;
+constexpr float TAB_OVERLAP = 22.0f;
+constexpr Vec2 TAB_ICON{92.0f, 92.0f};
+constexpr Vec2 TAB_ICON_AT{-140.0f, 2.0f};
+constexpr Vec2 TAB_LABEL_AT{46.0f, 2.0f};
+constexpr Vec2 TAB_LABEL{300.0f, 90.0f};
+constexpr float TAB_FONT = 54.0f;
+constexpr Vec2 TAB_ARROW{70.0f, 46.0f};
+constexpr float TAB_ARROW_Y = 30.0f;
+constexpr Vec2 PROMPT{84.0f, 84.0f};
+constexpr Vec2 PROMPT_AT{-30.0f, -20.0f};
+// The upgrade popup.
+constexpr Vec2 POPUP{880.0f, 1040.0f};
+constexpr Vec2 POPUP_BUTTON{520.0f, 170.0f};
+
+struct Tab {
+    Button* button;
+    Object* fill;
+    Object* arrow;
+    Animator* animator;
+};
+
+Tab MakeTab(SceneContext& ctx, Object& strip, const char* name, float x, const char* icon, const char* label,
+            std::function<void()> onClick) {
+    World& w = ctx.world;
+    Object& tab = MakeUiAt(w, strip, name, BOTTOM, {x, 0.0f}, TAB);
+    AddImage(tab, ctx.art.UiSprite("tab", TAB));
+    Button& button = tab.AddComponent<Button>();
+    button.onClick.Subscribe(std::move(onClick));
+    Object& face = MakeUi(w, tab, "Face", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {});
+    Image& fill = AddImage(MakeUi(w, face, "Fill", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {}),
+                           ctx.art.UiSprite("tab_fill", TAB));
+    fill.raycastTarget = false;
+    fill.GetObject().SetActive(false);
+    MenuPicture(w, face, "Icon", CENTER, TAB_ICON_AT, TAB_ICON, ctx.art.UiSprite(icon, TAB_ICON));
+    MenuLabel(w, face, "Label", CENTER, TAB_LABEL_AT, TAB_LABEL, label, TAB_FONT, MenuColors::CREAM, TextAlign::Center,
+              MenuColors::INK);
+    Image& arrow =
+        MenuPicture(w, tab, "Arrow", TOP, {0.0f, TAB_ARROW_Y}, TAB_ARROW, ctx.art.UiSprite("tab_arrow", TAB_ARROW));
+    arrow.GetObject().GetComponent<RectTransform>()->pivot = {0.5f, 0.0f};
+    arrow.GetObject().SetActive(false);
+    Animator& animator = tab.AddComponent<Animator>();
+    animator.SetStateMachine(ctx.content.animations.Machine("menu_tab"));
+    return {&button, &fill.GetObject(), &arrow.GetObject(), &animator};
+}
+
+void BuildUpgradePopup(SceneContext& ctx, Object& shell, PigSelectMenu& menu, MenuPanelScreen& screen) {
+    World& w = ctx.world;
+    const SoundLibrary& sounds = ctx.content.sounds;
+    PopupFrame popup = MakePopup(ctx, shell, "UpgradePopupNotice", POPUP);
+    Object& window = *popup.window;
+    MenuLabel(w, window, "Title", TOP, {0.0f, -130.0f}, {780.0f, 130.0f}, "You won a pig!", 88.0f, MenuColors::GOLD,
+              TextAlign::Center, MenuColors::INK);
+    MenuPicture(w, window, "Coins", CENTER, {0.0f, 190.0f}, {300.0f, 200.0f},
+                ctx.art.UiSprite("coin_pile", {300.0f, 200.0f}));
+    MenuLabel(w, window, "Text", CENTER, {0.0f, -50.0f}, {740.0f, 280.0f},
+              "Rank your pigs up with coinks: they earn their own oinks and trails. Here are 50 coinks to start!",
+              46.0f, MenuColors::PAPER_TEXT);
+    PigSelectMenu* page = &menu;
+    ChunkyButton collect = MakeChunkyButton(
+        ctx, window, "CollectButton", BOTTOM, {0.0f, 190.0f}, POPUP_BUTTON, WideButtonFaces(ctx.art, POPUP_BUTTON),
+        {.text = "Collect 50", .fontSize = 62.0f, .withShine = true, .withBounce = true},
+        [page] { page->HideUpgradePopupNotice(); });
+    collect.look->showShine = true;
+    screen.upgradePopupButton = collect.button;
+    for (const float side : {-1.0f, 1.0f}) {
+        Object& at = MakeUiAt(w, window, side < 0.0f ? "ConfettiLeft" : "ConfettiRight", CENTER,
+                              {side * 300.0f, -200.0f}, {10.0f, 10.0f});
+        UiParticleSystem& fx = AddConfetti(ctx, at, 40);
+        fx.direction = {-side * 0.35f, 1.0f};
+        menu.upgradePopupParticles.emplace_back(&fx);
+    }
+    popup.root->SetActive(false);
+    menu.upgradePopupNotice = popup.root;
+    menu.upgradePopupAnimator = popup.animator;
+    menu.notification = sounds.Find(SoundNames::NOTIFICATION);
+    menu.sploshe = sounds.Find(SoundNames::SPLOSHE);
+    menu.xylophoneStinger = sounds.Find(SoundNames::XYLOPHONE_STINGER);
+    menu.glassTinkle = sounds.Find(SoundNames::GLASS_TINKLE);
+}
+}  // namespace
+
+MenuPanelScreen BuildMenuPanel(SceneContext& ctx, const PigIDListRef& catalogue, Canvas& coinkCanvas) {
+    World& w = ctx.world;
+    MenuPanelScreen screen;
+    Object& shell = MakeCanvas(w, "MenuShell", Layers::UI, SHELL_ORDER);
+    screen.canvas = &shell;
+    // The page's operations are added first: the shell's start-up starts its list builder.
+    PigSelectMenu& menu = shell.AddComponent<PigSelectMenu>();
+    UIScript& ui = shell.AddComponent<UIScript>();
+    menu.menu = &ui;
+    ui.pigs = catalogue;
+    ui.pigSelectMenu = &menu;
+    ui.coinkCanvas = &coinkCanvas;
+    ui.speedMultiplier = PANEL_SPEED;
+    ui.darkoutSpeedMultiplier = DARKOUT_SPEED;
+    ui.top = 0.0f;
+    ui.bottom = -PANEL.y;
+    screen.ui = &ui;
+    screen.pigSelect = &menu;
+
+    Object& darkOut = MakeUi(w, shell, "DarkOut", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {});
+    Image& overlay = AddImage(darkOut, nullptr, DARKOUT);
+    overlay.raycastTarget = false;
+    UIScript* shellScript = &ui;
+    darkOut.AddComponent<Button>().onClick.Subscribe([shellScript] { shellScript->HideDarkout(); });
+    ui.darkOut = &overlay;
+    screen.darkOut = &overlay;
+
+    Object& strip = MakeUiAt(w, shell, "MovingTabs", BOTTOM, {0.0f, ui.top}, PANEL);
+    ui.movingTabs = strip.GetComponent<RectTransform>();
+    Object& panel = MakeUiAt(w, strip, "Panel", BOTTOM, {0.0f, ui.top}, PANEL);
+    ui.movingParts = panel.GetComponent<RectTransform>();
+
+    Object& tabs = MakeUi(w, panel, "Tabs", TOP, TOP, BOTTOM, {0.0f, -TAB_OVERLAP}, {PANEL.x, TAB.y});
+    const Tab left = MakeTab(ctx, tabs, "PigSelectTab", -TAB_X, "icon_pigs", "Pigs",
+                             [shellScript] { shellScript->PigSelectButton(); });
+    const Tab right = MakeTab(ctx, tabs, "OptionsTab", TAB_X, "icon_options", "Options",
+                              [shellScript] { shellScript->OptionsButton(); });
+    ui.pigSelectFill = left.fill;
+    ui.optionsFill = right.fill;
+    ui.leftTabArrow = left.arrow;
+    ui.rightTabArrow = right.arrow;
+    ui.leftTabAnimator = left.animator;
+    ui.rightTabAnimator = right.animator;
+    screen.pigSelectTab = left.button;
+    screen.optionsTab = right.button;
+    Object& prompt = MakeUiAt(w, left.button->GetObject(), "UpgradePrompt", {1.0f, 1.0f}, PROMPT_AT, PROMPT);
+    AddImage(prompt, ctx.art.UiSprite("badge_alert", PROMPT)).raycastTarget = false;
+    prompt.SetActive(false);
+    menu.upgradePromptMenuTab = &prompt;
+
+    AddImage(MakeUi(w, panel, "Frame", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {}),
+             ctx.art.UiSprite("menu_panel", PANEL));
+    Object& inner = MakeUi(w, panel, "Inner", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.0f}, {0.0f, FRAME_BOTTOM},
+                           {-2.0f * FRAME_SIDE, -(FRAME_TOP + FRAME_BOTTOM)});
+    screen.page = BuildPigSelectPage(ctx, inner, menu);
+    ui.pigSelectObject = screen.page.page;
+
+    // The options page's switches come with the options screen; the page and its tab work now.
+    Object& options = MakeUi(w, inner, "OptionsPage", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {});
+    MenuLabel(w, options, "Title", TOP, {0.0f, -90.0f}, {900.0f, 140.0f}, "Options", 96.0f, MenuColors::GOLD,
+              TextAlign::Center, MenuColors::INK);
+    options.SetActive(false);
+    ui.optionsObject = &options;
+    screen.optionsPage = &options;
+
+    BuildUpgradePopup(ctx, shell, menu, screen);
+    shell.SetActive(false);
+    return screen;
+}
+
+}  // namespace oink

@@ -1,0 +1,35 @@
+// The menu shell: the dark overlay, the sliding panel with its two tabs and two pages, and the
+// popup after the first piggy-bank win. Builds the pig-select page inside it.
+#pragma once
+
+#include "collection/PigIDList.h"
+#include "platform/core/Ref.h"
+#include "scene/PigSelectScreen.h"
+
+namespace oink {
+
+class Object;
+
+class Button;
+class Canvas;
+class Image;
+class PigSelectMenu;
+class Showcase;
+class UIScript;
+struct SceneContext;
+
+struct MenuPanelScreen {
+    Ref<Object> canvas;
+    Ref<UIScript> ui;
+    Ref<PigSelectMenu> pigSelect;
+    Ref<Button> pigSelectTab, optionsTab;
+    Ref<Image> darkOut;
+    Ref<Object> optionsPage;
+    Ref<Button> upgradePopupButton;
+    PigSelectScreen page;
+};
+
+/// The shell on its own canvas, switched off (the game controller's first frame switches it on).
+MenuPanelScreen BuildMenuPanel(SceneContext& ctx, const PigIDListRef& catalogue, Canvas& coinkCanvas);
+
+}  // namespace oink

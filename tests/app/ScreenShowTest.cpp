@@ -1,0 +1,88 @@
+// --show: each named screen opens once the menu is up, also on a first launch (whose how-to-play
+// window is closed without touching the save), and only once.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/ScreenShow.h"
+#include "collection/MenuTestKit.h"
+#include "collection/PigRankScript.h"
+#include "ui/TutorialWindow.h"
+
+namespace oink {
+namespace {
+
+// Frames until the show has opened its screen (false after ten seconds).
+bool ShowOn(GameHarness& h, ScreenShow& show, std::ostream& err) {
+    return h.RunUntil(
+        [&] {
+            show.Frame(h.GetSession(), err);
+            return show.Opened();
+        },
+        10.0);
+}
+
+TEST(ScreenShow, EachScreenOpensOnceTheMenuIsUp) {
+    struct Case {
+        const char* name;
+        std::function<bool(Menu&)> shown;
+    };
+    const std::string ranked = PigOf(Rarity::Common);
+    const Case cases[] = {
+        {"pig-select", [](Menu& m) { return m.ui().GetAnimState() == UIScript::AnimState::PigSelect; }},
+        {"showcase",
+         [](Menu& m) { return m.showcase().GetObject().ActiveSelf() && m.showcase().ShownPig() == &m.pig("pig"); }},
+        {"rank",
+         [&](Menu& m) {
+             return m.showcase().ShownPig() == &m.pig(ranked) && m.showcase().PigRankGroupObj->ActiveSelf();
+         }},
+    };
+    ASSERT_EQ(ShowableScreens().size(), std::size(cases) + 1) << "a new screen needs its case here (pause: below)";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Menu m([&](SaveFile& s) { Own(s, ranked, 2); });
+        const ShowableScreen* screen = FindShowableScreen(c.name);
+        ASSERT_NE(screen, nullptr);
+        ScreenShow show(*screen);
+        std::ostringstream err;
+        ASSERT_TRUE(ShowOn(m.h, show, err));
+        m.h.Seconds(1.0);
+        EXPECT_TRUE(c.shown(m));
+        EXPECT_EQ(err.str(), "");
+    }
+}
+
+TEST(ScreenShow, ThePauseScreenWaitsForARunInPlay) {
+    Menu m;
+    ScreenShow show(*FindShowableScreen("pause"));
+    std::ostringstream err;
+    m.h.Seconds(1.0);
+    show.Frame(m.h.GetSession(), err);
+    EXPECT_FALSE(show.Opened()) << "not on the menu";
+    ASSERT_TRUE(m.h.StartRun());
+    ASSERT_TRUE(ShowOn(m.h, show, err));
+    EXPECT_TRUE(m.h.GetManager().Paused());
+}
+
+TEST(ScreenShow, AFirstLaunchClosesTheHowToPlayWindowAndKeepsTheSave) {
+    GameHarness h;  // a new save: the window opens after the splash
+    ScreenShow show(*FindShowableScreen("pig-select"));
+    std::ostringstream err;
+    ASSERT_TRUE(ShowOn(h, show, err));
+    h.Seconds(1.0);
+    EXPECT_FALSE(h.GetSession().Scene().tutorial->GetObject().ActiveSelf());
+    EXPECT_EQ(h.GetUI().GetAnimState(), UIScript::AnimState::PigSelect);
+    EXPECT_TRUE(h.GetSave().CurrentSaveFile().newGame) << "the window comes back on the next launch";
+}
+
+TEST(ScreenShow, TheRankScreenSaysWhenTheSaveOwnsNoPigWithRanks) {
+    Menu m;
+    ScreenShow show(*FindShowableScreen("rank"));
+    std::ostringstream err;
+    ASSERT_TRUE(ShowOn(m.h, show, err));
+    EXPECT_NE(err.str().find("owns no pig with ranks"), std::string::npos);
+    EXPECT_FALSE(m.showcase().PigRankGroupObj->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace oink
