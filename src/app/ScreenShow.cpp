@@ -11,6 +11,7 @@
 #include "flow/Manager.h"
 #include "play/Pig.h"
 #include "save/SaveManager.h"
+#include "ui/FakeLeaderboard.h"
 #include "ui/TutorialWindow.h"
 #include "ui/UIScript.h"
 
@@ -29,6 +30,13 @@ bool MenuReady(Session& session) {
         tutorial->BackButton();                                // then closed
     }
     return true;
+}
+
+// The how-to-play window: one a first launch opened is kept, so the wait is only for a closing one.
+bool TutorialReady(Session& session) {
+    if (!ScreenShow::MenuIsUp(session)) return false;
+    const TutorialWindow* tutorial = session.Scene().tutorial.Get();
+    return tutorial != nullptr && !tutorial->IsClosing();
 }
 
 bool RunInPlay(Session& session) {
@@ -50,6 +58,34 @@ void OpenShowcase(Session& session, std::ostream& err) {
     OpenPigSelect(session, err);
     if (UIScript* ui = Menu(session))
         if (PigSelectMenu* page = ui->PigSelect()) page->OpenShowcase();
+}
+
+void OpenOptions(Session& session, std::ostream& /*err*/) {
+    if (UIScript* ui = Menu(session); ui != nullptr && ui->GetAnimState() != UIScript::AnimState::Options)
+        ui->OptionsButton();
+}
+
+void OpenCredits(Session& session, std::ostream& err) {
+    OpenOptions(session, err);
+    if (UIScript* ui = Menu(session)) ui->OpenCredits();
+}
+
+void OpenLeaderboard(Session& session, std::ostream& /*err*/) {
+    if (UIScript* ui = Menu(session))
+        if (FakeLeaderboard* board = ui->Leaderboard()) board->OpenFakeLeaderboard();
+}
+
+void OpenTutorial(Session& session, std::ostream& /*err*/) {
+    TutorialWindow* tutorial = session.Scene().tutorial.Get();
+    UIScript* ui = Menu(session);
+    if (tutorial == nullptr || ui == nullptr) return;
+    if (!tutorial->GetObject().ActiveSelf()) ui->HowToPlayButton();
+}
+
+void OpenTutorialSecondPage(Session& session, std::ostream& err) {
+    OpenTutorial(session, err);
+    if (TutorialWindow* tutorial = session.Scene().tutorial.Get(); tutorial != nullptr && tutorial->OnFirstPage())
+        tutorial->NextButton();
 }
 
 // The rank widget shows on an owned pig that has ranks: the first such pig of the catalogue.
@@ -77,10 +113,15 @@ void OpenRank(Session& session, std::ostream& err) {
     ui->Showcase()->SetShowcaseEnabled(true);
 }
 
-constexpr std::array<ShowableScreen, 4> SCREENS{{
+constexpr std::array<ShowableScreen, 9> SCREENS{{
     {"pig-select", "the menu panel open on the pig list", &MenuReady, &OpenPigSelect},
     {"showcase", "the showcase of the equipped pig", &MenuReady, &OpenShowcase},
     {"rank", "the showcase of the first owned pig with ranks, with its rank widget", &MenuReady, &OpenRank},
+    {"options", "the menu panel open on the options page", &MenuReady, &OpenOptions},
+    {"credits", "the credits, over the options page", &MenuReady, &OpenCredits},
+    {"tutorial", "the how-to-play window on its first page", &TutorialReady, &OpenTutorial},
+    {"tutorial-2", "the how-to-play window on its second page", &TutorialReady, &OpenTutorialSecondPage},
+    {"leaderboard", "the leaderboard around the player's best", &MenuReady, &OpenLeaderboard},
     {"pause", "pauses the first run as soon as it is in play", &RunInPlay, &OpenPause},
 }};
 }  // namespace

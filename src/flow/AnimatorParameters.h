@@ -30,6 +30,7 @@ inline constexpr std::string_view MOVE_UP = "Move Up";      // bool: the title l
 inline constexpr std::string_view NEW_BEST = "New Best";    // bool: the new-best badge
 inline constexpr std::string_view COUNTDOWN = "Countdown";  // trigger: the resume countdown starts
 inline constexpr std::string_view PLAY = "Play";            // bool: the how-to-play window's phone
+inline constexpr std::string_view ROLL = "Roll";            // bool: the leaderboard's mascot rolls about
 
 // The world.
 inline constexpr std::string_view DIRECTION = "Direction";  // int: the boat steers left 1, right 2, or neither 0

@@ -11,6 +11,7 @@
 #include "scene/ArtLibrary.h"
 #include "scene/Content.h"
 #include "scene/MenuKit.h"
+#include "ui/GameOverPig.h"
 
 namespace oink {
 
@@ -36,6 +37,7 @@ constexpr float BUTTONS_BOTTOM = 90.0f;  // from the panel's bottom edge
 constexpr float BUTTONS_X = 190.0f;
 constexpr Vec2 BUTTON{200.0f, 200.0f};
 constexpr Vec2 BUTTON_ICON{100.0f, 100.0f};
+constexpr Vec2 PIG{190.0f, 190.0f};
 constexpr Vec2 COINS_AT{0.0f, -790.0f};
 constexpr Vec2 COINS_SIZE{680.0f, 150.0f};
 
@@ -122,6 +124,16 @@ GameOverScreen BuildGameOverScreen(SceneContext& ctx) {
     BuildCelebration(ctx, panel, screen);
     screen.menu = &RoundButton(ctx, panel, "MenuButton", -BUTTONS_X, "icon_home");
     screen.playAgain = &RoundButton(ctx, panel, "PlayAgainButton", BUTTONS_X, "icon_retry");
+    // The pig that was lost, between the buttons; it shows whoever is equipped when the screen opens.
+    Object& pig = MakeUiAt(w, panel, "GameOverPig", BOTTOM_CENTER, {0.0f, BUTTONS_BOTTOM}, PIG);
+    AddImage(pig, nullptr, Color::Clear());  // the whole square takes the tap
+    screen.pig = &pig.AddComponent<Button>();
+    Object& holder = MakeUiAt(w, pig, "PigHolder", CENTER, {}, PIG);
+    Image& picture = MenuPicture(w, holder, "Picture", CENTER, {}, PIG, nullptr);
+    pig.AddComponent<GameOverPig>().picture = &picture;
+    Animator& bounce = holder.AddComponent<Animator>();
+    bounce.SetStateMachine(ctx.content.animations.Machine("pig_bounce"));
+    screen.pigAnimator = &bounce;
 
     // A plaque, not a button: what the run brought in.
     Object& coins = MakeCanvas(w, "GameOverCoinkCanvas", Layers::UI, COINS_ORDER);

@@ -125,7 +125,7 @@ PauseScreen BuildPauseScreen(SceneContext& ctx) {
             b->PointerUp(true);
         }
     };
-    keys.defaultFocus = &resume;
+    keys.defaultFocus = {&resume};
 
     canvas.SetActive(false);
     return screen;

@@ -2,6 +2,7 @@
 // the same board at the same moment.
 #include "ui/FakeLeaderboard.h"
 
+#include "flow/AnimatorParameters.h"
 #include "flow/Feedback.h"
 #include "flow/Manager.h"
 #include "platform/animation/Animator.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "save/SaveManager.h"
+#include "ui/UIScript.h"
 
 namespace oink {
 
@@ -66,8 +68,9 @@ void FakeLeaderboard::GenerateNamesAndScores() {
 
 void FakeLeaderboard::OpenFakeLeaderboard() {
     GenerateNamesAndScores();
+    if (UIScript* ui = Manager::Instance().UIScript()) ui->ResetCoinkLayerAndOrder();
     GetObject().SetActive(true);
-    if (Animator* pig = pigAnimator.Get()) pig->SetBool("Roll", GetWorld().GetRandom().Range(0, 2) == 0);
+    if (Animator* pig = pigAnimator.Get()) pig->SetBool(AnimParams::ROLL, GetWorld().GetRandom().Range(0, 2) == 0);
     if (RectTransform* list = content.Get()) list->anchoredPosition = {0.0f, 0.0f};
     PlaySound(Manager::Instance().OpenMenu());
     FireHaptic(HapticKind::Selection);
@@ -80,5 +83,10 @@ void FakeLeaderboard::CloseFakeLeaderboard() {
 }
 
 bool FakeLeaderboard::IsShowing() const { return GetObject().ActiveInHierarchy(); }
+
+void FakeLeaderboard::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(names, "names");
+    out.NeedAll(playerNames, "playerNames", playerScores, "playerScores", pigAnimator, "pigAnimator", content, "content");
+}
 
 }  // namespace oink

@@ -8,6 +8,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/wiring/ReferenceCheck.h"
 #include "ui/LeaderboardNameContainer.h"
 
 namespace oink {
@@ -17,7 +18,7 @@ class Random;
 class RectTransform;
 class Text;
 
-class FakeLeaderboard : public Component {
+class FakeLeaderboard : public Component, public WiredComponent {
 public:
     static constexpr int ROWS = 100;
 
@@ -43,6 +44,8 @@ public:
     /// Fills both columns anew from the save file's high score.
     void GenerateNamesAndScores();
     [[nodiscard]] bool IsShowing() const;
+
+    void ListEmptyReferences(ReferenceList& out) const override;
 };
 
 }  // namespace oink

@@ -47,6 +47,7 @@ void TutorialWindow::ShowPointer(bool hand) {
 void TutorialWindow::OpenWindow() {
     if (Animator* a = popupAnimator.Get()) a->SetBool(AnimParams::SHOW_POPUP, true);
     StartRoutine(PhoneRoutine());
+    if (UIScript* ui = Manager::Instance().UIScript()) ui->ResetCoinkLayerAndOrder();
     ShowPointer(true);
 }
 

@@ -8,19 +8,23 @@
 #include <string>
 
 #include "collection/PigIDList.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Color.h"
 #include "platform/wiring/ReferenceCheck.h"
+#include "ui/Credits.h"
 
 namespace oink {
 
 class Animator;
 class Canvas;
 class FakeLeaderboard;
+class GenericButton;
 class Image;
 class PigSelectMenu;
 class RectTransform;
+class ScreenKeys;
 class Showcase;
 
 class UIScript : public Component, public WiredComponent {
@@ -49,6 +53,15 @@ public:
     Ref<Image> darkOut;
     float darkoutSpeedMultiplier = 4.0f;  // opacity per second
     Ref<Canvas> coinkCanvas;
+    // The options page and the credits screen (UIScriptScreens.cpp).
+    Ref<Object> credits;
+    Ref<RectTransform> creditsScroll;  // the credits' scrolled content
+    Ref<GenericButton> closeCreditsButton;
+    AudioClipRef desselSound, quorvelStinger;  // the two little sounds of the credits
+    Ref<Animator> gameOverPigAnimator;         // trigger "Bounce"
+    Ref<Object> capitalistPigLeaderboardButton;
+    CreditsRef creditsContent;  // the web links, as settings of the content
+    Ref<ScreenKeys> panelKeys;  // Esc collapses the open panel; switched on only while it is open
 
     [[nodiscard]] const PigIDListRef& Pigs() const { return pigs; }
     [[nodiscard]] PigSelectMenu* PigSelect() const { return pigSelectMenu.Get(); }
@@ -86,6 +99,22 @@ public:
     void DisablePrompt();
     /// The coin progress bar's refresh at the game-over screen; the bar comes with the piggy bank.
     void UpdateCoinks() {}
+
+    // The options page, the credits screen and the game-over pig: button actions.
+    void OpenCredits();
+    void CloseCredits();
+    /// The makers' page (the link setting "maker").
+    void TwitterButton();
+    /// A credited work's page: the named link setting; no sound, no haptic.
+    void CreditsLinkButton(const std::string& linkName);
+    void PrivacyPolicyButton();
+    void DesselButton();
+    void QuorvelStinger();
+    void HowToPlayButton();
+    /// The current pig's current oink set's first sound at a random pitch in its range, and a bounce.
+    void GameOverOinkButton();
+    /// Whether a link setting has a value (its button is shown only then).
+    [[nodiscard]] bool HasLink(const std::string& linkName) const;
 
     void ListEmptyReferences(ReferenceList& out) const override;
 

@@ -1,4 +1,4 @@
-// The options page's switches for tests: open them and find the one bound to a flag.
+// The options page's switches for tests: open the page and find the one bound to a flag.
 #pragma once
 
 #include "harness/GameHarness.h"
@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "ui/OptionsToggle.h"
+#include "ui/UIScript.h"
 
 namespace oink {
 
@@ -19,27 +20,18 @@ struct OptionSwitch {
     Object* inactiveIcon = nullptr;
 };
 
-/// Builds the four switches on a canvas of their own, as the options page holds them.
+/// Opens the menu panel on its options page, whose switches start in the next frame.
 inline void OpenOptionSwitches(GameHarness& h) {
-    World& w = h.GetWorld();
-    Object& canvas = w.CreateObject("TestOptionsCanvas");
-    canvas.AddComponent<Canvas>();
-    for (SaveFields field : {SaveFields::MUSIC_ON, SaveFields::SFX_ON, SaveFields::SCREENSHAKE_ON, SaveFields::VIBRATION_ON}) {
-        Object& o = w.CreateObject("Switch" + std::to_string(static_cast<int>(field)), &canvas.GetTransform());
-        o.AddComponent<RectTransform>();
-        Image& image = o.AddComponent<Image>();
-        o.AddComponent<Toggle>();
-        Object& on = w.CreateObject("On", &o.GetTransform());
-        Object& off = w.CreateObject("Off", &o.GetTransform());
-        OptionsToggle& t = o.AddComponent<OptionsToggle>();
-        t.fieldToToggle = field;
-        t.buttonImage = &image;
-        t.activeIcon = &on;
-        t.inactiveIcon = &off;
-    }
+    if (h.GetUI().GetAnimState() != UIScript::AnimState::Options) h.GetUI().OptionsButton();
 }
 
-/// The switch bound to the flag (opening the switches first if there are none yet).
+/// Collapses the panel again, so the boat steers.
+inline void CloseOptionSwitches(GameHarness& h) {
+    h.GetUI().HideDarkout();
+    h.RunUntil([&] { return !h.GetUI().IsMoving(); }, 3.0);
+}
+
+/// The options page's switch bound to the flag (opening the page first if it is not open).
 inline OptionSwitch FindOptionSwitch(GameHarness& h, SaveFields field) {
     auto find = [&] {
         OptionSwitch found;
@@ -50,13 +42,11 @@ inline OptionSwitch FindOptionSwitch(GameHarness& h, SaveFields field) {
         });
         return found;
     };
-    OptionSwitch s = find();
-    if (s.options == nullptr) {
+    if (h.GetUI().GetAnimState() != UIScript::AnimState::Options) {
         OpenOptionSwitches(h);
         h.Frames(1);
-        s = find();
     }
-    return s;
+    return find();
 }
 
 }  // namespace oink

@@ -70,6 +70,7 @@ TEST(OptionsToggle, MusicOffKeepsARunSilentAndOnBringsItBack) {
         ASSERT_TRUE(h.ReachMenu());
         const OptionSwitch s = FindOptionSwitch(h, SaveFields::MUSIC_ON);
         if (!on) s.toggle->Click();
+        CloseOptionSwitches(h);
         ASSERT_TRUE(h.StartRun());
         EXPECT_EQ(h.GetManager().bgm->IsPlaying(), on);
     }
@@ -84,6 +85,7 @@ TEST(OptionsToggle, SoundOffSilencesEverySoundAndTheAmbienceAtOnceAndOnRestartsT
     ASSERT_TRUE(ambience->IsPlaying());
     const OptionSwitch s = FindOptionSwitch(h, SaveFields::SFX_ON);
     const int selects = h.CountPlayed("select");
+    const int menuSounds = h.CountPlayed("openMenu") + selects;
 
     s.toggle->Click();
     EXPECT_FALSE(ambience->IsPlaying()) << "stopped in the same frame";
@@ -91,7 +93,7 @@ TEST(OptionsToggle, SoundOffSilencesEverySoundAndTheAmbienceAtOnceAndOnRestartsT
     PlaySound(h.GetManager().OpenMenu());
     SoundPlayer::Instance()->PlaySFX(h.GetManager().Select(), true, 0.8f, 1.2f);
     h.Frames(2);
-    EXPECT_EQ(h.CountPlayed("openMenu") + h.CountPlayed("select"), selects);
+    EXPECT_EQ(h.CountPlayed("openMenu") + h.CountPlayed("select"), menuSounds);
 
     s.toggle->Click();
     EXPECT_TRUE(ambience->IsPlaying());
@@ -127,8 +129,8 @@ TEST(OptionsToggle, StartUpShowsTheStoredValuesWithoutWritingOrBuzzing) {
     GameHarness h(options);
     ASSERT_TRUE(h.ReachMenu());
     const std::string before = Files::ReadAll(h.SavePath()).value_or("");
-    h.Haptics().Clear();
     OpenOptionSwitches(h);
+    h.Haptics().Clear();  // the page's own opening buzz; the switches start in the frames below
     h.Frames(5);
     EXPECT_EQ(Files::ReadAll(h.SavePath()).value_or(""), before) << "nothing written at start-up";
     EXPECT_TRUE(h.Haptics().Fired().empty());
@@ -145,6 +147,7 @@ TEST(OptionsToggle, TheFirstStartOfTheSwitchesTurnsHapticsOffAndHidesTheirSwitch
     GameHarness h;
     ASSERT_TRUE(h.ReachMenu());
     ASSERT_TRUE(h.GetSave().CurrentSaveFile().VibrationOn);
+    h.Haptics().Clear();
     FireHaptic(HapticKind::Success);
     EXPECT_EQ(h.Haptics().Fired().size(), 1u) << "haptics work until the options start";
     OpenOptionSwitches(h);

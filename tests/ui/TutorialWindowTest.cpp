@@ -142,12 +142,12 @@ TEST(TutorialWindow, OpenedAgainAfterTheMenuWasUsedItNeverShowsTheLogo) {
     FirstLaunch f;
     ASSERT_TRUE(f.h.Press("TutorialBack"));  // left by Back: the first launch is kept
     EXPECT_EQ(f.Logos(), 1);
-    f.h.GetUI().Show(true);  // the player opens the menu
+    f.h.Seconds(1.0);
+    f.h.GetUI().OptionsButton();  // the player opens the menu
     ASSERT_TRUE(f.h.GetUI().HasOpenedMenu());
     for (const char* leave : {"TutorialBack", "TutorialClose"}) {
         SCOPED_TRACE(leave);
-        f.Window().GetObject().SetActive(true);
-        f.Window().OpenWindow();
+        f.h.GetUI().HowToPlayButton();  // the options page's button
         if (std::string(leave) == "TutorialClose") {
             ASSERT_TRUE(f.h.Press("TutorialNext"));
             f.Slide();

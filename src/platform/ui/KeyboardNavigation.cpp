@@ -165,8 +165,14 @@ float PageNotches(const ScrollView& scroll) {
 bool Press(World& world, KeyboardFocus& focus, const ScreenKeys* front) {
     Component* target = focus.control.Get();
     if (target == nullptr || !Focusable(world, front, *target)) {
-        target = front != nullptr ? front->defaultFocus.Get() : nullptr;
-        if (target == nullptr || !Focusable(world, front, *target)) return false;
+        target = nullptr;
+        if (front != nullptr)
+            for (const Ref<Component>& candidate : front->defaultFocus)
+                if (Component* c = candidate.Get(); c != nullptr && Focusable(world, front, *c)) {
+                    target = c;
+                    break;
+                }
+        if (target == nullptr) return false;
     }
     focus.control = Ref<Component>(target);
     // The press may close the screen and destroy the control: nothing of it is used afterwards.
@@ -183,7 +189,7 @@ bool Press(World& world, KeyboardFocus& focus, const ScreenKeys* front) {
 void FollowFront(KeyboardFocus& focus, ScreenKeys* front) {
     if (focus.screen.Get() == front) return;
     focus.screen = Ref<Component>(front);
-    focus.control = front != nullptr ? front->defaultFocus : Ref<Component>();
+    focus.control = Ref<Component>(front != nullptr ? front->DefaultFocus() : nullptr);
 }
 
 void Handle(World& world, Input& input, const KeyEvent& event) {
@@ -231,6 +237,12 @@ void Handle(World& world, Input& input, const KeyEvent& event) {
 }
 
 }  // namespace
+
+Component* ScreenKeys::DefaultFocus() const {
+    for (const Ref<Component>& candidate : defaultFocus)
+        if (Component* c = candidate.Get(); c != nullptr && Interactable(*c)) return c;
+    return nullptr;
+}
 
 ScreenKeys* KeyboardNavigation::FrontScreen(World& world) {
     ScreenSearch search;

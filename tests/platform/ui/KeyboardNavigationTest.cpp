@@ -105,7 +105,7 @@ TEST_F(KeyboardNavigationTest, AWindowInFrontTakesEscEnterAndTheFocusAndHandsThe
     Button& ok = AddButton(window, "OK", {400, 800, 300, 150});
     Button& cancelButton = AddButton(window, "Cancel", {400, 600, 300, 150});
     ScreenKeys& keys = window.AddComponent<ScreenKeys>();
-    keys.defaultFocus = &ok;
+    keys.defaultFocus = {&ok};
     keys.onCancel = [this] { cancelled.push_back("window"); };
     window.SetActive(false);
     Press(Key::Tab);  // the keyboard is in use on the back screen
@@ -144,7 +144,7 @@ TEST_F(KeyboardNavigationTest, SpacePressesWhatHasFocusAndOtherwiseStaysATouch) 
     input.SetKeyHeld(false);
     Frames();
 
-    back.GetComponent<ScreenKeys>()->defaultFocus = b;
+    back.GetComponent<ScreenKeys>()->defaultFocus = {b};
     input.SetKeyHeld(true);
     Press(Key::Space);
     EXPECT_EQ(clicked, std::vector<std::string>{"B"});
