@@ -173,7 +173,7 @@ CreditsScreen BuildCreditsScreen(SceneContext& ctx, UIScript& ui) {
     VerticalLayoutGroup& column = list.AddComponent<VerticalLayoutGroup>();
     column.childAlignment = LayoutAlign::UpperCenter;
     column.spacing = ENTRY_GAP;
-    column.padding = {0.0f, 0.0f, 10.0f, 40.0f};
+    column.padding = {0.0f, 0.0f, 24.0f, 40.0f};
     list.AddComponent<ContentSizeFitter>();
     scroll.content = list.GetComponent<RectTransform>();
     screen.scroll = &scroll;

@@ -29,15 +29,16 @@ constexpr Color DIM = Color::FromHex(0x10202e, 0.78f);
 constexpr Color YOU_BAND = Color::FromHex(0xffd23f, 0.45f);
 constexpr float FRAME_WIDTH = 1000.0f;
 constexpr float MARGIN = 90.0f;
-constexpr float TITLE_Y = -100.0f;
-constexpr Vec2 TITLE{620.0f, 130.0f};
-constexpr Vec2 TROPHY{120.0f, 120.0f};
-constexpr float TROPHY_X = -330.0f;
-constexpr Vec2 MASCOT{150.0f, 150.0f};
-constexpr float MASCOT_X = 330.0f;
-constexpr float CAPTIONS_Y = -200.0f;
+constexpr float TITLE_Y = -170.0f;  // the title row's centre, from the window's top edge
+constexpr Vec2 TITLE{560.0f, 130.0f};
+constexpr float TITLE_FONT = 78.0f;
+constexpr Vec2 TROPHY{110.0f, 110.0f};
+constexpr float TROPHY_X = -345.0f;
+constexpr Vec2 MASCOT{130.0f, 130.0f};
+constexpr float MASCOT_X = 345.0f;
+constexpr float CAPTIONS_Y = -255.0f;
 constexpr float CAPTION_FONT = 42.0f;
-constexpr float LIST_TOP = 270.0f;     // below the window's top edge
+constexpr float LIST_TOP = 325.0f;     // below the window's top edge
 constexpr float LIST_BOTTOM = 250.0f;  // above its bottom edge
 constexpr float LIST_SIDE = 70.0f;
 constexpr float ROW_FONT = 46.0f;
@@ -66,8 +67,8 @@ LeaderboardScreen BuildLeaderboardScreen(SceneContext& ctx, Object& menuPanel) {
     AddImage(window, ctx.art.UiSprite("popup_panel", {FRAME_WIDTH, 2000.0f}));
     MenuPicture(w, window, "Trophy", TOP, {TROPHY_X, TITLE_Y + TROPHY.y * 0.5f}, TROPHY,
                 ctx.art.UiSprite("icon_trophy", TROPHY));
-    MenuLabel(w, window, "Title", TOP, {0.0f, TITLE_Y + TITLE.y * 0.5f}, TITLE, "Leaderboard", 88.0f, MenuColors::GOLD,
-              TextAlign::Center, MenuColors::INK);
+    MenuLabel(w, window, "Title", TOP, {0.0f, TITLE_Y + TITLE.y * 0.5f}, TITLE, "Leaderboard", TITLE_FONT,
+              MenuColors::GOLD, TextAlign::Center, MenuColors::INK);
     // The mascot rolls about on some openings.
     Object& mascot = MakeUi(w, window, "Mascot", TOP, TOP, CENTER, {MASCOT_X, TITLE_Y}, MASCOT);
     MenuPicture(w, mascot, "Picture", CENTER, {}, MASCOT, ctx.art.UiSprite("icon_pigs", MASCOT));

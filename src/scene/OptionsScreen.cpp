@@ -26,8 +26,8 @@ constexpr float TITLE_Y = -90.0f;
 constexpr Vec2 TITLE{900.0f, 140.0f};
 // The switches and buttons stand in one column below the title: the vibration switch, hidden
 // from the first start on, leaves no gap.
-constexpr float COLUMN_TOP = -190.0f;
-constexpr float COLUMN_SPACING = 34.0f;
+constexpr float COLUMN_TOP = -250.0f;
+constexpr float COLUMN_SPACING = 44.0f;
 constexpr float BUTTONS_GAP = 60.0f;  // between the last switch and the first button
 constexpr Vec2 ROW{820.0f, 170.0f};
 constexpr Vec2 ROW_ICON{100.0f, 100.0f};

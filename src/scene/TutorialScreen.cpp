@@ -23,7 +23,7 @@ constexpr Vec2 CENTER{0.5f, 0.5f};
 constexpr Vec2 TOP_CENTER{0.5f, 1.0f};
 constexpr Vec2 BOTTOM_CENTER{0.5f, 0.0f};
 constexpr int WINDOW_ORDER = 40;
-constexpr Vec2 PANEL_AT{0.0f, 230.0f};
+constexpr Vec2 PANEL_AT{0.0f, 270.0f};
 constexpr Vec2 PANEL_SIZE{900.0f, 1240.0f};
 constexpr float TITLE_Y = -115.0f;  // from the panel's top edge
 // The pages' view: between the title and the buttons.
@@ -48,12 +48,13 @@ constexpr Vec2 PIG_AT{0.0f, 120.0f};
 constexpr Vec2 PIG{150.0f, 150.0f};
 constexpr Vec2 SIDE_ICON{110.0f, 110.0f};
 constexpr float SIDE_ICON_X = 300.0f;
-constexpr Vec2 HINT_AT{0.0f, -255.0f};
+constexpr Vec2 HINT_AT{0.0f, -230.0f};
 constexpr Vec2 HINT_SIZE{820.0f, 250.0f};
-constexpr float HINT_FONT = 50.0f;
+constexpr float HINT_FONT = 46.0f;
 constexpr float BUTTONS_Y = 110.0f;  // from the panel's bottom edge
-constexpr Vec2 FORWARD{340.0f, 140.0f};
-constexpr Vec2 BACK{300.0f, 140.0f};
+constexpr Vec2 FORWARD{320.0f, 140.0f};
+constexpr float BUTTON_X = 185.0f;  // either side of the centre
+constexpr Vec2 BACK{320.0f, 140.0f};
 
 Button& WideButton(SceneContext& ctx, Object& panel, const char* name, float x, Vec2 size, const char* label,
                    std::function<void()> onClick) {
@@ -71,7 +72,7 @@ void Hint(World& w, Object& page, const char* text) {
 
 Object& BuildFirstPage(SceneContext& ctx, Object& strip, TutorialWindow& window) {
     World& w = ctx.world;
-    Object& page = MakeUiAt(w, strip, "Page1", {0.25f, 0.5f}, {}, {PAGE_W, PAGE_H});
+    Object& page = MakeUi(w, strip, "Page1", {0.25f, 0.5f}, {0.25f, 0.5f}, CENTER, {}, {PAGE_W, PAGE_H});
     Object& phone = MakeUiAt(w, page, "Phone", CENTER, PHONE_AT, PHONE_SIZE);
     AddImage(phone, ctx.art.UiSprite("phone", {300.0f, 520.0f})).raycastTarget = false;
     // The boat on the phone's screen sails right while the pointer holds, left when it lets go.
@@ -96,7 +97,7 @@ Object& BuildFirstPage(SceneContext& ctx, Object& strip, TutorialWindow& window)
 
 Object& BuildSecondPage(SceneContext& ctx, Object& strip) {
     World& w = ctx.world;
-    Object& page = MakeUiAt(w, strip, "Page2", {0.75f, 0.5f}, {}, {PAGE_W, PAGE_H});
+    Object& page = MakeUi(w, strip, "Page2", {0.75f, 0.5f}, {0.75f, 0.5f}, CENTER, {}, {PAGE_W, PAGE_H});
     Object& scene = MakeUiAt(w, page, "Bounce", CENTER, {}, {PAGE_W, PAGE_H});
     MenuPicture(w, scene, "Boat", CENTER, BOAT_AT, BOAT, ctx.art.UiSprite("boat", BOAT));
     MenuPicture(w, scene, "Pig", CENTER, PIG_AT, PIG, ctx.art.UiSprite("icon_pigs", PIG));
@@ -105,7 +106,7 @@ Object& BuildSecondPage(SceneContext& ctx, Object& strip) {
     MenuPicture(w, scene, "Coin", CENTER, {SIDE_ICON_X, PIG_AT.y + 60.0f}, SIDE_ICON,
                 ctx.art.UiSprite("coin_icon", SIDE_ICON));
     scene.AddComponent<Animator>().SetStateMachine(ctx.content.animations.Machine("tutorial_bounce"));
-    Hint(w, page, "Every bounce scores a point.\nDodge the melons and crates,\ncatch the coinks!");
+    Hint(w, page, "Every bounce scores a point.\nDodge melons and crates,\ncatch the coinks!");
     return page;
 }
 }  // namespace
@@ -138,9 +139,9 @@ TutorialScreen BuildTutorialScreen(SceneContext& ctx) {
     window.popupAnimator = &popup;
 
     TutorialWindow* tw = &window;
-    screen.next = &WideButton(ctx, panel, "TutorialNext", 130.0f, FORWARD, "Next", [tw] { tw->NextButton(); });
-    screen.close = &WideButton(ctx, panel, "TutorialClose", 130.0f, FORWARD, "Got it!", [tw] { tw->CloseButton(); });
-    screen.back = &WideButton(ctx, panel, "TutorialBack", -230.0f, BACK, "Back", [tw] { tw->BackButton(); });
+    screen.next = &WideButton(ctx, panel, "TutorialNext", BUTTON_X, FORWARD, "Next", [tw] { tw->NextButton(); });
+    screen.close = &WideButton(ctx, panel, "TutorialClose", BUTTON_X, FORWARD, "Got it!", [tw] { tw->CloseButton(); });
+    screen.back = &WideButton(ctx, panel, "TutorialBack", -BUTTON_X, BACK, "Back", [tw] { tw->BackButton(); });
     window.nextButton = &screen.next->GetObject();
     window.closeButton = &screen.close->GetObject();
     screen.close->GetObject().SetActive(false);
