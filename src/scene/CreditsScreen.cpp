@@ -55,17 +55,31 @@ constexpr float HEADING_FONT = 58.0f;
 constexpr float TEXT_FONT = 40.0f;
 constexpr float LICENCE_FONT = 36.0f;
 constexpr float LINE = 1.25f;        // line height in font sizes
-constexpr float GLYPH_WIDTH = 0.6f;   // average advance of the bold font, in font sizes
+constexpr float GLYPH_WIDTH = 0.64f;  // average advance of the bold font, in font sizes, with room to spare
 constexpr Vec2 LINK{300.0f, 100.0f};
 constexpr float LINK_FONT = 44.0f;
 constexpr Vec2 FIT_SWITCH{150.0f, 84.0f};
 constexpr Vec2 PRINTOUT{1000.0f, 300.0f};
 const Color HEADING = Color::FromHex(0xd9661e);
 
+// Lines of a text wrapped at spaces to the width, as the label will wrap it.
 float TextHeight(const std::string& text, float font, float width) {
-    const float perLine = std::floor(width / (font * GLYPH_WIDTH));
-    const float lines = std::ceil(static_cast<float>(text.size()) / std::max(1.0f, perLine));
-    return std::max(1.0f, lines) * font * LINE;
+    const std::size_t perLine = static_cast<std::size_t>(std::max(1.0f, std::floor(width / (font * GLYPH_WIDTH))));
+    int lines = 1;
+    std::size_t used = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        const std::size_t word = end - start;
+        if (used > 0 && used + 1 + word > perLine) {
+            ++lines;
+            used = word;
+        } else {
+            used += (used > 0 ? 1 : 0) + word;
+        }
+        start = end + 1;
+    }
+    return static_cast<float>(lines) * font * LINE;
 }
 
 // A label below the last one (cursor: its top edge, from the entry's top, moving down).

@@ -44,7 +44,7 @@ constexpr float LIST_SIDE = 70.0f;
 constexpr float ROW_FONT = 46.0f;
 constexpr float LINE = 1.2f;  // the font's line height, in font sizes, with a little to spare
 constexpr float LIST_PADDING = 16.0f;
-constexpr float SCORES_WIDTH = 300.0f;
+constexpr float SCORES_WIDTH = 280.0f;
 constexpr Vec2 CLOSE{520.0f, 160.0f};
 constexpr float CLOSE_Y = 70.0f;
 constexpr Vec2 OPEN_BUTTON{150.0f, 150.0f};
@@ -96,15 +96,21 @@ LeaderboardScreen BuildLeaderboardScreen(SceneContext& ctx, Object& menuPanel) {
     AddImage(MakeUi(w, content, "YouBand", {0.0f, 1.0f}, {1.0f, 1.0f}, TOP, {0.0f, -LIST_PADDING + 6.0f}, {0.0f, line}),
              nullptr, YOU_BAND)
         .raycastTarget = false;
-    Object& names = MakeUi(w, content, "Names", {0.0f, 0.0f}, {1.0f, 1.0f}, TOP_LEFT, {20.0f, -LIST_PADDING},
-                           {-40.0f - SCORES_WIDTH, -2.0f * LIST_PADDING});
+    // A long name is cut at the points column rather than wrapped onto a second line, which
+    // would put every name below it beside the wrong score.
+    Object& namesClip = MakeUi(w, content, "NamesColumn", {0.0f, 0.0f}, {1.0f, 1.0f}, TOP_LEFT, {20.0f, -LIST_PADDING},
+                               {-60.0f - SCORES_WIDTH, -2.0f * LIST_PADDING});
+    namesClip.AddComponent<RectMask>();
+    Object& names = MakeUi(w, namesClip, "Names", {0.0f, 0.0f}, {1.0f, 1.0f}, TOP_LEFT, {}, {});
     screen.names = &AddText(names, "", ROW_FONT, MenuColors::PAPER_TEXT, TextAlign::TopLeft);
     screen.names->raycastTarget = false;
     screen.names->richText = false;  // names are shown as they are
+    screen.names->wrap = false;
     Object& scores = MakeUi(w, content, "Scores", {1.0f, 0.0f}, {1.0f, 1.0f}, TOP_RIGHT, {-20.0f, -LIST_PADDING},
                             {SCORES_WIDTH, -2.0f * LIST_PADDING});
     screen.scores = &AddText(scores, "", ROW_FONT, MenuColors::DARK_BROWN, TextAlign::TopRight);
     screen.scores->raycastTarget = false;
+    screen.scores->wrap = false;  // a score stays on its line, running out to the left if it must
     board.playerNames = screen.names;
     board.playerScores = screen.scores;
 
