@@ -141,8 +141,14 @@ ShowcaseScreen BuildShowcase(SceneContext& ctx, UIScript& menu) {
                 ctx.art.UiSprite("icon_back", {90.0f, 90.0f}));
     showcase.genericButton = back.look;
     screen.back = back.button;
-    ScreenKeys& keys = canvas.AddComponent<ScreenKeys>();  // Esc is the back button
-    keys.onCancel = [owner] { owner->BackButton(); };
+    // Esc is the rank-up window's "Nah" while that is open, else the back button.
+    ScreenKeys& keys = canvas.AddComponent<ScreenKeys>();
+    keys.onCancel = [owner] {
+        if (owner->ConfirmationOpen())
+            owner->Nah();
+        else
+            owner->BackButton();
+    };
     keys.defaultFocus = {back.button};
     showcase.pigName = &MenuLabel(w, card, "PigName", CENTER, NAME_AT, NAME, "", NAME_FONT, NAME_COLOUR);
     BuildStage(ctx, card, showcase, screen);

@@ -28,13 +28,24 @@ TEST(MenuKeys, EscLeavesEachOpenScreenAndPausesARun) {
         const char* name;
         std::function<void(Menu&)> open;
         std::function<bool(Menu&)> shown;
+        std::function<bool(Menu&)> behind = nullptr;  // what stays open after the Esc
     };
+    const std::string ranked = PigOf(Rarity::Common);
     const Case cases[] = {
         {"options panel", [](Menu& m) { m.ui().OptionsButton(); },
          [](Menu& m) { return m.ui().GetAnimState() != UIScript::AnimState::Hiding; }},
         {"pig-select panel", [](Menu& m) { m.ui().PigSelectButton(); },
          [](Menu& m) { return m.ui().GetAnimState() != UIScript::AnimState::Hiding; }},
         {"showcase", [](Menu& m) { m.page().OpenShowcase(); },
+         [](Menu& m) { return m.showcase().GetObject().ActiveSelf(); }},
+        {"rank-up window",
+         [&](Menu& m) {
+             m.showcase().PopulateInfoScreen(&m.pig(ranked).GetObject());
+             m.showcase().SetShowcaseEnabled(true);
+             m.h.Frames(1);
+             m.showcase().UpgradeButton();
+         },
+         [](Menu& m) { return m.showcase().ConfirmationOpen(); },
          [](Menu& m) { return m.showcase().GetObject().ActiveSelf(); }},
         {"credits", [](Menu& m) { m.ui().OpenCredits(); }, [](Menu& m) { return m.ui().credits->ActiveSelf(); }},
         {"leaderboard", [](Menu& m) { m.ui().Leaderboard()->OpenFakeLeaderboard(); },
@@ -46,13 +57,19 @@ TEST(MenuKeys, EscLeavesEachOpenScreenAndPausesARun) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Menu m;
+        Menu m([&](SaveFile& s) {
+            Own(s, ranked);
+            s.coinksValue = 100;
+        });
         c.open(m);
         m.h.Seconds(1.0);
         ASSERT_TRUE(c.shown(m));
         Key1(m, Key::Escape);
         m.h.Seconds(1.0);
         EXPECT_FALSE(c.shown(m));
+        if (c.behind) {
+            EXPECT_TRUE(c.behind(m)) << "only the front one closes";
+        }
     }
 }
 
