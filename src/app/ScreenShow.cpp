@@ -16,6 +16,7 @@
 #include "play/PhysicsBody.h"
 #include "play/Pig.h"
 #include "save/SaveManager.h"
+#include "ui/FakeLeaderboard.h"
 #include "ui/TutorialWindow.h"
 #include "ui/UIScript.h"
 
@@ -34,6 +35,13 @@ bool MenuReady(Session& session) {
         tutorial->BackButton();                                // then closed
     }
     return true;
+}
+
+// The how-to-play window: one a first launch opened is kept, so the wait is only for a closing one.
+bool TutorialReady(Session& session) {
+    if (!ScreenShow::MenuIsUp(session)) return false;
+    const TutorialWindow* tutorial = session.Scene().tutorial.Get();
+    return tutorial != nullptr && !tutorial->IsClosing();
 }
 
 bool RunInPlay(Session& session) {
@@ -55,6 +63,34 @@ void OpenShowcase(Session& session, std::ostream& err) {
     OpenPigSelect(session, err);
     if (UIScript* ui = Menu(session))
         if (PigSelectMenu* page = ui->PigSelect()) page->OpenShowcase();
+}
+
+void OpenOptions(Session& session, std::ostream& /*err*/) {
+    if (UIScript* ui = Menu(session); ui != nullptr && ui->GetAnimState() != UIScript::AnimState::Options)
+        ui->OptionsButton();
+}
+
+void OpenCredits(Session& session, std::ostream& err) {
+    OpenOptions(session, err);
+    if (UIScript* ui = Menu(session)) ui->OpenCredits();
+}
+
+void OpenLeaderboard(Session& session, std::ostream& /*err*/) {
+    if (UIScript* ui = Menu(session))
+        if (FakeLeaderboard* board = ui->Leaderboard()) board->OpenFakeLeaderboard();
+}
+
+void OpenTutorial(Session& session, std::ostream& /*err*/) {
+    TutorialWindow* tutorial = session.Scene().tutorial.Get();
+    UIScript* ui = Menu(session);
+    if (tutorial == nullptr || ui == nullptr) return;
+    if (!tutorial->GetObject().ActiveSelf()) ui->HowToPlayButton();
+}
+
+void OpenTutorialSecondPage(Session& session, std::ostream& err) {
+    OpenTutorial(session, err);
+    if (TutorialWindow* tutorial = session.Scene().tutorial.Get(); tutorial != nullptr && tutorial->OnFirstPage())
+        tutorial->NextButton();
 }
 
 // The rank widget shows on an owned pig that has ranks: the first such pig of the catalogue.
@@ -131,10 +167,15 @@ void OpenReward(Session& session, std::ostream& /*err*/) {
     if (AdManager* ads = session.Scene().ads.Get()) ads->ShowRewardedVideo();
 }
 
-constexpr std::array<ShowableScreen, 8> SCREENS{{
+constexpr std::array<ShowableScreen, 13> SCREENS{{
     {"pig-select", "the menu panel open on the pig list", &MenuReady, &OpenPigSelect, nullptr},
     {"showcase", "the showcase of the equipped pig", &MenuReady, &OpenShowcase, nullptr},
     {"rank", "the showcase of the first owned pig with ranks, with its rank widget", &MenuReady, &OpenRank, nullptr},
+    {"options", "the menu panel open on the options page", &MenuReady, &OpenOptions, nullptr},
+    {"credits", "the credits, over the options page", &MenuReady, &OpenCredits, nullptr},
+    {"tutorial", "the how-to-play window on its first page", &TutorialReady, &OpenTutorial, nullptr},
+    {"tutorial-2", "the how-to-play window on its second page", &TutorialReady, &OpenTutorialSecondPage, nullptr},
+    {"leaderboard", "the leaderboard around the player's best", &MenuReady, &OpenLeaderboard, nullptr},
     {"pause", "pauses the first run as soon as it is in play", &RunInPlay, &OpenPause, nullptr},
     {"piggy-bank", "the piggy bank, ready to be tapped (with 100 coinks or more)", &MenuReady, &OpenPiggyBank, nullptr},
     {"piggy-bank-roll", "the piggy bank tapped three times: its breaking, then the pig it gave", &MenuReady,

@@ -114,12 +114,6 @@ int RunWindowed(const Options& options, std::ostream& out, std::ostream& err) {
         return 1;
     }
 
-    // Esc is the pause button's twin; the scene (and its Manager) may be rebuilt, so look it up.
-    Session* game = session.get();
-    display->SetEscapeHandler([game] {
-        if (Manager* manager = game->Scene().manager.Get()) manager->PauseGame();
-    });
-
     RunDriver driver(*session, options, out, err);
     std::vector<double> frameTimes;
     frameTimes.reserve(60 * 600);

@@ -30,6 +30,7 @@ inline constexpr std::string_view MOVE_UP = "Move Up";      // bool: the title l
 inline constexpr std::string_view NEW_BEST = "New Best";    // bool: the new-best badge
 inline constexpr std::string_view COUNTDOWN = "Countdown";  // trigger: the resume countdown starts
 inline constexpr std::string_view PLAY = "Play";            // bool: the how-to-play window's phone
+inline constexpr std::string_view ROLL = "Roll";            // bool: the leaderboard's mascot rolls about
 
 // The piggy bank, its price tag and tap prompt, and the coin progress bar's pig.
 inline constexpr std::string_view SHAKE = "Shake";            // int: taps on the bank so far

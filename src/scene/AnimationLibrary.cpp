@@ -44,6 +44,8 @@ const std::vector<AnimationUse>& SceneAnimations() {
         {"new_best", {{std::string(P::NEW_BEST), Type::Bool}}},
         {"tutorial_window", {{std::string(P::SHOW_POPUP), Type::Bool}}},
         {"tutorial_phone", {{std::string(P::PLAY), Type::Bool}}},
+        {"tutorial_bounce", {}},
+        {"leaderboard_pig", {{std::string(P::ROLL), Type::Bool}}},
         {"logo", {{std::string(P::SHOW), Type::Bool}, {std::string(P::MOVE_UP), Type::Bool}}},
         {"pig_body", {{std::string(P::BOUNCE), Type::Trigger}}},
         {"body_bounce", {{std::string(P::BOUNCE), Type::Trigger}}},

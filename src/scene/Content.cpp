@@ -8,6 +8,7 @@
 #include "piggybank/GachaManager.h"
 #include "scene/ArtCheck.h"
 #include "scene/ContentReader.h"
+#include "scene/CreditsFile.h"
 #include "scene/TextListFile.h"
 
 #ifndef OINK_CONTENT_DIR
@@ -63,6 +64,23 @@ std::shared_ptr<OinkList> ReadOinkSets(const ContentNode& root, const SoundLibra
     return list;
 }
 
+namespace {
+// The leaderboard's name parts: first and last names need two entries (the last is never drawn),
+// titles and additions one; a player name fits its column.
+LeaderboardNamesRef ReadLeaderboardNames(const std::string& folder) {
+    auto names = std::make_shared<LeaderboardNameContainer>();
+    const auto list = [&](const char* file, std::size_t minEntries) {
+        return ReadTextList(folder, file, {.minEntries = minEntries, .maxLength = 20, .allowDoubleQuotes = false})
+            .stringArray;
+    };
+    names->firstNames = list("text/leaderboard_first_names.txt", 2);
+    names->lastNames = list("text/leaderboard_last_names.txt", 2);
+    names->prefixes = list("text/leaderboard_prefixes.txt", 1);
+    names->suffixes = list("text/leaderboard_suffixes.txt", 1);
+    return names;
+}
+}  // namespace
+
 std::string Content::DefaultFolder() {
     if (const char* env = std::getenv("OINKAHOY_CONTENT"); env != nullptr && *env != '\0') return env;
     return OINK_CONTENT_DIR;
@@ -83,6 +101,8 @@ std::optional<Content> Content::Load(const ContentOptions& options, std::string&
             ReadTextList(options.folder, "text/thoughts.txt", {.minEntries = 1, .maxLength = 60}));
         c.unlockStrings = std::make_shared<const StringList>(
             ReadTextList(options.folder, "text/unlock.txt", {.minEntries = 1, .maxLength = 16}));
+        c.leaderboardNames = ReadLeaderboardNames(options.folder);
+        c.credits = std::make_shared<const Credits>(ReadCredits(ContentNode::LoadFile(options.folder, "text/credits.json")));
         c.scenarios = ReadScenarios(options.folder);
         c.animations = AnimationLibrary::Read(options.folder);
         CheckArtFolder(options.folder);

@@ -16,6 +16,8 @@
 #include "scene/ScenarioFile.h"
 #include "scene/SoundLibrary.h"
 #include "scene/Tuning.h"
+#include "ui/Credits.h"
+#include "ui/LeaderboardNameContainer.h"
 
 namespace oink {
 
@@ -40,6 +42,8 @@ struct Content {
     StringListRef tips;  // the pause screen's, text/tips.txt
     StringListRef pigThoughts;    // the game-over thought bubble's, text/thoughts.txt
     StringListRef unlockStrings;  // the piggy bank's last tap prompt, text/unlock.txt
+    LeaderboardNamesRef leaderboardNames;  // text/leaderboard_*.txt
+    CreditsRef credits;                    // text/credits.json
     ScenarioSet scenarios;
     AnimationLibrary animations;
 

@@ -11,6 +11,7 @@
 #include "scene/ArtLibrary.h"
 #include "scene/Content.h"
 #include "scene/MenuKit.h"
+#include "ui/GameOverPig.h"
 
 namespace oink {
 
@@ -39,6 +40,7 @@ constexpr Vec2 BUTTON_ICON{100.0f, 100.0f};
 // Close under the panel: the sea floor below is the pig's, and its thought bubbles'.
 constexpr Vec2 COINS_AT{0.0f, -705.0f};
 constexpr Vec2 COINS_SIZE{680.0f, 130.0f};
+constexpr Vec2 PIG{190.0f, 190.0f};
 
 Text& Line(World& w, Object& parent, const char* name, float top, Vec2 size, const char* text, float fontSize,
            Color colour) {
@@ -123,6 +125,16 @@ GameOverScreen BuildGameOverScreen(SceneContext& ctx) {
     BuildCelebration(ctx, panel, screen);
     screen.menu = &RoundButton(ctx, panel, "MenuButton", -BUTTONS_X, "icon_home");
     screen.playAgain = &RoundButton(ctx, panel, "PlayAgainButton", BUTTONS_X, "icon_retry");
+    // The pig that was lost, between the buttons; it shows whoever is equipped when the screen opens.
+    Object& pig = MakeUiAt(w, panel, "GameOverPig", BOTTOM_CENTER, {0.0f, BUTTONS_BOTTOM}, PIG);
+    AddImage(pig, nullptr, Color::Clear());  // the whole square takes the tap
+    screen.pig = &pig.AddComponent<Button>();
+    Object& holder = MakeUiAt(w, pig, "PigHolder", CENTER, {}, PIG);
+    Image& picture = MenuPicture(w, holder, "Picture", CENTER, {}, PIG, nullptr);
+    pig.AddComponent<GameOverPig>().picture = &picture;
+    Animator& bounce = holder.AddComponent<Animator>();
+    bounce.SetStateMachine(ctx.content.animations.Machine("pig_bounce"));
+    screen.pigAnimator = &bounce;
 
     // A plaque, not a button: what the run brought in.
     Object& coins = MakeCanvas(w, "GameOverCoinkCanvas", Layers::UI, COINS_ORDER);

@@ -22,6 +22,8 @@ struct GameOverScreen {
     Ref<Animator> newBest;                    // bool "New Best"
     Ref<ParticleEmitter> sparkle, dustCloud;  // burst around the badge as it lands
     Ref<Button> menu, playAgain;
+    Ref<Button> pig;              // the equipped pig between the buttons: a tap oinks
+    Ref<Animator> pigAnimator;    // trigger "Bounce"
 };
 
 /// Both layers built hidden; the game controller shows them at the end of a run.

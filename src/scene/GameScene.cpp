@@ -28,8 +28,12 @@
 #include "scene/ArtLibrary.h"
 #include "scene/Builders.h"
 #include "scene/Content.h"
+#include "scene/KeyboardFrame.h"
+#include "platform/ui/ScreenKeys.h"
 #include "scene/SceneryParts.h"
+#include "scene/CreditsScreen.h"
 #include "scene/GameOverScreen.h"
+#include "scene/LeaderboardScreen.h"
 #include "scene/HudScreen.h"
 #include "scene/MenuPanelScreen.h"
 #include "scene/PauseScreen.h"
@@ -79,6 +83,8 @@ void BuildScreens(SceneContext& ctx, Manager& manager, Boat& boat, const PigIDLi
     manager.scoreUI = hud.score;
     manager.pauseButtonCanvas = hud.pauseButtonCanvas;
     hud.pauseButton->onClick.Subscribe([m] { m->PauseGame(); });
+    // During a run Esc pauses.
+    hud.pauseButtonCanvas->AddComponent<ScreenKeys>().onCancel = [m] { m->PauseGame(); };
     manager.coinkText = hud.coins.text;
     manager.coinkAnimator = hud.coins.animator;
     manager.coinkIcon = hud.coins.iconTarget;
@@ -98,6 +104,10 @@ void BuildScreens(SceneContext& ctx, Manager& manager, Boat& boat, const PigIDLi
     hud.score->gameOverScoreText = over.score;
     over.menu->onClick.Subscribe([m] { m->ResetGame(); });
     over.playAgain->onClick.Subscribe([m] { m->RestartGame(); });
+    // Enter plays again; Esc goes home.
+    ScreenKeys& overKeys = over.canvas->AddComponent<ScreenKeys>();
+    overKeys.defaultFocus = {over.playAgain};
+    overKeys.onCancel = [m] { m->ResetGame(); };
 
     const PauseScreen pause = BuildPauseScreen(ctx);
     manager.pauseCanvas = pause.canvas;
@@ -115,9 +125,13 @@ void BuildScreens(SceneContext& ctx, Manager& manager, Boat& boat, const PigIDLi
     const MenuPanelScreen menu = BuildMenuPanel(ctx, catalogue, *hud.coins.canvas);
     const ShowcaseScreen showcase = BuildShowcase(ctx, *menu.ui);
     menu.ui->showcase = showcase.showcase;
-    Object& leaderboard = MakeUiAt(w, *menu.canvas, "Leaderboard", {0.5f, 0.5f}, {}, {900.0f, 1600.0f});
-    menu.ui->leaderboard = &leaderboard.AddComponent<FakeLeaderboard>();
-    leaderboard.SetActive(false);
+    BuildCreditsScreen(ctx, *menu.ui);
+    const LeaderboardScreen leaderboard = BuildLeaderboardScreen(ctx, *menu.panel);
+    menu.ui->leaderboard = leaderboard.leaderboard;
+    menu.ui->capitalistPigLeaderboardButton = &leaderboard.open->GetObject();
+    UIScript* ui = menu.ui.Get();
+    menu.ui->gameOverPigAnimator = over.pigAnimator;
+    over.pig->onClick.Subscribe([ui] { ui->GameOverOinkButton(); });
     manager.uiScript = menu.ui;
     scene.ui = menu.ui;
 
@@ -199,6 +213,7 @@ GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) 
     scene.entities = &entities;
 
     BuildScreens(ctx, manager, boat, catalogue, scene);
+    BuildKeyboardFrame(ctx);
     return scene;
 }
 

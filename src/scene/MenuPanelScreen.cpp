@@ -8,10 +8,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiParticleSystem.h"
+#include "platform/ui/ScreenKeys.h"
 #include "scene/ArtLibrary.h"
 #include "scene/Content.h"
 #include "scene/CoinkBarScreen.h"
 #include "scene/MenuKit.h"
+#include "scene/OptionsScreen.h"
 #include "ui/GenericButton.h"
 #include "scene/SoundLibrary.h"
 #include "ui/UIScript.h"
@@ -130,6 +132,13 @@ MenuPanelScreen BuildMenuPanel(SceneContext& ctx, const PigIDListRef& catalogue,
     menu.menu = &ui;
     ui.pigs = catalogue;
     ui.pigSelectMenu = &menu;
+    ui.creditsContent = ctx.content.credits;
+    // Esc collapses the open panel (the menu controller switches this on while it is open).
+    ScreenKeys& keys = shell.AddComponent<ScreenKeys>();
+    UIScript* owner = &ui;
+    keys.onCancel = [owner] { owner->HideDarkout(); };
+    keys.SetEnabled(false);
+    ui.panelKeys = &keys;
     ui.coinkCanvas = &coinkCanvas;
     ui.speedMultiplier = PANEL_SPEED;
     ui.darkoutSpeedMultiplier = DARKOUT_SPEED;
@@ -150,6 +159,7 @@ MenuPanelScreen BuildMenuPanel(SceneContext& ctx, const PigIDListRef& catalogue,
     ui.movingTabs = strip.GetComponent<RectTransform>();
     Object& panel = MakeUiAt(w, strip, "Panel", BOTTOM, {0.0f, ui.top}, PANEL);
     ui.movingParts = panel.GetComponent<RectTransform>();
+    screen.panel = &panel;
 
     Object& tabs = MakeUi(w, panel, "Tabs", TOP, TOP, BOTTOM, {0.0f, -TAB_OVERLAP}, {PANEL.x, TAB.y});
     const Tab left = MakeTab(ctx, tabs, "PigSelectTab", -TAB_X, "icon_pigs", "Pigs",
@@ -179,10 +189,8 @@ MenuPanelScreen BuildMenuPanel(SceneContext& ctx, const PigIDListRef& catalogue,
                                     [shellScript] { shellScript->OpenPiggyBankCanvas(); });
     ui.coinkBar = screen.coinkBar.bar;
 
-    // The options page's switches come with the options screen; the page and its tab work now.
     Object& options = MakeUi(w, inner, "OptionsPage", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {});
-    MenuLabel(w, options, "Title", TOP, {0.0f, -90.0f}, {900.0f, 140.0f}, "Options", 96.0f, MenuColors::GOLD,
-              TextAlign::Center, MenuColors::INK);
+    screen.options = BuildOptionsPage(ctx, options, ui);
     options.SetActive(false);
     ui.optionsObject = &options;
     screen.optionsPage = &options;

@@ -5,6 +5,7 @@
 #include "collection/PigIDList.h"
 #include "platform/core/Ref.h"
 #include "scene/CoinkBarScreen.h"
+#include "scene/OptionsScreen.h"
 #include "scene/PigSelectScreen.h"
 
 namespace oink {
@@ -25,13 +26,16 @@ struct MenuPanelScreen {
     Ref<PigSelectMenu> pigSelect;
     Ref<Button> pigSelectTab, optionsTab;
     Ref<Image> darkOut;
+    Ref<Object> panel;  // the sliding panel, tabs on its top edge
     Ref<Object> optionsPage;
+    OptionsScreen options;
     Ref<Button> upgradePopupButton;
     PigSelectScreen page;
     CoinkBarScreen coinkBar;  // on the page, under the owned count
 };
 
 /// The shell on its own canvas, switched off (the game controller's first frame switches it on).
+/// The options page's buttons act on the shell's UIScript, which the scene wires to the screens.
 MenuPanelScreen BuildMenuPanel(SceneContext& ctx, const PigIDListRef& catalogue, Canvas& coinkCanvas);
 
 }  // namespace oink

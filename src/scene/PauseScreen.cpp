@@ -10,6 +10,7 @@
 #include "flow/Manager.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ScreenKeys.h"
 #include "platform/ui/Selectable.h"
 #include "scene/ArtLibrary.h"
 
@@ -114,6 +115,17 @@ PauseScreen BuildPauseScreen(SceneContext& ctx) {
     AddText(heading, "Did you know?", 64.0f, GOLD, TextAlign::Center, INK);
     Object& tipText = MakeUiAt(w, panel, "Tip", CENTER, {0.0f, -40.0f}, TIP_TEXT);
     screen.tip = &AddText(tipText, "", 56.0f, INK);
+
+    // Esc is the resume control's twin, as it is the pause button's (and, like it, does nothing
+    // while the countdown runs).
+    ScreenKeys& keys = canvas.AddComponent<ScreenKeys>();
+    keys.onCancel = [r = Ref<Button>(&resume)] {
+        if (Button* b = r.Get()) {
+            b->PointerDown();
+            b->PointerUp(true);
+        }
+    };
+    keys.defaultFocus = {&resume};
 
     canvas.SetActive(false);
     return screen;

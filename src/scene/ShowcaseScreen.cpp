@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiParticleSystem.h"
+#include "platform/ui/ScreenKeys.h"
 #include "scene/ArtLibrary.h"
 #include "scene/Content.h"
 #include "scene/MenuKit.h"
@@ -140,6 +141,15 @@ ShowcaseScreen BuildShowcase(SceneContext& ctx, UIScript& menu) {
                 ctx.art.UiSprite("icon_back", {90.0f, 90.0f}));
     showcase.genericButton = back.look;
     screen.back = back.button;
+    // Esc is the rank-up window's "Nah" while that is open, else the back button.
+    ScreenKeys& keys = canvas.AddComponent<ScreenKeys>();
+    keys.onCancel = [owner] {
+        if (owner->ConfirmationOpen())
+            owner->Nah();
+        else
+            owner->BackButton();
+    };
+    keys.defaultFocus = {back.button};
     showcase.pigName = &MenuLabel(w, card, "PigName", CENTER, NAME_AT, NAME, "", NAME_FONT, NAME_COLOUR);
     BuildStage(ctx, card, showcase, screen);
     showcase.pigDesc = &MenuLabel(w, card, "PigDescription", CENTER, DESC_AT, DESC, "", DESC_FONT, DESC_COLOUR);

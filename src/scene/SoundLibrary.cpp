@@ -14,7 +14,7 @@ const std::vector<std::string>& PlayedSoundNames() {
             NEW_HIGH_SCORE,    APPLAUSE,     MUSIC,       AMBIENCE,       PAUSE,         UNPAUSE,
             COUNTDOWN_BEEP,    SEAGULL,      BOAR_ROAR,   BOAR_ROAR_PEEK, BOAR_ROAR_BIG, BREACH_SPLASH,
             SPLASHING_SPLASH,  MELON_SMASH,  CRATE_SMASH, COIN_COLLECT,   PHONE_CHIME,  NOTIFICATION,  SPLOSHE,
-            XYLOPHONE_STINGER, GLASS_TINKLE, ZOOM,        MUSIC_STINGER,  AUDIENCE_CHEER};
+            XYLOPHONE_STINGER, GLASS_TINKLE, ZOOM,        MUSIC_STINGER,  AUDIENCE_CHEER, CREDITS_OINK, CREDITS_BELL};
         n.insert(n.end(), SPLASHES.begin(), SPLASHES.end());
         n.insert(n.end(), BankSoundNames::ALL.begin(), BankSoundNames::ALL.end());
         return n;

@@ -46,6 +46,8 @@ inline constexpr const char* GLASS_TINKLE = "glassTinkle";
 inline constexpr const char* ZOOM = "zoomSound";
 inline constexpr const char* MUSIC_STINGER = "musicStinger";
 inline constexpr const char* AUDIENCE_CHEER = "audienceCheer";
+inline constexpr const char* CREDITS_OINK = "creditsOink";    // the credits' pig button
+inline constexpr const char* CREDITS_BELL = "creditsBell";    // the credits' ship's bell
 inline constexpr std::array<const char*, 3> SPLASHES{"splash1", "splash2", "splash3"};
 }  // namespace SoundNames
 

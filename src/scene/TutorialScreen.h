@@ -1,4 +1,5 @@
-// The how-to-play window: a phone with a tapping hand, the rules, and its buttons.
+// The how-to-play window: two pages on a strip that slides across (a phone with a tapping
+// pointer; the pig bouncing on the boat), the rules under each, and its buttons.
 #pragma once
 
 #include "platform/core/Ref.h"
@@ -6,15 +7,17 @@
 namespace oink {
 
 class Button;
+class Object;
 class TutorialWindow;
 struct SceneContext;
 
 struct TutorialScreen {
     Ref<TutorialWindow> window;
     Ref<Button> next, close, back;
+    Ref<Object> firstPage, secondPage;
 };
 
-/// Built hidden; the splash opens it on a first launch.
+/// Built hidden; the splash opens it on a first launch, the options page's button later.
 TutorialScreen BuildTutorialScreen(SceneContext& ctx);
 
 }  // namespace oink

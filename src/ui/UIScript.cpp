@@ -14,6 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenKeys.h"
 #include "play/Pig.h"
 #include "save/SaveManager.h"
 
@@ -38,6 +39,7 @@ void UIScript::Awake() {
         coinkCanvasDefaultSortingOrder = coins->sortingOrder;
     }
     if (oink::PiggyBank* bank = piggyBank.Get()) bank->CacheTapPromptPosition();
+    Shown(capitalistPigLeaderboardButton, true);
     Manager& manager = Manager::Instance();
     manager.ToggleCapitalistPigBorders(true);
     manager.ScreenResolutionAdjustment();
@@ -92,6 +94,7 @@ const std::string& UIScript::GetIndex() const { return SaveManager::Instance().C
 
 void UIScript::Show(bool fade) {
     menuAnimRoutine = StartRoutine(AnimateTo(movingParts, top, false));
+    if (ScreenKeys* keys = panelKeys.Get()) keys->SetEnabled(true);
     if (fade) {
         StopRoutine(fadeRoutine);
         fadeRoutine = StartRoutine(Darken());
@@ -101,6 +104,7 @@ void UIScript::Show(bool fade) {
 
 void UIScript::Hide(bool fade, bool playSound) {
     menuAnimRoutine = StartRoutine(AnimateTo(movingParts, bottom, false));
+    if (ScreenKeys* keys = panelKeys.Get()) keys->SetEnabled(false);
     if (fade) {
         StopRoutine(fadeRoutine);
         fadeRoutine = StartRoutine(Lighten());
@@ -294,6 +298,11 @@ void UIScript::ListEmptyReferences(ReferenceList& out) const {
     out.Need(coinkCanvas, "coinkCanvas");
     out.Need(piggyBank, "piggyBank");
     out.Need(coinkBar, "coinkBar");
+    out.NeedAll(credits, "credits", creditsScroll, "creditsScroll", closeCreditsButton, "closeCreditsButton");
+    out.NeedAll(desselSound, "desselSound", quorvelStinger, "quorvelStinger");
+    out.NeedAll(gameOverPigAnimator, "gameOverPigAnimator", creditsContent, "creditsContent");
+    out.Need(capitalistPigLeaderboardButton, "capitalistPigLeaderboardButton");
+    out.Need(panelKeys, "panelKeys");
 }
 
 }  // namespace oink

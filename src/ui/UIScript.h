@@ -8,10 +8,12 @@
 #include <string>
 
 #include "collection/PigIDList.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Color.h"
 #include "platform/wiring/ReferenceCheck.h"
+#include "ui/Credits.h"
 
 namespace oink {
 
@@ -19,10 +21,12 @@ class Animator;
 class Canvas;
 class CoinkProgressBar;
 class FakeLeaderboard;
+class GenericButton;
 class Image;
 class PigSelectMenu;
 class PiggyBank;
 class RectTransform;
+class ScreenKeys;
 class Showcase;
 
 class UIScript : public Component, public WiredComponent {
@@ -53,6 +57,15 @@ public:
     Ref<Canvas> coinkCanvas;
     Ref<oink::PiggyBank> piggyBank;     // the piggy-bank screen's operations
     Ref<CoinkProgressBar> coinkBar;     // the coin progress bar on the pig-select page
+    // The options page and the credits screen (UIScriptScreens.cpp).
+    Ref<Object> credits;
+    Ref<RectTransform> creditsScroll;  // the credits' scrolled content
+    Ref<GenericButton> closeCreditsButton;
+    AudioClipRef desselSound, quorvelStinger;  // the two little sounds of the credits
+    Ref<Animator> gameOverPigAnimator;         // trigger "Bounce"
+    Ref<Object> capitalistPigLeaderboardButton;
+    CreditsRef creditsContent;  // the web links, as settings of the content
+    Ref<ScreenKeys> panelKeys;  // Esc collapses the open panel; switched on only while it is open
 
     [[nodiscard]] const PigIDListRef& Pigs() const { return pigs; }
     [[nodiscard]] PigSelectMenu* PigSelect() const { return pigSelectMenu.Get(); }
@@ -104,6 +117,22 @@ public:
     void SetCoinkBarPigOn();
     /// The bar's fill when the game-over screen comes up after a run.
     void UpdateCoinks();
+
+    // The options page, the credits screen and the game-over pig: button actions.
+    void OpenCredits();
+    void CloseCredits();
+    /// The makers' page (the link setting "maker").
+    void TwitterButton();
+    /// A credited work's page: the named link setting; no sound, no haptic.
+    void CreditsLinkButton(const std::string& linkName);
+    void PrivacyPolicyButton();
+    void DesselButton();
+    void QuorvelStinger();
+    void HowToPlayButton();
+    /// The current pig's current oink set's first sound at a random pitch in its range, and a bounce.
+    void GameOverOinkButton();
+    /// Whether a link setting has a value (its button is shown only then).
+    [[nodiscard]] bool HasLink(const std::string& linkName) const;
 
     void ListEmptyReferences(ReferenceList& out) const override;
 

@@ -49,7 +49,8 @@ TEST(Options, GoodFlagsAreAllTaken) {
 
 TEST(Options, HelpListsEveryScreenThatShowOpens) {
     const std::string help = UsageText();
-    for (const char* name : {"pig-select", "showcase", "rank", "pause"}) {
+    for (const char* name :
+         {"pig-select", "showcase", "rank", "options", "credits", "tutorial", "tutorial-2", "leaderboard", "pause"}) {
         EXPECT_NE(help.find(std::string("  ") + name + ": "), std::string::npos) << name;
         Options o;
         std::string error;
@@ -86,7 +87,7 @@ const BadArgs BAD[] = {
     {{"--size", "100x200"}, {"--size", "180x320"}},
     {{"--size", "1080x-5"}, {"--size"}},
     {{"--size", "900x1200x3"}, {"--size"}},
-    {{"--show", "options"}, {"--show", "\"options\"", "pig-select, showcase, rank, pause"}},
+    {{"--show", "settings"}, {"--show", "\"settings\"", "pig-select, showcase, rank, options, credits"}},
     {{"--show"}, {"--show", "needs a value"}},
 };
 

@@ -8,6 +8,7 @@
 #include "collection/MenuTestKit.h"
 #include "collection/PigRankScript.h"
 #include "piggybank/PiggyBank.h"
+#include "ui/FakeLeaderboard.h"
 #include "ui/TutorialWindow.h"
 
 namespace oink {
@@ -22,6 +23,8 @@ bool ShowOn(GameHarness& h, ScreenShow& show, std::ostream& err) {
         },
         10.0);
 }
+
+TutorialWindow& Tutorial(Menu& m) { return *m.h.GetSession().Scene().tutorial; }
 
 TEST(ScreenShow, EachScreenOpensOnceTheMenuIsUp) {
     struct Case {
@@ -47,6 +50,12 @@ TEST(ScreenShow, EachScreenOpensOnceTheMenuIsUp) {
              return m.h.GetManager().GS() == Manager::GameState::GameOver && m.h.Shown("ThotBubble");
          },
          3.0},
+        {"options", [](Menu& m) { return m.ui().GetAnimState() == UIScript::AnimState::Options; }},
+        {"credits",
+         [](Menu& m) { return m.ui().GetAnimState() == UIScript::AnimState::Options && m.ui().credits->ActiveSelf(); }},
+        {"tutorial", [](Menu& m) { return Tutorial(m).GetObject().ActiveSelf() && Tutorial(m).OnFirstPage(); }},
+        {"tutorial-2", [](Menu& m) { return Tutorial(m).GetObject().ActiveSelf() && !Tutorial(m).OnFirstPage(); }},
+        {"leaderboard", [](Menu& m) { return m.ui().Leaderboard()->IsShowing(); }},
     };
     ASSERT_EQ(ShowableScreens().size(), std::size(cases) + 1) << "a new screen needs its case here (pause: below)";
     for (const Case& c : cases) {
@@ -90,6 +99,18 @@ TEST(ScreenShow, AFirstLaunchClosesTheHowToPlayWindowAndKeepsTheSave) {
     EXPECT_FALSE(h.GetSession().Scene().tutorial->GetObject().ActiveSelf());
     EXPECT_EQ(h.GetUI().GetAnimState(), UIScript::AnimState::PigSelect);
     EXPECT_TRUE(h.GetSave().CurrentSaveFile().newGame) << "the window comes back on the next launch";
+}
+
+TEST(ScreenShow, OnAFirstLaunchTheHowToPlayWindowIsKeptAndTurnsToItsSecondPage) {
+    GameHarness h;
+    ScreenShow show(*FindShowableScreen("tutorial-2"));
+    std::ostringstream err;
+    ASSERT_TRUE(ShowOn(h, show, err));
+    h.Seconds(1.0);
+    const TutorialWindow& tutorial = *h.GetSession().Scene().tutorial;
+    EXPECT_TRUE(tutorial.GetObject().ActiveSelf());
+    EXPECT_FALSE(tutorial.OnFirstPage());
+    EXPECT_TRUE(h.GetSave().CurrentSaveFile().newGame);
 }
 
 TEST(ScreenShow, TheRankScreenSaysWhenTheSaveOwnsNoPigWithRanks) {

@@ -104,12 +104,6 @@ int RunInBrowser(const Options& options) {
     game->session = Session::Create(std::move(s), error);
     if (!game->session) return Fail(error);
     SetPageGame(game->session.get(), game->display.get());
-    // Esc is the pause button's twin here too; the scene may be rebuilt, so look it up each time.
-    Session* session = game->session.get();
-    game->display->SetEscapeHandler([session] {
-        if (Manager* manager = session->Scene().manager.Get()) manager->PauseGame();
-    });
-
     // fps 0: the browser's own refresh; the loop outlives main, so the game is never freed.
     emscripten_set_main_loop_arg(&Frame, game.release(), 0, 0);
     return 0;

@@ -40,9 +40,31 @@ void Input::SetMouseHeld(bool h) {
 }
 
 void Input::SetKeyHeld(bool h) {
+    if (!h && keyTaken) {
+        keyTaken = false;
+        return;
+    }
+    if (h) keyTaken = false;  // a new press: the taken one's release was lost
     if (h == keyHeld) return;
     keyHeld = h;
-    h ? Press() : Release();
+    if (h) {
+        Press();
+    } else {
+        if (pressesSinceSample > 0) ++keyTapsSinceSample;
+        Release();
+    }
+}
+
+void Input::TakeKeyHold() {
+    if (keyHeld) {
+        keyHeld = false;
+        keyTaken = true;
+        --held;
+        if (pressesSinceSample > 0) --pressesSinceSample;
+    }
+    // The press is already counted in this frame's sample: take it back out.
+    if (keyInSample && sampledCount > 0) --sampledCount;
+    keyInSample = false;
 }
 
 void Input::ReleaseAll() {
@@ -74,10 +96,14 @@ void Input::PushPointer(PointerEvent event) {
 
 void Input::BeginFrame() {
     sampledCount = held + tapsSinceSample;
+    keyInSample = keyHeld || keyTapsSinceSample > 0;
     tapsSinceSample = 0;
     pressesSinceSample = 0;
+    keyTapsSinceSample = 0;
     framePointers.swap(pendingPointers);
     pendingPointers.clear();
+    frameKeys.swap(pendingKeys);
+    pendingKeys.clear();
 }
 
 }  // namespace oink

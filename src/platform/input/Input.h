@@ -7,6 +7,10 @@
 // wheel (mouse wheel notches at the mouse position). Backends push them as they arrive:
 //   input.PushPointer({PointerEvent::Type::Move, {x, y}, PointerEvent::MOUSE});
 //   input.PushPointer({PointerEvent::Type::Wheel, {x, y}, PointerEvent::MOUSE, {0.0f, 1.0f}});
+//
+// Key presses the UI uses (Esc, Enter, Space, Tab, the arrows, Page Up and Page Down) are kept
+// per frame the same way: input.PushKey({KeyEvent::Key::Enter}). Space also holds like a finger
+// (SetKeyHeld) unless the UI takes the press for a button (TakeKeyHold).
 #pragma once
 
 #include <cstdint>
@@ -31,6 +35,12 @@ struct PointerEvent {
     static constexpr std::int64_t MOUSE = -1;
 };
 
+struct KeyEvent {
+    enum class Key { Escape, Enter, Space, Tab, Up, Down, Left, Right, PageUp, PageDown };
+    Key key;
+    bool shift = false;
+};
+
 /// A pointer that went down on the UI and waits for its up (kept by the UI router): the control
 /// it pressed, the drag handler above it, where it went down and where it was last seen.
 struct PointerCapture {
@@ -43,6 +53,14 @@ struct PointerCapture {
     bool dragging = false;
 };
 
+/// What the keyboard is on (kept by the UI router): the control Enter or Space presses, the
+/// screen that chose it, and whether the player is using the keyboard (a pointer press ends that).
+struct KeyboardFocus {
+    Ref<Component> control;  // a Button or a Toggle
+    Ref<Component> screen;   // the front-most ScreenKeys when focus was last placed
+    bool keyboardInUse = false;
+};
+
 class Input {
 public:
     /// Backends report presses and releases as they arrive.
@@ -53,6 +71,11 @@ public:
     /// Releases everything (window lost focus). Every pointer still down gets an up far outside
     /// the screen, so a held control lets go without acting and a drag ends where it was.
     void ReleaseAll();
+    /// Queues a key press for the next frame (auto-repeats included: a held arrow keeps moving).
+    void PushKey(KeyEvent event) { pendingKeys.push_back(event); }
+    /// The UI used this frame's key hold (Space pressed a button): it stops counting as a touch,
+    /// from this frame's sample on, until the key goes up.
+    void TakeKeyHold();
     /// Queues a pointer event for the next frame. Moves of one pointer that follow each other
     /// without another event between them are merged into the last one (a mouse reports many
     /// per frame; only where it went matters).
@@ -62,8 +85,12 @@ public:
     [[nodiscard]] int TouchCount() const { return sampledCount; }
     /// Pointer events that arrived before this frame's sample.
     [[nodiscard]] const std::vector<PointerEvent>& PointerEvents() const { return framePointers; }
+    /// Key presses that arrived before this frame's sample.
+    [[nodiscard]] const std::vector<KeyEvent>& KeyEvents() const { return frameKeys; }
     /// The UI router's pointer captures; they live with the world's input.
     [[nodiscard]] std::vector<PointerCapture>& Captures() { return captures; }
+    /// The UI router's keyboard focus; it lives with the world's input too.
+    [[nodiscard]] KeyboardFocus& Focus() { return focus; }
 
     /// Called by the world at the start of each frame.
     void BeginFrame();
@@ -77,12 +104,18 @@ private:
     std::vector<PointerEvent> pendingPointers;
     std::vector<PointerEvent> framePointers;
     std::vector<PointerCapture> captures;
+    std::vector<KeyEvent> pendingKeys;
+    std::vector<KeyEvent> frameKeys;
+    KeyboardFocus focus;
     int held = 0;
     int tapsSinceSample = 0;  // presses that began and ended since the last sample
     int pressesSinceSample = 0;
     int sampledCount = 0;
     bool mouseHeld = false;
     bool keyHeld = false;
+    bool keyInSample = false;  // the key's hold or tap is part of this frame's count
+    bool keyTaken = false;     // the UI took the key's press; its release is not a touch's
+    int keyTapsSinceSample = 0;
 };
 
 }  // namespace oink

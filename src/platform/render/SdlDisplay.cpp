@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -30,6 +31,31 @@ static_assert(offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
+
+// Keys that move the UI's focus or its lists, and repeat while held.
+std::optional<KeyEvent::Key> MovingKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_TAB: return KeyEvent::Key::Tab;
+        case SDLK_UP: return KeyEvent::Key::Up;
+        case SDLK_DOWN: return KeyEvent::Key::Down;
+        case SDLK_LEFT: return KeyEvent::Key::Left;
+        case SDLK_RIGHT: return KeyEvent::Key::Right;
+        case SDLK_PAGEUP: return KeyEvent::Key::PageUp;
+        case SDLK_PAGEDOWN: return KeyEvent::Key::PageDown;
+        default: return std::nullopt;
+    }
+}
+
+// Keys that act once per press.
+std::optional<KeyEvent::Key> ActingKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE: return KeyEvent::Key::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KeyEvent::Key::Enter;
+        case SDLK_SPACE: return KeyEvent::Key::Space;
+        default: return std::nullopt;
+    }
+}
 
 void SetError(std::string* error, std::string text) {
     if (error != nullptr) *error = std::move(text);
@@ -57,7 +83,6 @@ struct SdlDisplay::Impl {
     bool focusLost = false;
     int screenshotNumber = 0;
     std::string screenshotFolder = ".";
-    std::function<void()> onEscape;
 
     ~Impl() {
         textures.reset();
@@ -370,16 +395,21 @@ bool SdlDisplay::PumpEvents(Input& input) {
                 input.PushPointer({down ? PointerEvent::Type::Down : PointerEvent::Type::Up, at, PointerEvent::MOUSE});
                 break;
             }
-            case SDL_KEYDOWN:
+            case SDL_KEYDOWN: {
+                // Moving keys repeat while held; keys that act do not.
+                const bool shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+                if (const std::optional<KeyEvent::Key> moving = MovingKey(e.key.keysym.sym))
+                    input.PushKey({*moving, shift});
                 if (e.key.repeat != 0) break;
+                if (const std::optional<KeyEvent::Key> acting = ActingKey(e.key.keysym.sym)) input.PushKey({*acting, shift});
                 if (e.key.keysym.sym == SDLK_SPACE) input.SetKeyHeld(true);
                 if (e.key.keysym.sym == SDLK_F11) {
                     const bool full = (SDL_GetWindowFlags(impl->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
                     SDL_SetWindowFullscreen(impl->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                 }
                 if (e.key.keysym.sym == SDLK_F12) impl->screenshotPending = true;
-                if (e.key.keysym.sym == SDLK_ESCAPE && impl->onEscape) impl->onEscape();
                 break;
+            }
             case SDL_KEYUP:
                 if (e.key.keysym.sym == SDLK_SPACE) input.SetKeyHeld(false);
                 break;
@@ -417,8 +447,6 @@ std::shared_ptr<SpriteImage> SdlDisplay::CaptureOutput(std::string* error) { ret
 void SdlDisplay::SetScreenshotFolder(std::string folder) {
     impl->screenshotFolder = folder.empty() ? "." : std::move(folder);
 }
-
-void SdlDisplay::SetEscapeHandler(std::function<void()> handler) { impl->onEscape = std::move(handler); }
 
 PlayArea SdlDisplay::Area() const { return impl->Area(); }
 

@@ -56,8 +56,9 @@ public:
     /// Handles pending window events: touches, the left mouse button (a touch that SDL also
     /// reports as a mouse event counts once), Space, pointer events for the UI (down, up, finger and
     /// mouse motion, the mouse wheel), focus loss
-    /// (releases everything), F11 (fullscreen), F12 (screenshot at the next frame), Esc (the
-    /// escape handler). False once the window is closed.
+    /// (releases everything), F11 (fullscreen), F12 (screenshot at the next frame), and the keys
+    /// the UI uses as key events (Esc, Enter, Space, Tab, arrows, Page Up and Down). False once
+    /// the window is closed.
     bool PumpEvents(Input& input);
     /// True once after the window lost the keyboard focus, was minimised or was hidden.
     [[nodiscard]] bool TakeFocusLost();
@@ -78,8 +79,6 @@ public:
 
     /// Where F12 writes its screenshots (created on first use): oinkahoy-<n>.png.
     void SetScreenshotFolder(std::string folder);
-    /// Called on Esc (pause, in the app).
-    void SetEscapeHandler(std::function<void()> handler);
 
     /// The play area in output pixels and the output's size.
     [[nodiscard]] PlayArea Area() const;

@@ -47,6 +47,8 @@ public:
     TextAlign alignment = TextAlign::Center;
     bool richText = true;
     bool bold = true;  // the game has one font, a bold one: false draws it the same
+    /// Off: lines break only at line breaks and run on past the right edge (a RectMask cuts them).
+    bool wrap = true;
     /// Colour of an outline drawn around the glyphs; clear for none.
     Color outline = Color::Clear();
 };

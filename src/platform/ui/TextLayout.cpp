@@ -114,14 +114,14 @@ void TextLayout::Split(std::string_view text, bool richText, float basePx, float
 }
 
 void TextLayout::Place(std::string_view text, float boxWidth, float boxHeight, TextAlign align, TextMetrics& metrics,
-                       int basePx) {
+                       int basePx, bool wrapLines) {
     for (Piece& p : pieces)
         if (!p.newline) p.width = static_cast<float>(metrics.Width(text.substr(p.begin, p.length), p.px));
 
     runs.clear();
     runOffsets.clear();
     lines.clear();
-    const bool wrap = boxWidth > 0.0f;
+    const bool wrap = wrapLines && boxWidth > 0.0f;
     Line line{0, 0, 0.0f, 0, 0, 0};
     float pendingSpace = 0.0f;  // spaces are placed only once a word follows them on the line
     std::size_t pendingFrom = 0, pendingCount = 0;
@@ -213,9 +213,9 @@ void TextLayout::Place(std::string_view text, float boxWidth, float boxHeight, T
 }
 
 void TextLayout::Build(std::string_view text, bool richText, float basePx, float unitPx, float boxWidth,
-                       float boxHeight, TextAlign align, TextMetrics& metrics) {
+                       float boxHeight, TextAlign align, TextMetrics& metrics, bool wrapLines) {
     Split(text, richText, basePx, unitPx);
-    Place(text, boxWidth, boxHeight, align, metrics, std::max(1, static_cast<int>(std::lround(basePx))));
+    Place(text, boxWidth, boxHeight, align, metrics, std::max(1, static_cast<int>(std::lround(basePx))), wrapLines);
 }
 
 }  // namespace oink

@@ -51,9 +51,9 @@ class TextLayout {
 public:
     /// Lays out text in a box of boxWidth x boxHeight pixels. basePx is the label's font size in
     /// pixels; unitPx the pixels per canvas unit, for the sizes and offsets in tags. A box width
-    /// of 0 or less does not wrap.
+    /// of 0 or less does not wrap, nor does wrapLines false (the box still aligns the lines).
     void Build(std::string_view text, bool richText, float basePx, float unitPx, float boxWidth, float boxHeight,
-               TextAlign align, TextMetrics& metrics);
+               TextAlign align, TextMetrics& metrics, bool wrapLines = true);
     [[nodiscard]] const std::vector<TextRun>& Runs() const { return runs; }
 
 private:
@@ -71,7 +71,8 @@ private:
         int ascent, descent, skip;
     };
     void Split(std::string_view text, bool richText, float basePx, float unitPx);
-    void Place(std::string_view text, float boxWidth, float boxHeight, TextAlign align, TextMetrics& metrics, int basePx);
+    void Place(std::string_view text, float boxWidth, float boxHeight, TextAlign align, TextMetrics& metrics, int basePx,
+               bool wrapLines);
 
     std::vector<Piece> pieces;
     std::vector<float> runOffsets;  // vertical offset of each run, parallel to runs

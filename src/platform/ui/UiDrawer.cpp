@@ -263,7 +263,7 @@ void UiDrawer::DrawText(const Text& text, const UiPlacement& placement, float al
     const Rect& r = placement.local;
     const float basePx = text.fontSize * scale;
     layout.Build(text.text, text.richText, basePx, scale, r.width * scale, r.height * scale, text.alignment,
-                 *rasterizer);
+                 *rasterizer, text.wrap);
     const std::string_view all = text.text;
     // A rectangle in layout pixels (y down from the box's top-left) to screen corners.
     auto quad = [&](const SpriteImage& img, float x, float top, Color color) {

@@ -9,7 +9,9 @@
 #include "platform/render/RenderBackend.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DrawOrder.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
@@ -18,20 +20,6 @@
 namespace oink {
 
 namespace {
-
-struct DrawKey {
-    int layer = 0;
-    int order = 0;
-    long canvas = 0;
-    long element = 0;
-    // Later in drawing order wins; equal keys never happen (element counts are unique).
-    [[nodiscard]] bool Before(const DrawKey& o) const {
-        if (layer != o.layer) return layer < o.layer;
-        if (order != o.order) return order < o.order;
-        if (canvas != o.canvas) return canvas < o.canvas;
-        return element < o.element;
-    }
-};
 
 bool BlocksNothing(const Object& o) {
     const CanvasGroup* g = o.GetComponent<CanvasGroup>();
@@ -204,6 +192,8 @@ void UiEventSystem::Route(World& world) {
                                      [&](const PointerCapture& c) { return c.pointer == event.pointer; });
         switch (event.type) {
             case PointerEvent::Type::Down: {
+                // A player who taps has put the keyboard down: its focus frame hides.
+                input.Focus().keyboardInUse = false;
                 if (captured != captures.end()) {
                     // A down without an up before it: the old press ends away from its control.
                     const PointerCapture old = *captured;
@@ -248,6 +238,7 @@ void UiEventSystem::Route(World& world) {
             }
         }
     }
+    KeyboardNavigation::Route(world);
 }
 
 }  // namespace oink

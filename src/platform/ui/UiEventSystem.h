@@ -11,7 +11,8 @@
 // Moves of a pressed pointer become drags for the nearest DragHandler above the hit graphic once
 // they pass DRAG_THRESHOLD (see PointerHandlers.h); a drag is never a click. Wheel events go to
 // the nearest ScrollHandler above the graphic under the mouse. Moves of a pointer that is not
-// down (the mouse hovering) reach nothing.
+// down (the mouse hovering) reach nothing. The frame's key events follow the pointer events
+// (KeyboardNavigation).
 #pragma once
 
 #include "platform/math/Vector.h"

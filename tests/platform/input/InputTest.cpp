@@ -74,5 +74,35 @@ TEST(InputTest, MovesOfOnePointerMergeAndWheelsNeverHoldAPointerDown) {
     EXPECT_TRUE(input.PointerEvents().empty()) << "neither the wheel nor the moves left a pointer down";
 }
 
+TEST(InputTest, AKeyHoldTheUiTookStopsCountingAtOnceAndItsReleaseIsNotATouchsRelease) {
+    Input input;
+    input.TouchDown(1);
+    input.SetKeyHeld(true);
+    input.PushKey({KeyEvent::Key::Space});
+    input.BeginFrame();
+    ASSERT_EQ(input.KeyEvents().size(), 1u);
+    EXPECT_EQ(input.TouchCount(), 2);
+    input.TakeKeyHold();
+    EXPECT_EQ(input.TouchCount(), 1) << "taken out of this frame's sample";
+    input.BeginFrame();
+    EXPECT_EQ(input.TouchCount(), 1) << "and out of the next while the key stays down";
+    EXPECT_TRUE(input.KeyEvents().empty());
+    input.SetKeyHeld(false);
+    input.BeginFrame();
+    EXPECT_EQ(input.TouchCount(), 1) << "its release let go of nothing else";
+    input.SetKeyHeld(true);
+    input.BeginFrame();
+    EXPECT_EQ(input.TouchCount(), 2) << "the next press counts again";
+
+    // A tap of the key between two samples, taken by the UI, leaves nothing behind either.
+    Input tap;
+    tap.SetKeyHeld(true);
+    tap.SetKeyHeld(false);
+    tap.BeginFrame();
+    EXPECT_EQ(tap.TouchCount(), 1);
+    tap.TakeKeyHold();
+    EXPECT_EQ(tap.TouchCount(), 0);
+}
+
 }  // namespace
 }  // namespace oink

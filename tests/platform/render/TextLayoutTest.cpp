@@ -24,10 +24,10 @@ struct Laid {
 };
 
 std::vector<Laid> Lay(std::string_view text, float basePx, float unitPx, float w, float h, TextAlign align,
-                      bool rich = true) {
+                      bool rich = true, bool wrap = true) {
     MonoMetrics metrics;
     TextLayout layout;
-    layout.Build(text, rich, basePx, unitPx, w, h, align, metrics);
+    layout.Build(text, rich, basePx, unitPx, w, h, align, metrics, wrap);
     std::vector<Laid> out;
     for (const TextRun& r : layout.Runs())
         out.push_back({std::string(text.substr(r.begin, r.length)), r.px, r.x, r.top});
@@ -75,6 +75,9 @@ TEST(TextLayoutTest, LinesWrapAtSpacesAndBreakAtNewlines) {
                {{"aaa bbb", 20, 0, 0}, {"ccc", 20, 0, 24}, {"d", 20, 0, 48}}, "wrapped");
     ExpectRuns(Lay("longword x", 20, 1, 30, 200, TextAlign::TopLeft), {{"longword", 20, 0, 0}, {"x", 20, 0, 24}},
                "a word longer than the box keeps its own line");
+    // Unwrapped, a line too long for its column runs out of the box, still aligned to its edge.
+    ExpectRuns(Lay("aaa bbb\nc", 20, 1, 50, 200, TextAlign::TopRight, true, false),
+               {{"aaa bbb", 20, -20, 0}, {"c", 20, 40, 24}}, "unwrapped");
 }
 
 TEST(TextLayoutTest, AlignmentPlacesTheBlockInItsBox) {
