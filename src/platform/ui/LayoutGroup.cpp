@@ -19,7 +19,7 @@ constexpr Vec2 TOP_LEFT{0.0f, 1.0f};
 
 Vec2 OwnSize(const Object& object) {
     const RenderBackend& screen = object.GetWorld().GetRender();
-    const Rect r = RectTransform::PlacementOf(object.GetTransform(), screen.ScreenWidth(), screen.ScreenHeight()).local;
+    const Rect r = RectTransform::LocalRectOf(object.GetTransform(), screen.ScreenWidth(), screen.ScreenHeight());
     return {r.width, r.height};
 }
 
