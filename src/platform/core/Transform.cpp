@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "platform/core/Object.h"
+#include "platform/core/World.h"
 
 namespace oink {
 
@@ -62,6 +63,7 @@ void Transform::DetachChild(Transform* child) { std::erase(children, child); }
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent) return;
     if (newParent != nullptr && newParent->IsChildOf(*this)) return;  // would make a cycle
+    object->GetWorld().NoteHierarchyChange();
     const Vec3 worldPos = Position();
     const float worldRot = Rotation();
     const bool wasActive = object->ActiveInHierarchy();

@@ -56,14 +56,49 @@ void LayoutGroup::Update() {
     // The top group of a nested set runs the pass for all of them.
     const Transform* parent = GetTransform().Parent();
     if (parent != nullptr && EnabledGroup(parent->GetObject()) != nullptr) return;
+    if (atRest && remembered && GetWorld().HierarchyVersion() == rememberedAt) {
+        seen.clear();
+        RecordNumbers(seen);
+        if (seen == settledNumbers) return;
+    }
     seen.clear();
     Record(GetObject(), seen);
-    if (atRest && seen == settled) return;
-    Rebuild(GetObject());
-    settled.clear();
-    Record(GetObject(), settled);
-    // A pass that moved something may move it again (a fitter feeding back into a stretch).
-    atRest = settled == seen;
+    if (!atRest || seen != settled) {
+        Rebuild(GetObject());
+        settled.clear();
+        Record(GetObject(), settled);
+        // A pass that moved something may move it again (a fitter feeding back into a stretch).
+        atRest = settled == seen;
+    }
+    Remember();
+}
+
+void LayoutGroup::Remember() {
+    laidOut.clear();
+    remembered = true;
+    ForEachLaidOut([this](RectTransform& child) {
+        laidOut.push_back(&child);
+        if (EnabledGroup(child.GetObject()) != nullptr) remembered = false;  // nested: the whole record
+    });
+    fitter = GetObject().GetComponent<ContentSizeFitter>();
+    rect = GetObject().GetComponent<RectTransform>();
+    settledNumbers.clear();
+    RecordNumbers(settledNumbers);
+    rememberedAt = GetWorld().HierarchyVersion();
+}
+
+void LayoutGroup::RecordNumbers(std::vector<std::uint64_t>& out) const {
+    Put(out, OwnSize(GetObject()));
+    RecordSettings(out);
+    if (fitter != nullptr) out.push_back((fitter->fitWidth ? 2 : 0) | (fitter->fitHeight ? 4 : 0));
+    if (rect != nullptr) Put(out, rect->sizeDelta);
+    for (const RectTransform* rt : laidOut) {
+        Put(out, rt->anchorMin);
+        Put(out, rt->anchorMax);
+        Put(out, rt->pivot);
+        Put(out, rt->anchoredPosition);
+        Put(out, rt->sizeDelta);
+    }
 }
 
 void LayoutGroup::RecordSettings(std::vector<std::uint64_t>& out) const {

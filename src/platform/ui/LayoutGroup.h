@@ -24,7 +24,8 @@
 // right in one pass. Defaults: no padding, no spacing, children at the upper left.
 // A pass is a function of what it reads (the group's size and settings, its children and their
 // rectangles, nested groups alike), so a frame that finds all of it as the last pass left it,
-// and that pass changed nothing, skips the pass: a list at rest costs one look at its children.
+// and that pass changed nothing, skips the pass: a list at rest costs one look at its children,
+// and while nothing in the world's hierarchy has changed, a look at their rectangles alone.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +38,7 @@ namespace oink {
 
 class Object;
 class RectTransform;
+class ContentSizeFitter;
 
 struct LayoutPadding {
     float left = 0.0f;
@@ -91,9 +93,21 @@ protected:
 private:
     /// Everything the pass from root reads, flattened; equal records give equal passes.
     static void Record(const Object& root, std::vector<std::uint64_t>& out);
+    /// The numbers alone, read through the rectangles kept by Remember; while the hierarchy is
+    /// as it was then, equal numbers mean an equal record.
+    void RecordNumbers(std::vector<std::uint64_t>& out) const;
+    /// Keeps the children's rectangles and the numbers as they are now.
+    void Remember();
+
     std::vector<std::uint64_t> settled;  // the record the last pass left
     std::vector<std::uint64_t> seen;     // this frame's record
-    bool atRest = false;                 // the last pass found the record as it left it
+    std::vector<std::uint64_t> settledNumbers;
+    std::vector<const RectTransform*> laidOut;  // valid while the hierarchy version is rememberedAt
+    const ContentSizeFitter* fitter = nullptr;
+    const RectTransform* rect = nullptr;
+    std::uint64_t rememberedAt = 0;
+    bool remembered = false;  // and no child is a group of its own
+    bool atRest = false;      // the last pass found the record as it left it
 };
 
 /// What columns and rows share: children one after another along an axis, spacing between them.
