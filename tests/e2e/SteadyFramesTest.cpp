@@ -13,6 +13,11 @@ namespace {
 
 TEST(SteadyFrames, TheMenuAndARunBeforeTheFirstVolleyAllocateNothing) {
     if (!AllocationCount::Works()) GTEST_SKIP() << "another allocation hook replaced the counting one";
+#if defined(__SANITIZE_ADDRESS__)
+    // The optimiser drops a few short-lived allocations (a new paired with its delete) that the
+    // sanitizer build keeps; the frame that ships is the optimised one.
+    GTEST_SKIP() << "allocations are counted in the optimised build";
+#endif
     GameHarness h;
     ASSERT_TRUE(h.ReachMenu());
     h.Seconds(5.0);  // the splash gone, the menu's animations played in
