@@ -1,6 +1,7 @@
 // A frame of real play next to the bare Box2D step of the same world, in the same run: the real
 // scene with the pilot playing, the Box2D world mirrored body for body into a bare b2World before
-// each frame, and both timed. Prints the ratio and how many times real time each one runs.
+// each frame, and both timed. Prints the ratio and how many times real time each one runs. The
+// pilot stands in for a player's finger: its own thinking is timed apart ("pilot us").
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -107,7 +108,10 @@ private:
     std::vector<int> shape;
 };
 
-enum class Scenario { Menu, PigAndBoat, Volleys };
+// The menu; a run before the enemy's first volley (its opening wait made endless), so only the pig
+// and the boat move; a run with the enemy firing as it does in play (a seeded session's share of
+// time inside the step); a run with 30 shots kept in flight.
+enum class Scenario { Menu, HeldFire, EnemyVolleys, KeptVolleys };
 
 // Keeps `target` shots in play: a shot is fired from the enemy's spawn spots (a background flight
 // that drops a pooled body after a second) whenever fewer bodies than that are in play or on the way.
@@ -130,23 +134,26 @@ void BM_PlayFrameVsBareStep(benchmark::State& state) {
     const auto volleys = static_cast<std::size_t>(state.range(1));
     const std::string folder = bench::TempFolder();
     auto session = bench::MakeSession(folder, 5);
+    if (scenario == Scenario::HeldFire) session->Scene().enemy->initialWait = 1e9f;
     // A pilot that rarely misses, so a run lasts through the whole measurement.
     Autopilot pilot(6, 1.0f);
     const Manager& manager = *session->Scene().manager;
     int nextSpot = 0;
-    auto frame = [&] {
+    auto steer = [&] {
         if (scenario != Scenario::Menu) pilot.Step(*session);
-        if (scenario == Scenario::Volleys) KeepVolleysGoing(*session, volleys, nextSpot);
+    };
+    auto frame = [&] {
+        if (scenario == Scenario::KeptVolleys) KeepVolleysGoing(*session, volleys, nextSpot);
         session->Frame(FRAME);
     };
     // Into the state measured: the menu after the splash, or a run under way with every pool grown.
-    for (int i = 0; i < 60 * 8; ++i) frame();
+    for (int i = 0; i < 60 * 8; ++i) steer(), frame();
     if (scenario != Scenario::Menu)
-        for (int i = 0; i < 60 * 60 && manager.GS() != Manager::GameState::GameStarted; ++i) frame();
-    for (int i = 0; i < 60 * 5; ++i) frame();
+        for (int i = 0; i < 60 * 60 && manager.GS() != Manager::GameState::GameStarted; ++i) steer(), frame();
+    for (int i = 0; i < 60 * 5; ++i) steer(), frame();
 
     BareMirror mirror(WorldOf(*session));
-    double gameSeconds = 0.0, bareSeconds = 0.0;
+    double gameSeconds = 0.0, bareSeconds = 0.0, pilotSeconds = 0.0;
     long long frames = 0, playFrames = 0, bodiesInPlay = 0;
     EntityManager& em = *session->Scene().entities;
     for (auto _ : state) {
@@ -154,9 +161,12 @@ void BM_PlayFrameVsBareStep(benchmark::State& state) {
         const auto t0 = Clock::now();
         mirror.Step();
         const auto t1 = Clock::now();
-        frame();
+        steer();
         const auto t2 = Clock::now();
-        const double game = std::chrono::duration<double>(t2 - t1).count();
+        frame();
+        const auto t3 = Clock::now();
+        const double game = std::chrono::duration<double>(t3 - t2).count();
+        pilotSeconds += std::chrono::duration<double>(t2 - t1).count();
         bareSeconds += std::chrono::duration<double>(t1 - t0).count();
         gameSeconds += game;
         state.SetIterationTime(game);
@@ -166,6 +176,7 @@ void BM_PlayFrameVsBareStep(benchmark::State& state) {
     }
     const double n = static_cast<double>(frames);
     state.counters["bare step us"] = bareSeconds / n * 1e6;
+    state.counters["pilot us"] = pilotSeconds / n * 1e6;
     state.counters["frame / bare step"] = gameSeconds / bareSeconds;
     state.counters["frame x real time"] = FRAME * n / gameSeconds;
     state.counters["bare x real time"] = FRAME * n / bareSeconds;
@@ -173,15 +184,17 @@ void BM_PlayFrameVsBareStep(benchmark::State& state) {
     state.counters["bodies"] = mirror.BodyCount();
     state.counters["in play"] = static_cast<double>(bodiesInPlay) / n;
     state.counters["play frames"] = static_cast<double>(playFrames);
-    const char* names[] = {"menu", "run: pig and boat", "run: volleys in flight"};
+    const char* names[] = {"menu", "run before the first volley: pig and boat", "run: the enemy's volleys",
+                           "run: 30 shots kept in flight"};
     state.SetLabel(names[state.range(0)]);
     session.reset();
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_PlayFrameVsBareStep)
     ->Args({static_cast<int>(Scenario::Menu), 0})
-    ->Args({static_cast<int>(Scenario::PigAndBoat), 0})
-    ->Args({static_cast<int>(Scenario::Volleys), 30})
+    ->Args({static_cast<int>(Scenario::HeldFire), 0})
+    ->Args({static_cast<int>(Scenario::EnemyVolleys), 0})
+    ->Args({static_cast<int>(Scenario::KeptVolleys), 30})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 

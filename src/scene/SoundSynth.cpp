@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
 
 #include "scene/BankSounds.h"
 #include "scene/SoundLibrary.h"
@@ -131,6 +133,39 @@ float Coin(VoiceState& v, float t, float /*u*/) {
     return 0.28f * tone * std::exp(-9.0f * local) * Envelope(t, v.recipe.length, 0.002f, 0.04f);
 }
 
+enum class Synth {
+    Oink, Squeal, Robot, Chime, Fanfare, Blip, Thump, Splash, Noise, Waves,
+    Gull, Beep, Drop, Music, Roar, Breach, Splashing, Squelch, Crack, Coin, Other
+};
+
+Synth SynthOf(const std::string& name) {
+    static constexpr std::pair<const char*, Synth> NAMES[] = {
+        {"oink", Synth::Oink},
+        {"squeal", Synth::Squeal},
+        {"robot", Synth::Robot},
+        {"chime", Synth::Chime},
+        {"fanfare", Synth::Fanfare},
+        {"blip", Synth::Blip},
+        {"thump", Synth::Thump},
+        {"splash", Synth::Splash},
+        {"noise", Synth::Noise},
+        {"waves", Synth::Waves},
+        {"gull", Synth::Gull},
+        {"beep", Synth::Beep},
+        {"drop", Synth::Drop},
+        {"music", Synth::Music},
+        {"roar", Synth::Roar},
+        {"breach", Synth::Breach},
+        {"splashing", Synth::Splashing},
+        {"squelch", Synth::Squelch},
+        {"crack", Synth::Crack},
+        {"coin", Synth::Coin},
+    };
+    for (const auto& [text, synth] : NAMES)
+        if (name == text) return synth;
+    return Synth::Other;
+}
+
 void PrepareFilters(VoiceState& v) {
     const float p = v.recipe.pitch;
     const std::string& s = v.recipe.synth;
@@ -157,6 +192,7 @@ AudioClip SynthesizeSound(const SoundRecipe& recipe, int sampleRate) {
     clip.samples.resize(count);
     VoiceState v{recipe, static_cast<float>(sampleRate), {}, 0.0f, 0.0f, 0.0f, {}, {}};
     PrepareFilters(v);
+    const Synth synth = SynthOf(recipe.synth);  // named once, not compared again every sample
     Noise& noise = v.noise;
     float& phase = v.phase;
     float& lowpass = v.lowpass;
@@ -165,37 +201,37 @@ AudioClip SynthesizeSound(const SoundRecipe& recipe, int sampleRate) {
         const float t = static_cast<float>(i) / static_cast<float>(sampleRate);
         const float u = t / recipe.length;  // 0..1 through the sound
         float s = 0.0f;
-        if (recipe.synth == "oink" || recipe.synth == "squeal") {
+        if (synth == Synth::Oink || synth == Synth::Squeal) {
             // A nasal grunt: a falling pitch through a buzzy wave with a quick vibrato.
-            const float base = (recipe.synth == "squeal" ? 520.0f : 210.0f) * p;
+            const float base = (synth == Synth::Squeal ? 520.0f : 210.0f) * p;
             const float f = base * (1.25f - 0.45f * u) * (1.0f + 0.04f * std::sin(TAU * 28.0f * t));
             phase += TAU * f / static_cast<float>(sampleRate);
             const float buzz = std::sin(phase) + 0.5f * std::sin(2.0f * phase) + 0.3f * std::sin(3.0f * phase);
             s = 0.35f * buzz * Envelope(t, recipe.length, 0.015f, 0.08f);
-        } else if (recipe.synth == "robot") {
+        } else if (synth == Synth::Robot) {
             phase += TAU * 240.0f * p / static_cast<float>(sampleRate);
             s = 0.25f * (std::sin(phase) > 0.0f ? 1.0f : -1.0f) * Envelope(t, recipe.length, 0.01f, 0.05f);
-        } else if (recipe.synth == "chime" || recipe.synth == "fanfare") {
+        } else if (synth == Synth::Chime || synth == Synth::Fanfare) {
             const float notes[] = {1.0f, 1.25f, 1.5f, 2.0f};
-            const int step = std::min(3, static_cast<int>(u * (recipe.synth == "fanfare" ? 4.0f : 2.0f)));
+            const int step = std::min(3, static_cast<int>(u * (synth == Synth::Fanfare ? 4.0f : 2.0f)));
             const float f = 660.0f * p * notes[step];
             phase += TAU * f / static_cast<float>(sampleRate);
             s = 0.3f * std::sin(phase) * std::exp(-3.0f * u) * Envelope(t, recipe.length, 0.005f, 0.05f);
-        } else if (recipe.synth == "blip") {
+        } else if (synth == Synth::Blip) {
             phase += TAU * 880.0f * p * (1.0f + u) / static_cast<float>(sampleRate);
             s = 0.25f * std::sin(phase) * Envelope(t, recipe.length, 0.005f, 0.04f);
-        } else if (recipe.synth == "thump") {
+        } else if (synth == Synth::Thump) {
             phase += TAU * 90.0f * p * (1.0f - 0.6f * u) / static_cast<float>(sampleRate);
             s = 0.5f * std::sin(phase) * std::exp(-6.0f * u) + 0.15f * noise.Next() * std::exp(-20.0f * u);
-        } else if (recipe.synth == "splash" || recipe.synth == "noise" || recipe.synth == "waves") {
+        } else if (synth == Synth::Splash || synth == Synth::Noise || synth == Synth::Waves) {
             // Filtered noise; waves swell slowly, splashes burst and fade.
-            const float cutoff = recipe.synth == "waves" ? 0.05f : 0.25f * p;
+            const float cutoff = synth == Synth::Waves ? 0.05f : 0.25f * p;
             lowpass += cutoff * (noise.Next() - lowpass);
             float amp = std::exp(-4.0f * u);
-            if (recipe.synth == "waves") amp = 0.35f + 0.25f * std::sin(TAU * t / 4.0f);
-            if (recipe.synth == "noise") amp = 0.6f * (0.5f + 0.5f * std::sin(TAU * 7.0f * t)) * (1.0f - u);
+            if (synth == Synth::Waves) amp = 0.35f + 0.25f * std::sin(TAU * t / 4.0f);
+            if (synth == Synth::Noise) amp = 0.6f * (0.5f + 0.5f * std::sin(TAU * 7.0f * t)) * (1.0f - u);
             s = 0.6f * lowpass * amp * Envelope(t, recipe.length, 0.01f, 0.1f);
-        } else if (recipe.synth == "gull") {
+        } else if (synth == Synth::Gull) {
             // A herring gull's "kee-ow": a quick rise, then a long fall, nasal and raspy.
             const float rise = 0.12f;
             const float f = p * (u < rise ? 1300.0f + 800.0f * (u / rise)
@@ -206,15 +242,15 @@ AudioClip SynthesizeSound(const SoundRecipe& recipe, int sampleRate) {
             const float rasp = 1.0f - 0.4f * (0.5f + 0.5f * std::sin(TAU * 38.0f * t));
             const float swell = std::min(1.0f, 0.4f + 2.5f * u);
             s = 0.16f * (reed * rasp + 0.3f * noise.Next()) * swell * Envelope(t, recipe.length, 0.02f, 0.15f);
-        } else if (recipe.synth == "beep") {
+        } else if (synth == Synth::Beep) {
             // A clean countdown beep: a sine with a touch of its octave.
             phase += TAU * 880.0f * p / static_cast<float>(sampleRate);
             s = 0.28f * (std::sin(phase) + 0.25f * std::sin(2.0f * phase)) * Envelope(t, recipe.length, 0.005f, 0.03f);
-        } else if (recipe.synth == "drop") {
+        } else if (synth == Synth::Drop) {
             // A falling whistle: the game holding its breath.
             phase += TAU * 990.0f * p * (1.0f - 0.55f * u) / static_cast<float>(sampleRate);
             s = 0.25f * std::sin(phase) * Envelope(t, recipe.length, 0.005f, 0.06f);
-        } else if (recipe.synth == "music") {
+        } else if (synth == Synth::Music) {
             // A cheerful loop: a plucked bass line and a melody over four bars.
             const float beat = t * 2.4f;
             const int bar = static_cast<int>(beat / 4.0f) % 4;
@@ -225,17 +261,17 @@ AudioClip SynthesizeSound(const SoundRecipe& recipe, int sampleRate) {
             const int note = static_cast<int>(beat) % 8;
             const float lead = std::sin(TAU * roots[bar] * melody[note] * t) * std::exp(-3.0f * frac);
             s = (0.18f * bass + 0.12f * lead) * Envelope(t, recipe.length, 0.02f, 0.02f);
-        } else if (recipe.synth == "roar") {
+        } else if (synth == Synth::Roar) {
             s = Roar(v, t, u);
-        } else if (recipe.synth == "breach") {
+        } else if (synth == Synth::Breach) {
             s = Breach(v, t, u);
-        } else if (recipe.synth == "splashing") {
+        } else if (synth == Synth::Splashing) {
             s = Splashing(v, t, u);
-        } else if (recipe.synth == "squelch") {
+        } else if (synth == Synth::Squelch) {
             s = Squelch(v, t, u);
-        } else if (recipe.synth == "crack") {
+        } else if (synth == Synth::Crack) {
             s = Crack(v, t, u);
-        } else if (recipe.synth == "coin") {
+        } else if (synth == Synth::Coin) {
             s = Coin(v, t, u);
         } else {
             phase += TAU * 440.0f * p / static_cast<float>(sampleRate);

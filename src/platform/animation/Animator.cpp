@@ -53,6 +53,21 @@ bool Animator::ConsumeTrigger(std::string_view name) {
     return true;
 }
 
+const bool* Animator::BoolSlot(std::string_view name) const {
+    const auto it = bools.find(name);
+    return it == bools.end() ? nullptr : &it->second;
+}
+
+const int* Animator::IntegerSlot(std::string_view name) const {
+    const auto it = integers.find(name);
+    return it == integers.end() ? nullptr : &it->second;
+}
+
+const bool* Animator::TriggerPendingSlot(std::string_view name) const {
+    const auto it = triggers.find(name);
+    return it == triggers.end() ? nullptr : &it->second.pending;
+}
+
 void Animator::SetStateMachine(std::shared_ptr<const AnimatorStateMachine> machine) {
     std::string error;
     if (machine != nullptr && !machine->Validate(&error))

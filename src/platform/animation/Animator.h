@@ -71,6 +71,12 @@ public:
     [[nodiscard]] int TriggerCount(std::string_view name) const;
     /// Clears a pending trigger and reports whether it was pending.
     bool ConsumeTrigger(std::string_view name);
+    /// Where a parameter's value is kept, for a controller that reads it every frame without a
+    /// look-up by name: valid for the animator's life, nullptr for a parameter that does not exist
+    /// yet. TriggerPendingSlot points at the trigger's pending flag.
+    [[nodiscard]] const bool* BoolSlot(std::string_view name) const;
+    [[nodiscard]] const int* IntegerSlot(std::string_view name) const;
+    [[nodiscard]] const bool* TriggerPendingSlot(std::string_view name) const;
 
     /// Replaces the controller (nullptr for none). Called from inside the controller's own tick
     /// (a clip event), the swap happens when the tick returns.
@@ -115,6 +121,7 @@ private:
     void BindMachine();
     void EndTick();
 
+    // Entries are never erased, so a slot handed out stays where it is.
     std::map<std::string, bool, std::less<>> bools;
     std::map<std::string, int, std::less<>> integers;
     std::map<std::string, Trigger, std::less<>> triggers;

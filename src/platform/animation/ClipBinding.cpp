@@ -91,7 +91,12 @@ void ClipBinding::Apply(float time) const {
     for (const Slot& s : slots) {
         Object* o = s.object.Get();
         if (o == nullptr) continue;
-        const float v = s.curve->Evaluate(time);
+        if (!s.hasSample || s.sampledAt != time) {
+            s.sampled = s.curve->Evaluate(time);
+            s.sampledAt = time;
+            s.hasSample = true;
+        }
+        const float v = s.sampled;
         Transform& t = o->GetTransform();
         switch (s.write) {
             case Write::AnchoredX:

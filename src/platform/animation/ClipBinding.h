@@ -35,6 +35,10 @@ private:
         const AnimationCurve* curve = nullptr;
         Write write = Write::LocalX;
         std::uint8_t channel = 0;  // 0..3: r, g, b, a
+        // The last time sampled and its value: a pose held at rest is written again, not sampled again.
+        mutable float sampledAt = -1.0f;
+        mutable float sampled = 0.0f;
+        mutable bool hasSample = false;
     };
 
     std::vector<Slot> slots;

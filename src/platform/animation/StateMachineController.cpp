@@ -38,9 +38,29 @@ double StateMachineController::NormalizedTime() const {
     return length > 0.0f ? time / length : 1.0;
 }
 
+void StateMachineController::ResolveConditions(const Animator& animator) {
+    conditionSlots.clear();
+    firstSlot.clear();
+    for (const AnimatorTransition& t : machine->transitions) {
+        firstSlot.push_back(conditionSlots.size());
+        for (const AnimatorCondition& c : t.conditions) {
+            const void* slot = nullptr;
+            switch (c.test) {
+                case AnimatorCondition::Test::IsTrue:
+                case AnimatorCondition::Test::IsFalse: slot = animator.BoolSlot(c.parameter); break;
+                case AnimatorCondition::Test::Triggered: slot = animator.TriggerPendingSlot(c.parameter); break;
+                default: slot = animator.IntegerSlot(c.parameter); break;
+            }
+            conditionSlots.push_back(slot);
+        }
+    }
+}
+
 void StateMachineController::Bind(Animator& animator) {
     if (!machine) return;
     bound = true;
+    boundTo = &animator;
+    ResolveConditions(animator);
     const std::size_t n = machine->states.size();
     bindings.assign(n, ClipBinding{});
     lengths.assign(n, 0.0f);
@@ -105,20 +125,31 @@ void StateMachineController::Advance(double dt, Animator& animator) {
     }
 }
 
+bool StateMachineController::ConditionHolds(const AnimatorCondition& c, const void* slot, const Animator& animator) const {
+    const auto boolean = [&] { return slot != nullptr ? *static_cast<const bool*>(slot) : animator.GetBool(c.parameter); };
+    const auto integer = [&] { return slot != nullptr ? *static_cast<const int*>(slot) : animator.GetInteger(c.parameter); };
+    switch (c.test) {
+        case AnimatorCondition::Test::IsTrue: return boolean();
+        case AnimatorCondition::Test::IsFalse: return !boolean();
+        case AnimatorCondition::Test::Triggered:
+            return slot != nullptr ? *static_cast<const bool*>(slot) : animator.IsTriggerPending(c.parameter);
+        case AnimatorCondition::Test::Equals: return integer() == c.value;
+        case AnimatorCondition::Test::NotEquals: return integer() != c.value;
+        case AnimatorCondition::Test::Greater: return integer() > c.value;
+        case AnimatorCondition::Test::Less: return integer() < c.value;
+    }
+    return false;
+}
+
 bool StateMachineController::Holds(const AnimatorTransition& t, const Animator& animator) const {
     if (t.hasExitTime && NormalizedTime() + TIME_EPSILON < t.exitTime) return false;
-    for (const AnimatorCondition& c : t.conditions) {
-        bool ok = false;
-        switch (c.test) {
-            case AnimatorCondition::Test::IsTrue: ok = animator.GetBool(c.parameter); break;
-            case AnimatorCondition::Test::IsFalse: ok = !animator.GetBool(c.parameter); break;
-            case AnimatorCondition::Test::Triggered: ok = animator.IsTriggerPending(c.parameter); break;
-            case AnimatorCondition::Test::Equals: ok = animator.GetInteger(c.parameter) == c.value; break;
-            case AnimatorCondition::Test::NotEquals: ok = animator.GetInteger(c.parameter) != c.value; break;
-            case AnimatorCondition::Test::Greater: ok = animator.GetInteger(c.parameter) > c.value; break;
-            case AnimatorCondition::Test::Less: ok = animator.GetInteger(c.parameter) < c.value; break;
-        }
-        if (!ok) return false;
+    // Slots are resolved per transition in the machine's order; a transition outside it (none
+    // today) reads by name.
+    const auto index = static_cast<std::size_t>(&t - machine->transitions.data());
+    const bool resolved = boundTo == &animator && index < firstSlot.size();
+    for (std::size_t i = 0; i < t.conditions.size(); ++i) {
+        const void* slot = resolved ? conditionSlots[firstSlot[index] + i] : nullptr;
+        if (!ConditionHolds(t.conditions[i], slot, animator)) return false;
     }
     return true;
 }
@@ -142,6 +173,10 @@ void StateMachineController::TakeTransition(Animator& animator) {
 void StateMachineController::Tick(Animator& animator, float dt) {
     if (!machine) return;
     if (!bound) Bind(animator);
+    if (boundTo != &animator) {
+        ResolveConditions(animator);
+        boundTo = &animator;
+    }
     if (current < 0) Enter(machine->entryState, animator);
     Advance(static_cast<double>(dt) * machine->states[static_cast<std::size_t>(current)].speed, animator);
     TakeTransition(animator);

@@ -17,6 +17,7 @@ namespace oink {
 
 struct AnimatorStateMachine;
 struct AnimatorTransition;
+struct AnimatorCondition;
 
 class StateMachineController final : public AnimatorController {
 public:
@@ -49,7 +50,15 @@ private:
     void Fire(double from, double to, bool includeFrom, Animator& animator) const;
     [[nodiscard]] float PoseTime() const;
 
+    /// The parameter value each condition reads, in the machine's order of transitions and their
+    /// conditions (nullptr: read by name, the parameter did not exist at Bind).
+    void ResolveConditions(const Animator& animator);
+    [[nodiscard]] bool ConditionHolds(const AnimatorCondition& c, const void* slot, const Animator& animator) const;
+
     std::shared_ptr<const AnimatorStateMachine> machine;
+    const Animator* boundTo = nullptr;
+    std::vector<const void*> conditionSlots;
+    std::vector<std::size_t> firstSlot;  // per transition, its first condition's slot
     std::vector<ClipBinding> bindings;  // one per state
     std::vector<float> lengths;         // of each state's clip
     std::vector<std::string> missing;

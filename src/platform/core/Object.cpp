@@ -25,6 +25,7 @@ void Object::RefreshActiveInHierarchy() {
 
 void Object::SetActive(bool active) {
     if (activeSelf == active || destroyed) return;
+    world->NoteHierarchyChange();
     const bool wasActive = activeInHierarchy;
     activeSelf = active;
     // The whole subtree reads its new state before any callback runs.
@@ -48,6 +49,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
     c.order = c.ExecutionOrder();
     components.push_back(std::move(component));
     lookups.clear();
+    world->NoteHierarchyChange();
     world->Register(c);
     if (ActiveInHierarchy()) world->RequestActivation(c);
 }

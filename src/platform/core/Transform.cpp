@@ -7,19 +7,44 @@
 #include <numbers>
 
 #include "platform/core/Object.h"
+#include "platform/core/World.h"
 
 namespace oink {
 
 namespace {
 constexpr float DEG_TO_RAD = std::numbers::pi_v<float> / 180.0f;
 
-Vec2 Rotate(Vec2 v, float degrees) {
+Vec2 Turn(float degrees) {
     const float r = degrees * DEG_TO_RAD;
-    const float c = std::cos(r);
-    const float s = std::sin(r);
+    return {std::cos(r), std::sin(r)};
+}
+
+Vec2 Rotate(Vec2 v, Vec2 turn) {
+    const float c = turn.x;
+    const float s = turn.y;
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
+
+Vec2 Rotate(Vec2 v, float degrees) { return Rotate(v, Turn(degrees)); }
 }  // namespace
+
+Vec2 Transform::LocalTurn() const {
+    if (!turnKnown) {
+        turn = Turn(localRotation);
+        turnKnown = true;
+        turnBackKnown = false;
+    }
+    return turn;
+}
+
+Vec2 Transform::LocalTurnBack() const {
+    if (!turnKnown || !turnBackKnown) {
+        (void)LocalTurn();
+        turnBack = Turn(-localRotation);
+        turnBackKnown = true;
+    }
+    return turnBack;
+}
 
 Transform* Transform::Find(std::string_view childName) const {
     for (Transform* c : children)
@@ -38,6 +63,7 @@ void Transform::DetachChild(Transform* child) { std::erase(children, child); }
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent) return;
     if (newParent != nullptr && newParent->IsChildOf(*this)) return;  // would make a cycle
+    object->GetWorld().NoteHierarchyChange();
     const Vec3 worldPos = Position();
     const float worldRot = Rotation();
     const bool wasActive = object->ActiveInHierarchy();
@@ -54,14 +80,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 Vec3 Transform::TransformPoint(Vec3 p) const {
     const Vec2 scaled{p.x * localScale.x, p.y * localScale.y};
-    const Vec2 r = Rotate(scaled, localRotation);
+    const Vec2 r = Rotate(scaled, LocalTurn());
     const Vec3 inParent{r.x + localPosition.x, r.y + localPosition.y, p.z * localScale.z + localPosition.z};
     return parent != nullptr ? parent->TransformPoint(inParent) : inParent;
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     const Vec3 inParent = parent != nullptr ? parent->InverseTransformPoint(world) : world;
-    const Vec2 d = Rotate(Vec2{inParent.x - localPosition.x, inParent.y - localPosition.y}, -localRotation);
+    const Vec2 d = Rotate(Vec2{inParent.x - localPosition.x, inParent.y - localPosition.y}, LocalTurnBack());
     auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
     return {div(d.x, localScale.x), div(d.y, localScale.y), div(inParent.z - localPosition.z, localScale.z)};
 }
@@ -75,7 +101,7 @@ void Transform::SetPosition(Vec3 world) {
 float Transform::Rotation() const { return parent != nullptr ? parent->Rotation() + localRotation : localRotation; }
 
 void Transform::SetRotation(float worldDegrees) {
-    localRotation = parent != nullptr ? worldDegrees - parent->Rotation() : worldDegrees;
+    SetLocalRotation(parent != nullptr ? worldDegrees - parent->Rotation() : worldDegrees);
 }
 
 Vec3 Transform::LossyScale() const {

@@ -2,6 +2,8 @@
 // scale relative to its parent; world values are composed through the parent chain on demand.
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -30,7 +32,14 @@ public:
     [[nodiscard]] Vec3 LocalPosition() const { return localPosition; }
     void SetLocalPosition(Vec3 p) { localPosition = p; }
     [[nodiscard]] float LocalRotation() const { return localRotation; }
-    void SetLocalRotation(float degrees) { localRotation = degrees; }
+    void SetLocalRotation(float degrees) {
+        if (std::bit_cast<std::uint32_t>(degrees) != std::bit_cast<std::uint32_t>(localRotation)) turnKnown = false;
+        localRotation = degrees;
+    }
+    /// Cosine and sine of the local rotation (and of its opposite), worked out once per rotation:
+    /// poses are composed through the chain many times a frame.
+    [[nodiscard]] Vec2 LocalTurn() const;
+    [[nodiscard]] Vec2 LocalTurnBack() const;
     [[nodiscard]] Vec3 LocalScale() const { return localScale; }
     void SetLocalScale(Vec3 s) { localScale = s; }
 
@@ -60,6 +69,10 @@ private:
     Vec3 localPosition{};
     float localRotation = 0.0f;
     Vec3 localScale{1.0f, 1.0f, 1.0f};
+    mutable Vec2 turn{1.0f, 0.0f};      // (cos, sin) of localRotation
+    mutable Vec2 turnBack{1.0f, -0.0f};  // (cos, sin) of -localRotation
+    mutable bool turnKnown = true;
+    mutable bool turnBackKnown = true;
 };
 
 }  // namespace oink

@@ -103,6 +103,7 @@ void World::Destroy(Object& object) {
 
 void World::DestroyImmediate(Object& object) {
     if (object.destroyed) return;
+    NoteHierarchyChange();
     if (object.ActiveInHierarchy()) object.DeactivateTree();
     // Children first so a parent's OnDestroy still finds its own components intact.
     struct Walker {

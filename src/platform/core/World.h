@@ -118,6 +118,12 @@ public:
         return static_cast<Holder<T>*>(slot.get())->ref;
     }
 
+    /// Changes whenever an object is switched, moved to another parent, created under one, given a
+    /// component or destroyed, or a component is switched: code that keeps what it found in the
+    /// hierarchy can tell that it still holds.
+    [[nodiscard]] std::uint64_t HierarchyVersion() const { return hierarchyVersion; }
+    void NoteHierarchyChange() { ++hierarchyVersion; }
+
     [[nodiscard]] Time& GetTime() { return time; }
     [[nodiscard]] const Time& GetTime() const { return time; }
     [[nodiscard]] RoutineScheduler& Routines() { return routines; }
@@ -185,6 +191,7 @@ private:
     std::vector<std::unique_ptr<HolderBase>> singletons;
     std::function<void(World&)> pointerRouter;
     std::uint64_t nextSequence = 1;
+    std::uint64_t hierarchyVersion = 0;
     double accumulator = 0.0;
     float interpolationAlpha = 0.0f;
     int buildDepth = 0;

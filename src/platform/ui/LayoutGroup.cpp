@@ -3,6 +3,7 @@
 #include "platform/ui/LayoutGroup.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/core/World.h"
@@ -18,7 +19,7 @@ constexpr Vec2 TOP_LEFT{0.0f, 1.0f};
 
 Vec2 OwnSize(const Object& object) {
     const RenderBackend& screen = object.GetWorld().GetRender();
-    const Rect r = RectTransform::PlacementOf(object.GetTransform(), screen.ScreenWidth(), screen.ScreenHeight()).local;
+    const Rect r = RectTransform::LocalRectOf(object.GetTransform(), screen.ScreenWidth(), screen.ScreenHeight());
     return {r.width, r.height};
 }
 
@@ -26,6 +27,13 @@ LayoutGroup* EnabledGroup(const Object& object) {
     LayoutGroup* g = object.GetComponent<LayoutGroup>();
     return g != nullptr && g->Enabled() ? g : nullptr;
 }
+
+// A record holds bit patterns, so equal means the pass would read exactly the same numbers.
+void Put(std::vector<std::uint64_t>& out, float v) { out.push_back(std::bit_cast<std::uint32_t>(v)); }
+void Put(std::vector<std::uint64_t>& out, Vec2 v) {
+    out.push_back(std::bit_cast<std::uint32_t>(v.x) | static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v.y)) << 32);
+}
+void Put(std::vector<std::uint64_t>& out, const void* p) { out.push_back(reinterpret_cast<std::uintptr_t>(p)); }
 
 }  // namespace
 
@@ -48,7 +56,102 @@ void LayoutGroup::Update() {
     // The top group of a nested set runs the pass for all of them.
     const Transform* parent = GetTransform().Parent();
     if (parent != nullptr && EnabledGroup(parent->GetObject()) != nullptr) return;
-    Rebuild(GetObject());
+    if (atRest && remembered && GetWorld().HierarchyVersion() == rememberedAt) {
+        seen.clear();
+        RecordNumbers(seen);
+        if (seen == settledNumbers) return;
+    }
+    seen.clear();
+    Record(GetObject(), seen);
+    if (!atRest || seen != settled) {
+        Rebuild(GetObject());
+        settled.clear();
+        Record(GetObject(), settled);
+        // A pass that moved something may move it again (a fitter feeding back into a stretch).
+        atRest = settled == seen;
+    }
+    Remember();
+}
+
+void LayoutGroup::Remember() {
+    laidOut.clear();
+    remembered = true;
+    ForEachLaidOut([this](RectTransform& child) {
+        laidOut.push_back(&child);
+        if (EnabledGroup(child.GetObject()) != nullptr) remembered = false;  // nested: the whole record
+    });
+    fitter = GetObject().GetComponent<ContentSizeFitter>();
+    rect = GetObject().GetComponent<RectTransform>();
+    settledNumbers.clear();
+    RecordNumbers(settledNumbers);
+    rememberedAt = GetWorld().HierarchyVersion();
+}
+
+void LayoutGroup::RecordNumbers(std::vector<std::uint64_t>& out) const {
+    Put(out, OwnSize(GetObject()));
+    RecordSettings(out);
+    if (fitter != nullptr) out.push_back((fitter->fitWidth ? 2 : 0) | (fitter->fitHeight ? 4 : 0));
+    if (rect != nullptr) Put(out, rect->sizeDelta);
+    for (const RectTransform* rt : laidOut) {
+        Put(out, rt->anchorMin);
+        Put(out, rt->anchorMax);
+        Put(out, rt->pivot);
+        Put(out, rt->anchoredPosition);
+        Put(out, rt->sizeDelta);
+    }
+}
+
+void LayoutGroup::RecordSettings(std::vector<std::uint64_t>& out) const {
+    Put(out, Vec2{padding.left, padding.right});
+    Put(out, Vec2{padding.top, padding.bottom});
+    out.push_back(static_cast<std::uint64_t>(childAlignment));
+}
+
+void LinearLayoutGroup::RecordSettings(std::vector<std::uint64_t>& out) const {
+    LayoutGroup::RecordSettings(out);
+    Put(out, spacing);
+    out.push_back(vertical ? 1 : 0);
+}
+
+void GridLayoutGroup::RecordSettings(std::vector<std::uint64_t>& out) const {
+    LayoutGroup::RecordSettings(out);
+    Put(out, cellSize);
+    Put(out, spacing);
+    out.push_back(static_cast<std::uint64_t>(static_cast<std::uint32_t>(columns)));
+}
+
+// What Rebuild(root) reads, in the same walk: the group, its size, its fitter and rectangle, and
+// for each child its switches, its rectangle's fields and, for a nested group, the same again.
+void LayoutGroup::Record(const Object& root, std::vector<std::uint64_t>& out) {
+    const LayoutGroup* group = EnabledGroup(root);
+    Put(out, group);
+    if (group == nullptr) return;
+    Put(out, OwnSize(root));
+    group->RecordSettings(out);
+    const ContentSizeFitter* fitter = root.GetComponent<ContentSizeFitter>();
+    const RectTransform* rect = root.GetComponent<RectTransform>();
+    Put(out, fitter);
+    Put(out, rect);
+    if (fitter != nullptr) out.push_back((fitter->Enabled() ? 1 : 0) | (fitter->fitWidth ? 2 : 0) | (fitter->fitHeight ? 4 : 0));
+    if (rect != nullptr) Put(out, rect->sizeDelta);
+    const auto& children = root.GetTransform().Children();
+    out.push_back(children.size());
+    for (const Transform* child : children) {
+        const Object& o = child->GetObject();
+        Put(out, child);
+        const bool laidOut = o.ActiveSelf() && !o.IsDestroyed();
+        out.push_back(laidOut ? 1 : 0);
+        if (!laidOut) continue;
+        const RectTransform* rt = o.GetComponent<RectTransform>();
+        Put(out, rt);
+        if (rt == nullptr) continue;
+        Put(out, rt->anchorMin);
+        Put(out, rt->anchorMax);
+        Put(out, rt->pivot);
+        Put(out, rt->anchoredPosition);
+        Put(out, rt->sizeDelta);
+        Record(o, out);
+    }
 }
 
 void LayoutGroup::Rebuild(Object& root) {

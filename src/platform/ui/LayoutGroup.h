@@ -22,7 +22,14 @@
 // through Rebuild. A group whose parent also has a LayoutGroup is laid out by the parent's
 // pass, after the parent has sized it and before the parent measures it, so nested groups are
 // right in one pass. Defaults: no padding, no spacing, children at the upper left.
+// A pass is a function of what it reads (the group's size and settings, its children and their
+// rectangles, nested groups alike), so a frame that finds all of it as the last pass left it,
+// and that pass changed nothing, skips the pass: a list at rest costs one look at its children,
+// and while nothing in the world's hierarchy has changed, a look at their rectangles alone.
 #pragma once
+
+#include <cstdint>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/math/Vector.h"
@@ -31,6 +38,7 @@ namespace oink {
 
 class Object;
 class RectTransform;
+class ContentSizeFitter;
 
 struct LayoutPadding {
     float left = 0.0f;
@@ -60,6 +68,8 @@ public:
 
 protected:
     void Update() override;
+    /// Appends the settings a pass reads (padding, spacing, ...) to the group's record.
+    virtual void RecordSettings(std::vector<std::uint64_t>& out) const;
     /// Sets the sizes the group controls on its children, given its own size.
     virtual void SizeChildren(Vec2 /*size*/) {}
     /// The children's block without padding, in a group of the given size.
@@ -79,6 +89,25 @@ protected:
     /// 0, 0.5 or 1 of the free room along x and y, by childAlignment.
     [[nodiscard]] float AlignX() const;
     [[nodiscard]] float AlignY() const;
+
+private:
+    /// Everything the pass from root reads, flattened; equal records give equal passes.
+    static void Record(const Object& root, std::vector<std::uint64_t>& out);
+    /// The numbers alone, read through the rectangles kept by Remember; while the hierarchy is
+    /// as it was then, equal numbers mean an equal record.
+    void RecordNumbers(std::vector<std::uint64_t>& out) const;
+    /// Keeps the children's rectangles and the numbers as they are now.
+    void Remember();
+
+    std::vector<std::uint64_t> settled;  // the record the last pass left
+    std::vector<std::uint64_t> seen;     // this frame's record
+    std::vector<std::uint64_t> settledNumbers;
+    std::vector<const RectTransform*> laidOut;  // valid while the hierarchy version is rememberedAt
+    const ContentSizeFitter* fitter = nullptr;
+    const RectTransform* rect = nullptr;
+    std::uint64_t rememberedAt = 0;
+    bool remembered = false;  // and no child is a group of its own
+    bool atRest = false;      // the last pass found the record as it left it
 };
 
 /// What columns and rows share: children one after another along an axis, spacing between them.
@@ -88,6 +117,7 @@ public:
 
 protected:
     explicit LinearLayoutGroup(bool isVertical) : vertical(isVertical) {}
+    void RecordSettings(std::vector<std::uint64_t>& out) const override;
     [[nodiscard]] Vec2 BlockSize(Vec2 size) const override;
     void Place(Vec2 size) override;
     /// Gives every child the group's inner size across the axis.
@@ -105,6 +135,10 @@ public:
     bool controlChildWidth = false;
 
 protected:
+    void RecordSettings(std::vector<std::uint64_t>& out) const override {
+        LinearLayoutGroup::RecordSettings(out);
+        out.push_back(controlChildWidth ? 1 : 0);
+    }
     void SizeChildren(Vec2 size) override {
         if (controlChildWidth) StretchAcross(size);
     }
@@ -118,6 +152,10 @@ public:
     bool controlChildHeight = false;
 
 protected:
+    void RecordSettings(std::vector<std::uint64_t>& out) const override {
+        LinearLayoutGroup::RecordSettings(out);
+        out.push_back(controlChildHeight ? 1 : 0);
+    }
     void SizeChildren(Vec2 size) override {
         if (controlChildHeight) StretchAcross(size);
     }
@@ -132,6 +170,7 @@ public:
     int columns = 0;
 
 protected:
+    void RecordSettings(std::vector<std::uint64_t>& out) const override;
     void SizeChildren(Vec2 size) override;
     [[nodiscard]] Vec2 BlockSize(Vec2 size) const override;
     void Place(Vec2 size) override;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "platform/core/World.h"
 #include "platform/render/RenderBackend.h"
@@ -13,8 +12,17 @@
 namespace oink {
 
 namespace {
-constexpr float DEG_TO_RAD = std::numbers::pi_v<float> / 180.0f;
+// The element's own rectangle inside its parent's: its size from the anchors' span and sizeDelta,
+// its origin at the pivot. A plain object in a UI tree is a container that fills its parent.
+Rect OwnRect(const Rect& pr, const RectTransform* rt) {
+    const Vec2 aMin = rt != nullptr ? rt->anchorMin : Vec2{0.0f, 0.0f};
+    const Vec2 aMax = rt != nullptr ? rt->anchorMax : Vec2{1.0f, 1.0f};
+    const Vec2 piv = rt != nullptr ? rt->pivot : Vec2{0.5f, 0.5f};
+    const Vec2 delta = rt != nullptr ? rt->sizeDelta : Vec2{};
+    const Vec2 size{(aMax.x - aMin.x) * pr.width + delta.x, (aMax.y - aMin.y) * pr.height + delta.y};
+    return {-piv.x * size.x, -piv.y * size.y, size.x, size.y};
 }
+}  // namespace
 
 bool UiPlacement::Invert(Vec2 canvasPoint, Vec2& own) const {
     const float det = m00 * m11 - m01 * m10;
@@ -60,24 +68,21 @@ UiPlacement RectTransform::RootPlacement(const Canvas& canvas, int screenWidth, 
 
 UiPlacement RectTransform::PlaceChild(const UiPlacement& parent, const Transform& child) {
     const RectTransform* rt = child.GetObject().GetComponent<RectTransform>();
-    // A plain object in a UI tree is a container that fills its parent.
     const Vec2 aMin = rt != nullptr ? rt->anchorMin : Vec2{0.0f, 0.0f};
     const Vec2 aMax = rt != nullptr ? rt->anchorMax : Vec2{1.0f, 1.0f};
     const Vec2 piv = rt != nullptr ? rt->pivot : Vec2{0.5f, 0.5f};
     const Vec2 offset = rt != nullptr ? rt->anchoredPosition : Vec2{};
-    const Vec2 delta = rt != nullptr ? rt->sizeDelta : Vec2{};
 
     const Rect& pr = parent.local;
-    const Vec2 size{(aMax.x - aMin.x) * pr.width + delta.x, (aMax.y - aMin.y) * pr.height + delta.y};
     // The anchors' reference point is where the pivot would sit between them.
     const Vec2 reference{pr.x + (aMin.x + (aMax.x - aMin.x) * piv.x) * pr.width,
                          pr.y + (aMin.y + (aMax.y - aMin.y) * piv.y) * pr.height};
     const Vec2 pivotInParent = reference + offset;
 
     const Vec3 scale = child.LocalScale();
-    const float r = child.LocalRotation() * DEG_TO_RAD;
-    const float c = std::cos(r);
-    const float s = std::sin(r);
+    const Vec2 turn = child.LocalTurn();
+    const float c = turn.x;
+    const float s = turn.y;
     // Local map: rotate(scale(own)) + pivotInParent; then the parent's map.
     const float l00 = c * scale.x, l01 = -s * scale.y, l10 = s * scale.x, l11 = c * scale.y;
     UiPlacement p;
@@ -88,8 +93,17 @@ UiPlacement RectTransform::PlaceChild(const UiPlacement& parent, const Transform
     const Vec2 t = parent.Apply(pivotInParent);
     p.tx = t.x;
     p.ty = t.y;
-    p.local = {-piv.x * size.x, -piv.y * size.y, size.x, size.y};
+    p.local = OwnRect(pr, rt);
     return p;
+}
+
+Rect RectTransform::LocalRectOf(const Transform& transform, int screenWidth, int screenHeight) {
+    if (const Canvas* canvas = transform.GetObject().GetComponent<Canvas>())
+        return RootPlacement(*canvas, screenWidth, screenHeight).local;
+    const Transform* parent = transform.Parent();
+    const Rect above = parent != nullptr ? LocalRectOf(*parent, screenWidth, screenHeight)
+                                         : Rect{0.0f, 0.0f, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
+    return OwnRect(above, transform.GetObject().GetComponent<RectTransform>());
 }
 
 UiPlacement RectTransform::PlacementOf(const Transform& transform, int screenWidth, int screenHeight) {

@@ -56,6 +56,9 @@ public:
     /// without a RectTransform fills its parent's rectangle. Outside any canvas, the parent of
     /// the top element is the whole screen at one unit per pixel.
     [[nodiscard]] static UiPlacement PlacementOf(const Transform& transform, int screenWidth, int screenHeight);
+    /// PlacementOf's rectangle alone (the element's size about its pivot), without the map: a
+    /// walk of sizes up to the canvas, for code that only measures.
+    [[nodiscard]] static Rect LocalRectOf(const Transform& transform, int screenWidth, int screenHeight);
     /// The placement of a canvas's root: its whole rectangle, origin bottom-left.
     [[nodiscard]] static UiPlacement RootPlacement(const Canvas& canvas, int screenWidth, int screenHeight);
     /// The placement of child given its parent's (the walk of a UI tree goes down with this).

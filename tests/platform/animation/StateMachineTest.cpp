@@ -143,6 +143,35 @@ TEST_F(StateMachineTest, TransitionsFollowBoolsIntsTriggersAnyStateAndExitTimes)
     }
 }
 
+TEST_F(StateMachineTest, AHeldPoseIsWrittenEveryFrameAndParametersMadeLaterStillCount) {
+    // A controller set by hand finds no declared parameters when it binds: it reads them by name.
+    auto m = std::make_shared<AnimatorStateMachine>();
+    m->parameters = {{"Open", AnimatorParameterType::Bool}};
+    auto at = [](float x) {
+        auto c = std::make_shared<AnimationClip>();
+        c->AddCurve("Panel", ClipProperty::PositionX, AnimationCurve::Constant(x));
+        return c;
+    };
+    const int closed = m->AddState({"Closed", at(0)});
+    const int open = m->AddState({"Open", at(50)});
+    m->transitions = {{closed, open, {{"Open", Check::IsTrue}}}, {open, closed, {{"Open", Check::IsFalse}}}};
+    animator.SetController(std::make_unique<StateMachineController>(m));
+    Frames(2);
+    animator.SetBool("Open", true);
+    Frames(1);
+    EXPECT_EQ(animator.CurrentState(), "Open");
+
+    // The pose of a state at rest still wins over a write from elsewhere, frame after frame.
+    for (int i = 0; i < 3; ++i) {
+        panel.GetComponent<RectTransform>()->anchoredPosition.x = -7;
+        Frames(1);
+        EXPECT_EQ(PanelX(), 50.0f);
+    }
+    animator.SetBool("Open", false);
+    Frames(1);
+    EXPECT_EQ(PanelX(), 0.0f);
+}
+
 TEST_F(StateMachineTest, EveryPropertyDrivesWhatItsTargetHas) {
     Object& group = world.CreateObject("Group", &root.GetTransform());
     group.AddComponent<CanvasGroup>();

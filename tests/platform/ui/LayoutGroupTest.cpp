@@ -1,5 +1,6 @@
 // Layout groups: where each child lands with padding, spacing and alignment, how big a fitter
-// makes the group, inactive children left out, grids, and nested groups right in one frame.
+// makes the group, inactive children left out, grids, nested groups right in one frame, and a
+// list at rest that still follows each later change.
 #include <gtest/gtest.h>
 
 #include "platform/ui/ContentSizeFitter.h"
@@ -99,6 +100,57 @@ TEST_F(LayoutGroupTest, NestedGroupsAreRightAfterOneFrame) {
     ExpectRect(RectOf(footer), {40, 2000 - 80 - 10 - 250 - 10 - 60, 1000, 60}, "the footer is below the grown entry");
     EXPECT_NEAR(RectOf(list).height, 80 + 10 + 250 + 10 + 60, 0.01f);
     ExpectRect(RectOf(header), {40, 2000 - 80, 1000, 80}, "header");
+}
+
+TEST_F(LayoutGroupTest, AListAtRestFollowsEveryLaterChangeInTheNextFrame) {
+    // A settled list is not laid out again until something it reads changes; each change below
+    // comes after several quiet frames and must show in the very next one.
+    struct Case {
+        const char* change;
+        void (*apply)(Object& list, Object& first, Object& second, Object& outer);
+        float lastTop;  // the top of the list's last child (canvas y)
+        float listHeight;
+        float secondWidth;
+    };
+    const Case cases[] = {
+        {"the first child grows", [](Object&, Object& a, Object&, Object&) { a.GetComponent<RectTransform>()->sizeDelta.y = 200; },
+         2000 - 200 - 10, 200 + 10 + 150, 1000},
+        {"the second child is moved by hand",
+         [](Object&, Object&, Object& b, Object&) { b.GetComponent<RectTransform>()->anchoredPosition = {5, 5}; },
+         2000 - 100 - 10, 100 + 10 + 150, 1000},
+        {"the first child is hidden", [](Object&, Object& a, Object&, Object&) { a.SetActive(false); }, 2000, 150, 1000},
+        {"the spacing changes", [](Object& l, Object&, Object&, Object&) { l.GetComponent<VerticalLayoutGroup>()->spacing = 30; },
+         2000 - 100 - 30, 100 + 30 + 150, 1000},
+        {"a child is added",
+         [](Object& l, Object&, Object&, Object&) {
+             l.GetWorld().CreateObject("new", &l.GetTransform()).AddComponent<RectTransform>().sizeDelta = {100, 40};
+         },
+         2000 - 100 - 10 - 150 - 10, 100 + 10 + 150 + 10 + 40, 1000},
+        {"the list's parent narrows",
+         [](Object&, Object&, Object&, Object& outer) { outer.GetComponent<RectTransform>()->sizeDelta.x = -480; },
+         2000 - 100 - 10, 100 + 10 + 150, 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Object& outer = MakeContent(canvas);  // 1000 wide, 2000 tall, its top at y = 2000
+        outer.GetComponent<RectTransform>()->sizeDelta.y = 2000;
+        Object& list = world.CreateObject("list", &outer.GetTransform());
+        list.AddComponent<RectTransform>().Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+        auto& column = list.AddComponent<VerticalLayoutGroup>();
+        column.spacing = 10;
+        column.controlChildWidth = true;
+        list.AddComponent<ContentSizeFitter>();
+        Object& first = Child(list, {300, 100});
+        Object& second = Child(list, {400, 150});
+        Frames(6);
+        c.apply(list, first, second, outer);
+        Frames(1);
+        const Rect last = RectOf(list.GetTransform().Children().back()->GetObject());
+        EXPECT_NEAR(last.y + last.height, c.lastTop, 0.01f);
+        EXPECT_NEAR(RectOf(list).height, c.listHeight, 0.01f);
+        EXPECT_NEAR(RectOf(second).width, c.secondWidth, 0.01f);
+        world.DestroyImmediate(outer);
+    }
 }
 
 }  // namespace
