@@ -77,7 +77,6 @@ AudioSource& LoopingSource(World& world, Object& parent, const char* name, Audio
 
 // The screens: each builder hands back what it made, and the wiring happens here.
 void BuildScreens(SceneContext& ctx, Manager& manager, Boat& boat, const PigIDListRef& catalogue, GameScene& scene) {
-    World& w = ctx.world;
     Manager* m = &manager;
     const HudScreen hud = BuildHudScreen(ctx);
     manager.scoreUI = hud.score;
