@@ -2,11 +2,11 @@
 // scale relative to its parent; world values are composed through the parent chain on demand.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "platform/math/FloatBits.h"
 #include "platform/math/Vector.h"
 
 namespace oink {
@@ -33,7 +33,7 @@ public:
     void SetLocalPosition(Vec3 p) { localPosition = p; }
     [[nodiscard]] float LocalRotation() const { return localRotation; }
     void SetLocalRotation(float degrees) {
-        if (std::bit_cast<std::uint32_t>(degrees) != std::bit_cast<std::uint32_t>(localRotation)) turnKnown = false;
+        if (FloatBits(degrees) != FloatBits(localRotation)) turnKnown = false;
         localRotation = degrees;
     }
     /// Cosine and sine of the local rotation (and of its opposite), worked out once per rotation:

@@ -3,10 +3,10 @@
 #include "platform/ui/LayoutGroup.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "platform/core/World.h"
+#include "platform/math/FloatBits.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/RectTransform.h"
@@ -29,9 +29,9 @@ LayoutGroup* EnabledGroup(const Object& object) {
 }
 
 // A record holds bit patterns, so equal means the pass would read exactly the same numbers.
-void Put(std::vector<std::uint64_t>& out, float v) { out.push_back(std::bit_cast<std::uint32_t>(v)); }
+void Put(std::vector<std::uint64_t>& out, float v) { out.push_back(FloatBits(v)); }
 void Put(std::vector<std::uint64_t>& out, Vec2 v) {
-    out.push_back(std::bit_cast<std::uint32_t>(v.x) | static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v.y)) << 32);
+    out.push_back(FloatBits(v.x) | static_cast<std::uint64_t>(FloatBits(v.y)) << 32);
 }
 void Put(std::vector<std::uint64_t>& out, const void* p) { out.push_back(reinterpret_cast<std::uintptr_t>(p)); }
 
