@@ -35,12 +35,17 @@ float Fade(float t, float length, float attack, float release) {
 
 // One struck piece of metal or glass: partials at inharmonic ratios, the higher ones dying first.
 float Ping(float since, float freq, float decay) {
-    if (since < 0.0f) return 0.0f;
+    // Past e^-14 of its loudest (under a millionth) a strike is silent; not working it out for
+    // the rest of the sound halves the game's start-up.
+    if (since < 0.0f || decay * since > 14.0f) return 0.0f;
     constexpr float RATIOS[] = {1.0f, 2.76f, 5.40f, 8.93f};
     constexpr float GAINS[] = {1.0f, 0.55f, 0.3f, 0.15f};
     float s = 0.0f;
-    for (int k = 0; k < 4; ++k)
-        s += GAINS[k] * std::sin(TAU * freq * RATIOS[k] * since) * std::exp(-decay * (1.0f + 0.8f * k) * since);
+    for (int k = 0; k < 4; ++k) {
+        const float fall = decay * (1.0f + 0.8f * static_cast<float>(k)) * since;
+        if (fall > 14.0f) break;  // the higher partials die first
+        s += GAINS[k] * std::sin(TAU * freq * RATIOS[k] * since) * std::exp(-fall);
+    }
     return s;
 }
 
