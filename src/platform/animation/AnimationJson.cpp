@@ -100,14 +100,14 @@ private:
 
 enum class ValueKind { Scalar, Pair, Scale, Colour };
 
-struct PropertySpec {
+struct AnimatedProperty {
     std::string_view name;
     ValueKind kind;
     std::vector<ClipProperty> components;
 };
 
-const std::vector<PropertySpec>& Properties() {
-    static const std::vector<PropertySpec> specs = {
+const std::vector<AnimatedProperty>& Properties() {
+    static const std::vector<AnimatedProperty> properties = {
         {"position", ValueKind::Pair, {ClipProperty::PositionX, ClipProperty::PositionY}},
         {"position.x", ValueKind::Scalar, {ClipProperty::PositionX}},
         {"position.y", ValueKind::Scalar, {ClipProperty::PositionY}},
@@ -122,7 +122,7 @@ const std::vector<PropertySpec>& Properties() {
         {"color.b", ValueKind::Scalar, {ClipProperty::ColorB}},
         {"color.a", ValueKind::Scalar, {ClipProperty::ColorA}},
     };
-    return specs;
+    return properties;
 }
 
 enum class Interpolation { Smooth, Linear, Ease, Step };
@@ -210,10 +210,10 @@ void ParseCurve(const Node& n, AnimationClip& clip) {
     }
     const Node p = n.Key("property");
     const std::string property = p.String();
-    const PropertySpec* spec = nullptr;
-    for (const PropertySpec& s : Properties())
-        if (s.name == property) spec = &s;
-    if (spec == nullptr) p.Fail("unknown property " + Quoted(property));
+    const AnimatedProperty* animated = nullptr;
+    for (const AnimatedProperty& s : Properties())
+        if (s.name == property) animated = &s;
+    if (animated == nullptr) p.Fail("unknown property " + Quoted(property));
 
     Interpolation mode = Interpolation::Smooth;
     if (n.Has("interpolation")) {
@@ -229,7 +229,7 @@ void ParseCurve(const Node& n, AnimationClip& clip) {
     const Node keys = n.Key("keys");
     const std::size_t count = keys.Size();
     if (count == 0) keys.Fail("a curve needs at least one key");
-    const std::size_t parts = spec->components.size();
+    const std::size_t parts = animated->components.size();
     std::vector<std::vector<Keyframe>> perComponent(parts);
     std::vector<bool> given(count, false);
     float lastTime = -1.0f;
@@ -240,7 +240,7 @@ void ParseCurve(const Node& n, AnimationClip& clip) {
         if (time <= lastTime) k.At(0).Fail("key times must increase");
         lastTime = time;
         float value[4] = {0, 0, 0, 0};
-        KeyValue(k.At(1), spec->kind, value);
+        KeyValue(k.At(1), animated->kind, value);
         Keyframe key{time, 0.0f, 0.0f, 0.0f};
         if (k.Size() == 4) {
             key.inTangent = k.At(2).Number();
@@ -254,7 +254,7 @@ void ParseCurve(const Node& n, AnimationClip& clip) {
     }
     for (std::size_t c = 0; c < parts; ++c) {
         FillTangents(perComponent[c], given, mode);
-        clip.AddCurve(target, spec->components[c], AnimationCurve(std::move(perComponent[c])));
+        clip.AddCurve(target, animated->components[c], AnimationCurve(std::move(perComponent[c])));
     }
 }
 
