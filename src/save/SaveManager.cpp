@@ -297,6 +297,8 @@ void SaveManager::ApplyField(SaveFields field, FieldValue data, bool saveGameOnC
         default: known = false; break;
     }
     if (!known) {
+        // A field number outside the list (a caller's mistake): the message the game has always
+        // logged for it; nothing changes.
         Log::Line("Save Field not implemented!!!");
     } else if (!typed) {
         Log::Line(std::string("Save Field ") + FieldName(field) + " given a value of the wrong type; nothing changed.");
