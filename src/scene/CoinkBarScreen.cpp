@@ -14,9 +14,6 @@
 namespace oink {
 
 namespace {
-constexpr Vec2 TOP{0.5f, 1.0f};
-constexpr Vec2 CENTER{0.5f, 0.5f};
-constexpr Vec2 LEFT{0.0f, 0.5f};
 constexpr Vec2 ROW{900.0f, 110.0f};
 constexpr Vec2 BUTTON{110.0f, 110.0f};
 constexpr Vec2 BUTTON_AT{-380.0f, 0.0f};

@@ -10,12 +10,12 @@
 #include "platform/ui/Selectable.h"
 #include "scene/ArtLibrary.h"
 #include "ui/ThotBubbleDotPositioner.h"
+#include "scene/UiAnchors.h"
 
 namespace oink {
 
 namespace {
 const Color INK = Color::FromHex(0x3b2530);
-constexpr Vec2 CENTER{0.5f, 0.5f};
 // From the screen's centre (canvas units; the canvas is 2340 tall on every shape).
 // At most two bubbles show, halfway between neighbouring places: the places are a bubble and a
 // little apart, so two fit between the coin plaque and the bottom edge.

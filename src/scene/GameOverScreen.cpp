@@ -16,10 +16,6 @@
 namespace oink {
 
 namespace {
-constexpr Vec2 CENTER{0.5f, 0.5f};
-constexpr Vec2 TOP_CENTER{0.5f, 1.0f};
-constexpr Vec2 BOTTOM_CENTER{0.5f, 0.0f};
-constexpr Vec2 LEFT{0.0f, 0.5f};
 constexpr int SCREEN_ORDER = 10;
 constexpr int COINS_ORDER = 11;
 constexpr Vec2 RAYS_TOP{0.0f, 430.0f};  // from the centre: the light starts at the surface

@@ -5,6 +5,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "scene/ArtLibrary.h"
+#include "scene/UiAnchors.h"
 
 namespace oink {
 
@@ -13,9 +14,6 @@ const Color INK = Color::FromHex(0x3b2530);
 const Color CREAM = Color::FromHex(0xfff8e7);
 const Color GOLD = Color::FromHex(0xffd23f);
 const Color NIGHT = Color::FromHex(0x0d1b2e);
-constexpr Vec2 CENTER{0.5f, 0.5f};
-constexpr Vec2 TOP_RIGHT{1.0f, 1.0f};
-constexpr Vec2 TOP_LEFT{0.0f, 1.0f};
 constexpr int CANVAS_ORDER = 150;  // over the splash (100)
 constexpr Vec2 POSTER_AT{0.0f, 80.0f};
 constexpr Vec2 POSTER_SIZE{900.0f, 1200.0f};

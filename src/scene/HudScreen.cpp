@@ -16,11 +16,6 @@
 namespace oink {
 
 namespace {
-constexpr Vec2 CENTER{0.5f, 0.5f};
-constexpr Vec2 TOP_CENTER{0.5f, 1.0f};
-constexpr Vec2 TOP_LEFT{0.0f, 1.0f};
-constexpr Vec2 TOP_RIGHT{1.0f, 1.0f};
-constexpr Vec2 RIGHT{1.0f, 0.5f};
 constexpr int HUD_ORDER = 0;
 constexpr int COINS_ORDER = 2;
 constexpr int PAUSE_ORDER = 5;

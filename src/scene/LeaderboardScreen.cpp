@@ -19,11 +19,6 @@
 namespace oink {
 
 namespace {
-constexpr Vec2 CENTER{0.5f, 0.5f};
-constexpr Vec2 TOP{0.5f, 1.0f};
-constexpr Vec2 BOTTOM{0.5f, 0.0f};
-constexpr Vec2 TOP_LEFT{0.0f, 1.0f};
-constexpr Vec2 TOP_RIGHT{1.0f, 1.0f};
 constexpr int CANVAS_ORDER = 36;  // over the menu panel, under the how-to-play window
 constexpr Color DIM = Color::FromHex(0x10202e, 0.78f);
 constexpr Color YOU_BAND = Color::FromHex(0xffd23f, 0.45f);

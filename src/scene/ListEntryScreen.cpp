@@ -15,8 +15,6 @@ namespace oink {
 namespace {
 // Layout of a plank, canvas units; the list stretches it to its width.
 constexpr Vec2 PLANK{880.0f, 190.0f};
-constexpr Vec2 LEFT{0.0f, 0.5f};
-constexpr Vec2 RIGHT{1.0f, 0.5f};
 constexpr Vec2 BACKING{150.0f, 150.0f};
 constexpr Vec2 BACKING_AT{105.0f, 0.0f};
 constexpr Vec2 ICON{128.0f, 128.0f};

@@ -15,7 +15,6 @@
 namespace oink {
 
 namespace {
-constexpr Vec2 CENTER{0.5f, 0.5f};
 // A leaning stripe taller than any button, so it crosses the whole face.
 constexpr Vec2 SHINE_SIZE{120.0f, 260.0f};
 constexpr Color BACKDROP = Color::FromHex(0x10202e, 0.72f);

@@ -12,6 +12,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Graphic.h"
 #include "scene/Builders.h"
+#include "scene/UiAnchors.h"
 
 namespace oink {
 

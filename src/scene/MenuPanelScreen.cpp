@@ -21,9 +21,6 @@
 namespace oink {
 
 namespace {
-constexpr Vec2 CENTER{0.5f, 0.5f};
-constexpr Vec2 BOTTOM{0.5f, 0.0f};
-constexpr Vec2 TOP{0.5f, 1.0f};
 constexpr int SHELL_ORDER = 20;
 constexpr int POPUP_ORDER = 36;  // over the piggy bank's canvas, under the reward window
 constexpr float COINK_BAR_Y = -525.0f;  // the coin progress bar's row, from the page's top, under the owned count

@@ -18,9 +18,6 @@
 namespace oink {
 
 namespace {
-constexpr Vec2 TOP{0.5f, 1.0f};
-constexpr Vec2 LEFT{0.0f, 0.5f};
-constexpr Vec2 RIGHT{1.0f, 0.5f};
 constexpr float TITLE_Y = -90.0f;
 constexpr Vec2 TITLE{900.0f, 140.0f};
 // The switches and buttons stand in one column below the title: the vibration switch, hidden

@@ -13,6 +13,7 @@
 #include "platform/ui/ScreenKeys.h"
 #include "platform/ui/Selectable.h"
 #include "scene/ArtLibrary.h"
+#include "scene/UiAnchors.h"
 
 namespace oink {
 
@@ -22,7 +23,6 @@ const Color CREAM = Color::FromHex(0xfff8e7);
 const Color GOLD = Color::FromHex(0xffd23f);
 const Color DIM = Color::FromHex(0x0b2a4a).WithAlpha(0.62f);
 const Color PATTERN = Color::White().WithAlpha(0.09f);
-constexpr Vec2 CENTER{0.5f, 0.5f};
 
 constexpr int CANVAS_ORDER = 30;              // over the HUD and the menus, under the how-to-play window
 constexpr Vec2 PATTERN_SIZE{1800.0f, 2400.0f};  // larger than the widest screen, so tiles stay square

@@ -15,10 +15,6 @@
 namespace oink {
 
 namespace {
-constexpr Vec2 TOP{0.5f, 1.0f};
-constexpr Vec2 LEFT{0.0f, 0.5f};
-constexpr Vec2 RIGHT{1.0f, 0.5f};
-constexpr Vec2 CENTER{0.5f, 0.5f};
 // The header card.
 constexpr Vec2 HEADER{900.0f, 320.0f};
 constexpr float HEADER_Y = -10.0f;

@@ -20,7 +20,6 @@
 namespace oink {
 
 namespace {
-constexpr Vec2 CENTER{0.5f, 0.5f};
 constexpr int CANVAS_ORDER = 34;  // over the menu panel and the showcase
 constexpr Color BACKDROP = Color::FromHex(0x0b1a2a, 0.82f);
 constexpr Vec2 CARD{1000.0f, 2080.0f};

@@ -16,9 +16,6 @@
 namespace oink {
 
 namespace {
-constexpr Vec2 CENTER{0.5f, 0.5f};
-constexpr Vec2 LEFT{0.0f, 0.5f};
-constexpr Vec2 RIGHT{1.0f, 0.5f};
 constexpr Vec2 GROUP{900.0f, 660.0f};
 // The ranks.
 constexpr float RANK_Y = 160.0f;

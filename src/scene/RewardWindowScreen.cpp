@@ -15,9 +15,6 @@
 namespace oink {
 
 namespace {
-constexpr Vec2 CENTER{0.5f, 0.5f};
-constexpr Vec2 TOP_CENTER{0.5f, 1.0f};
-constexpr Vec2 BOTTOM_CENTER{0.5f, 0.0f};
 constexpr int CANVAS_ORDER = 45;  // over the menus and the showcase, under the house ad
 constexpr Color BACKDROP = Color::FromHex(0x10202e, 0.72f);
 constexpr Vec2 PANEL_AT{0.0f, 60.0f};

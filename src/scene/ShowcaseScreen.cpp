@@ -21,7 +21,6 @@
 namespace oink {
 
 namespace {
-constexpr Vec2 CENTER{0.5f, 0.5f};
 constexpr int SHOWCASE_ORDER = 31;  // above the menu shell; never shown with the pause screen (30)
 constexpr Color BACKDROP = Color::FromHex(0x0b1a2a, 0.82f);
 constexpr Vec2 CARD{1000.0f, 2080.0f};

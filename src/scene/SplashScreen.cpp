@@ -10,7 +10,6 @@
 namespace oink {
 
 namespace {
-constexpr Vec2 CENTER{0.5f, 0.5f};
 constexpr int SPLASH_ORDER = 100;
 constexpr Vec2 TITLE_AT{0.0f, 520.0f};
 constexpr Vec2 TITLE{1000.0f, 240.0f};

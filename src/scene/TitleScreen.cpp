@@ -10,9 +10,6 @@
 namespace oink {
 
 namespace {
-constexpr Vec2 CENTER{0.5f, 0.5f};
-constexpr Vec2 TOP_CENTER{0.5f, 1.0f};
-constexpr Vec2 BOTTOM_CENTER{0.5f, 0.0f};
 constexpr int TITLE_ORDER = 1;
 constexpr float INSTRUCTION_Y = 700.0f;  // above the enemy boat's sail, below the how-to-play window
 constexpr Vec2 INSTRUCTION{1000.0f, 120.0f};

@@ -19,9 +19,6 @@
 namespace oink {
 
 namespace {
-constexpr Vec2 CENTER{0.5f, 0.5f};
-constexpr Vec2 TOP_CENTER{0.5f, 1.0f};
-constexpr Vec2 BOTTOM_CENTER{0.5f, 0.0f};
 constexpr int WINDOW_ORDER = 40;
 constexpr Vec2 PANEL_AT{0.0f, 270.0f};
 constexpr Vec2 PANEL_SIZE{900.0f, 1240.0f};

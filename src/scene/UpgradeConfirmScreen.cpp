@@ -15,8 +15,6 @@
 namespace oink {
 
 namespace {
-constexpr Vec2 CENTER{0.5f, 0.5f};
-constexpr Vec2 TOP{0.5f, 1.0f};
 constexpr Vec2 WINDOW{900.0f, 1320.0f};
 constexpr float TITLE_Y = -120.0f;
 constexpr Vec2 STAGE_AT{0.0f, 250.0f};
