@@ -55,8 +55,8 @@ constexpr Vec2 ROLL_AGAIN_AT{0.0f, -960.0f};
 constexpr Vec2 WIDE{480.0f, 150.0f};
 // From the card's centre again.
 constexpr Vec2 SHORT_AT{0.0f, -330.0f};
-constexpr Vec2 CHANCES_AT{0.0f, -960.0f};
-constexpr Vec2 CHANCES{900.0f, 60.0f};
+constexpr Vec2 CHANCES_AT{0.0f, -915.0f};  // clear of the card's inner rim
+constexpr Vec2 CHANCES{820.0f, 60.0f};
 constexpr Vec2 ODDS_PANEL{880.0f, 900.0f};
 constexpr Vec2 ODDS_PANEL_AT{0.0f, 300.0f};
 
@@ -271,7 +271,7 @@ PiggyBankScreen BuildPiggyBank(SceneContext& ctx, UIScript& menu) {
     for (auto it = GACHA_POOLS.rbegin(); it != GACHA_POOLS.rend(); ++it)
         chances += std::string(chances.empty() ? "" : "  \u00b7  ") + std::string(GachaPoolName(*it)) + " " +
                    std::to_string(static_cast<int>(GachaManager::Chance(*it) * 100.0f + 0.5f)) + "%";
-    MenuLabel(w, card, "Chances", CENTER, CHANCES_AT, CHANCES, chances, 34.0f, MenuColors::PAPER_TEXT);
+    MenuLabel(w, card, "Chances", CENTER, CHANCES_AT, CHANCES, chances, 31.0f, MenuColors::PAPER_TEXT);
     BuildOdds(ctx, card, bank);
 
     const SoundLibrary& sounds = ctx.content.sounds;
