@@ -27,9 +27,15 @@ auto Read(const Map& map, std::string_view name) -> typename Map::mapped_type {
 }
 }  // namespace
 
-void Animator::SetBool(std::string_view name, bool value) { Store(bools, name, value); }
+void Animator::SetBool(std::string_view name, bool value) {
+    Store(bools, name, value);
+    WakeUpdates();
+}
 bool Animator::GetBool(std::string_view name) const { return Read(bools, name); }
-void Animator::SetInteger(std::string_view name, int value) { Store(integers, name, value); }
+void Animator::SetInteger(std::string_view name, int value) {
+    Store(integers, name, value);
+    WakeUpdates();
+}
 int Animator::GetInteger(std::string_view name) const { return Read(integers, name); }
 
 void Animator::SetTrigger(std::string_view name) {
@@ -37,10 +43,12 @@ void Animator::SetTrigger(std::string_view name) {
     if (it == triggers.end()) it = triggers.emplace(name, Trigger{}).first;
     it->second.pending = true;
     ++it->second.fired;
+    WakeUpdates();
 }
 
 void Animator::ResetTrigger(std::string_view name) {
     if (auto it = triggers.find(name); it != triggers.end()) it->second.pending = false;
+    WakeUpdates();
 }
 
 bool Animator::IsTriggerPending(std::string_view name) const { return Read(triggers, name).pending; }
@@ -105,6 +113,7 @@ void Animator::SetController(std::unique_ptr<AnimatorController> c) {
         return;
     }
     controller = std::move(c);
+    WakeUpdates();
 }
 
 std::span<const AnimatorParameter> Animator::DefinedParameters() const {
@@ -127,6 +136,7 @@ void Animator::OnEnable() {
     ticking = true;
     controller->Reset(*this);
     EndTick();
+    WakeUpdates();
 }
 
 void Animator::OnDisable() {
@@ -142,6 +152,7 @@ void Animator::Update() {
     ticking = true;
     controller->Tick(*this, dt * speed);
     EndTick();
+    if (controller && controller->AtRest()) RestUpdates();
 }
 
 void Animator::EndTick() {
@@ -149,6 +160,7 @@ void Animator::EndTick() {
     if (replacePending) {
         replacePending = false;
         controller = std::move(pendingController);
+        WakeUpdates();
     }
 }
 

@@ -49,6 +49,9 @@ public:
     [[nodiscard]] virtual std::span<const AnimatorParameter> Parameters() const { return {}; }
     /// The state it is in now; empty when it has no states.
     [[nodiscard]] virtual std::string_view CurrentState() const { return {}; }
+    /// True when nothing it writes can change until a parameter does: the animator then leaves
+    /// the frame's Update pass until a parameter is set, the controller replaced or reset.
+    [[nodiscard]] virtual bool AtRest() const { return false; }
 };
 
 /// Parameters live as long as the animator. Switching the animator off (SetEnabled(false)) stops

@@ -26,6 +26,8 @@ public:
     /// One line per curve that found nothing to drive ("Panel/Shine: no such object",
     /// "Icon: opacity needs a CanvasGroup, a Graphic or a SpriteRenderer").
     [[nodiscard]] const std::vector<std::string>& Missing() const { return missing; }
+    /// Drives nothing: no clip, or none of its curves found a target.
+    [[nodiscard]] bool Empty() const { return slots.empty(); }
 
 private:
     enum class Write : std::uint8_t { AnchoredX, AnchoredY, LocalX, LocalY, ScaleX, ScaleY, Rotation, GroupAlpha, GraphicChannel, SpriteChannel };

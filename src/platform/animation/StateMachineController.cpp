@@ -62,6 +62,7 @@ void StateMachineController::Bind(Animator& animator) {
     boundTo = &animator;
     ResolveConditions(animator);
     const std::size_t n = machine->states.size();
+    ListCandidates();
     bindings.assign(n, ClipBinding{});
     lengths.assign(n, 0.0f);
     missing.clear();
@@ -154,20 +155,48 @@ bool StateMachineController::Holds(const AnimatorTransition& t, const Animator& 
     return true;
 }
 
-void StateMachineController::TakeTransition(Animator& animator) {
-    // "Any state" transitions first, then the current state's.
-    for (const bool anyState : {true, false}) {
-        for (const AnimatorTransition& t : machine->transitions) {
-            if (anyState != (t.from == AnimatorTransition::ANY_STATE)) continue;
-            if (!anyState && t.from != current) continue;
-            if (anyState && t.to == current && !t.canTransitionToSelf) continue;
-            if (!Holds(t, animator)) continue;
-            for (const AnimatorCondition& c : t.conditions)
-                if (c.test == AnimatorCondition::Test::Triggered) (void)animator.ConsumeTrigger(c.parameter);
-            Enter(t.to, animator);
-            return;
+void StateMachineController::ListCandidates() {
+    // "Any state" transitions first, then the state's own, each in the machine's order.
+    const std::size_t n = machine->states.size();
+    candidates.clear();
+    firstCandidate.assign(n + 1, 0);
+    for (std::size_t state = 0; state < n; ++state) {
+        firstCandidate[state] = candidates.size();
+        const int here = static_cast<int>(state);
+        for (const bool anyState : {true, false}) {
+            for (const AnimatorTransition& t : machine->transitions) {
+                if (anyState != (t.from == AnimatorTransition::ANY_STATE)) continue;
+                if (!anyState && t.from != here) continue;
+                if (anyState && t.to == here && !t.canTransitionToSelf) continue;
+                candidates.push_back(&t);
+            }
         }
     }
+    firstCandidate[n] = candidates.size();
+}
+
+std::span<const AnimatorTransition* const> StateMachineController::WaysOut() const {
+    const auto state = static_cast<std::size_t>(current);
+    return {candidates.data() + firstCandidate[state], firstCandidate[state + 1] - firstCandidate[state]};
+}
+
+void StateMachineController::TakeTransition(Animator& animator) {
+    for (const AnimatorTransition* t : WaysOut()) {
+        if (!Holds(*t, animator)) continue;
+        for (const AnimatorCondition& c : t->conditions)
+            if (c.test == AnimatorCondition::Test::Triggered) (void)animator.ConsumeTrigger(c.parameter);
+        Enter(t->to, animator);
+        return;
+    }
+}
+
+bool StateMachineController::AtRest() const {
+    if (!machine || current < 0 || !bound || boundTo == nullptr) return false;
+    if (!bindings[static_cast<std::size_t>(current)].Empty()) return false;
+    // A way out that waits on time alone, or holds already, is taken by a coming tick.
+    for (const AnimatorTransition* t : WaysOut())
+        if (t->conditions.empty() || Holds(*t, *boundTo)) return false;
+    return true;
 }
 
 void StateMachineController::Tick(Animator& animator, float dt) {

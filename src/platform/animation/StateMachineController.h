@@ -29,13 +29,17 @@ public:
     void Reset(Animator& animator) override;
     [[nodiscard]] std::span<const AnimatorParameter> Parameters() const override;
     [[nodiscard]] std::string_view CurrentState() const override;
+    /// In a state that writes no pose, with every way out waiting on a parameter. (A held clip
+    /// keeps writing its last pose, so code cannot move what the clip animates.)
+    [[nodiscard]] bool AtRest() const override;
 
     /// Finds every state's clip targets below the animator's object now (the first Tick does it
     /// otherwise) and logs the ones it cannot find.
     void Bind(Animator& animator);
     /// "state 'Shown': Panel/Shine: no such object" for each curve that drives nothing; after Bind.
     [[nodiscard]] const std::vector<std::string>& MissingTargets() const { return missing; }
-    /// Seconds the current state has played (past its clip's length when held or looping).
+    /// Seconds the current state has played (past its clip's length when held or looping); a state
+    /// without a pose stops counting while the animator is at rest.
     [[nodiscard]] double StateTime() const { return time; }
     /// StateTime in lengths of the current clip (1 once a clip without length has started).
     [[nodiscard]] double NormalizedTime() const;
@@ -45,6 +49,9 @@ private:
     void Enter(int state, Animator& animator);
     void Advance(double dt, Animator& animator);
     void TakeTransition(Animator& animator);
+    /// Lists, per state, the transitions that can leave it, in the order they are tried.
+    void ListCandidates();
+    [[nodiscard]] std::span<const AnimatorTransition* const> WaysOut() const;
     [[nodiscard]] bool Holds(const AnimatorTransition& transition, const Animator& animator) const;
     /// Raises the events of the current clip with from < time <= to (from <= time with includeFrom).
     void Fire(double from, double to, bool includeFrom, Animator& animator) const;
@@ -59,6 +66,8 @@ private:
     const Animator* boundTo = nullptr;
     std::vector<const void*> conditionSlots;
     std::vector<std::size_t> firstSlot;  // per transition, its first condition's slot
+    std::vector<const AnimatorTransition*> candidates;  // each state's ways out, state after state
+    std::vector<std::size_t> firstCandidate;            // per state, its first; then the end
     std::vector<ClipBinding> bindings;  // one per state
     std::vector<float> lengths;         // of each state's clip
     std::vector<std::string> missing;

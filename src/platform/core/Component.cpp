@@ -35,6 +35,18 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return object->GetWorld().Routines().Start(this, std::move(routine));
 }
 
+void Component::RestUpdates() {
+    if (atRest || (calls & CALLS_UPDATE) == 0) return;
+    atRest = true;
+    object->GetWorld().NoteRest();
+}
+
+void Component::WakeUpdates() {
+    if (!atRest) return;
+    atRest = false;
+    if (started && !inUpdates && !destroyed) object->GetWorld().RejoinUpdates(*this);
+}
+
 void Component::StopRoutine(RoutineHandle handle) { object->GetWorld().Routines().Stop(handle); }
 
 void Component::StopAllRoutines() { object->GetWorld().Routines().StopAll(this); }

@@ -34,6 +34,8 @@ public:
     void SetEnabled(bool value);
     /// Enabled and on an object that is active in the hierarchy.
     [[nodiscard]] bool IsActiveAndEnabled() const;
+    /// Left out of the frame's Update pass until woken (see RestUpdates).
+    [[nodiscard]] bool UpdatesAtRest() const { return atRest; }
 
     template <class T>
     [[nodiscard]] T* GetComponent() const;
@@ -61,6 +63,14 @@ protected:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnDestroy() {}
 
+    /// Leaves the frame's Update pass until WakeUpdates: for a component that has nothing to do
+    /// until something calls it (an effect whose last particle has died). It still gets its other
+    /// calls. Its Update this frame, if it is running, finishes as usual.
+    void RestUpdates();
+    /// Back into the Update pass, in its place by execution order; woken during the pass ahead of
+    /// the component being updated, it runs in this very pass, as it would have if never at rest.
+    void WakeUpdates();
+
 private:
     friend class Object;
     friend class World;
@@ -78,6 +88,8 @@ private:
     bool started = false;
     bool enableCalled = false;  // OnEnable delivered and OnDisable not yet
     bool destroyed = false;
+    bool atRest = false;     // skipped by the Update pass (RestUpdates)
+    bool inUpdates = false;  // in the world's Update list
 };
 
 }  // namespace oink

@@ -27,6 +27,10 @@ constexpr int MAX_STEPS_PER_FRAME = 8;
 constexpr double STEP_EPSILON = 1e-9;
 }  // namespace
 
+bool World::RunsBefore(const Component* a, const Component* b) {
+    return a->order != b->order ? a->order < b->order : a->sequence < b->sequence;
+}
+
 Services::Services() = default;
 Services::Services(Services&&) noexcept = default;
 Services& Services::operator=(Services&&) noexcept = default;
@@ -222,13 +226,27 @@ void World::StartPending() {
 }
 
 void World::JoinCallLists(Component& c) {
-    auto before = [](const Component* a, const Component* b) {
-        return a->order != b->order ? a->order < b->order : a->sequence < b->sequence;
-    };
-    if ((c.calls & Component::CALLS_UPDATE) != 0)
-        updates.insert(std::upper_bound(updates.begin(), updates.end(), &c, before), &c);
+    if ((c.calls & Component::CALLS_UPDATE) != 0 && !c.atRest) RejoinUpdates(c);
     if ((c.calls & Component::CALLS_FIXED_UPDATE) != 0)
-        fixedUpdates.insert(std::upper_bound(fixedUpdates.begin(), fixedUpdates.end(), &c, before), &c);
+        fixedUpdates.insert(std::upper_bound(fixedUpdates.begin(), fixedUpdates.end(), &c, RunsBefore), &c);
+}
+
+void World::RejoinUpdates(Component& c) {
+    const auto at = std::upper_bound(updates.begin(), updates.end(), &c, RunsBefore);
+    // Going in at or before the component being updated moves it one place on.
+    if (updating && static_cast<std::size_t>(at - updates.begin()) <= updateCursor) ++updateCursor;
+    updates.insert(at, &c);
+    c.inUpdates = true;
+}
+
+void World::DropRestingUpdates() {
+    if (!anyAtRest) return;
+    anyAtRest = false;
+    std::erase_if(updates, [](Component* c) {
+        if (!c->atRest) return false;
+        c->inUpdates = false;
+        return true;
+    });
 }
 
 void World::FreeDestroyed() {
@@ -272,10 +290,13 @@ void World::Frame(double realDt) {
 
     // 4. Start, then Update.
     StartPending();
-    for (std::size_t i = 0; i < updates.size(); ++i) {
-        Component* c = updates[i];
-        if (c->IsActiveAndEnabled()) c->Update();
+    updating = true;
+    for (updateCursor = 0; updateCursor < updates.size(); ++updateCursor) {
+        Component* c = updates[updateCursor];
+        if (!c->atRest && c->IsActiveAndEnabled()) c->Update();
     }
+    updating = false;
+    DropRestingUpdates();
 
     // 5. Routines.
     routines.ResumeDue();

@@ -169,7 +169,13 @@ private:
     void StartPending();
     /// Puts a component that has just started into the lists of the calls its type has.
     void JoinCallLists(Component& component);
+    /// The order of every pass: execution order, then creation.
+    static bool RunsBefore(const Component* a, const Component* b);
     void FreeDestroyed();
+    /// Components at rest leave the Update list after the pass; woken ones go back in order.
+    void NoteRest() { anyAtRest = true; }
+    void RejoinUpdates(Component& component);
+    void DropRestingUpdates();
 
     Time time;
     RoutineScheduler routines{time};
@@ -195,6 +201,9 @@ private:
     double accumulator = 0.0;
     float interpolationAlpha = 0.0f;
     int buildDepth = 0;
+    std::size_t updateCursor = 0;  // the Update pass's place while it runs
+    bool updating = false;
+    bool anyAtRest = false;
     bool anyDestroyed = false;
     bool startsPending = false;  // something was added or activated since the last Start pass
     bool tearingDown = false;

@@ -36,6 +36,7 @@ void ParticleEmitter::StartCycle() {
 
 void ParticleEmitter::Play() {
     ++playCount;
+    WakeUpdates();
     Reserve();
     if (emitting) return;
     playing = true;
@@ -91,6 +92,10 @@ void ParticleEmitter::Emit(int n) {
 
 void ParticleEmitter::Update() {
     const float dt = useUnscaledTime ? GetTime().UnscaledDeltaTime() : GetTime().DeltaTime();
+    if (!emitting && count == 0) {
+        RestUpdates();
+        return;
+    }
     if (dt <= 0.0f) return;
 
     for (int i = 0; i < count;) {
@@ -125,7 +130,10 @@ void ParticleEmitter::Update() {
             emitting = false;
         }
     }
-    if (!emitting && count == 0) playing = false;
+    if (!emitting && count == 0) {
+        playing = false;
+        RestUpdates();  // nothing moves until the next Play
+    }
 }
 
 }  // namespace oink

@@ -172,6 +172,52 @@ TEST_F(StateMachineTest, AHeldPoseIsWrittenEveryFrameAndParametersMadeLaterStill
     EXPECT_EQ(PanelX(), 0.0f);
 }
 
+TEST_F(StateMachineTest, AStateWithoutAPoseRestsUntilAParameterMovesIt) {
+    auto squash = std::make_shared<AnimationClip>();
+    squash->AddCurve("Panel", ClipProperty::PositionX, AnimationCurve::Linear(0, 5, 0.2f, 0));
+    auto m = std::make_shared<AnimatorStateMachine>();
+    m->parameters = {{"Bounce", AnimatorParameterType::Trigger}};
+    const int still = m->AddState({"Still", nullptr});
+    const int squashing = m->AddState({"Squash", squash, false, 1});
+    m->transitions = {{AnimatorTransition::ANY_STATE, squashing, {{"Bounce", Check::Triggered}}, false, 1.0f, true},
+                      {squashing, still, {}, true, 1.0f}};
+    animator.SetStateMachine(m);
+    Frames(3);
+    EXPECT_TRUE(animator.UpdatesAtRest()) << "nothing to write and every way out waits on a parameter";
+
+    // Set by a component that runs before it in the frame: it squashes in that very frame.
+    Object& tapper = world.CreateObject("tapper");
+    struct Tapper : Component {
+        Animator* target = nullptr;
+        bool tap = false;
+        int ExecutionOrder() const override { return -10; }
+        void Update() override {
+            if (tap) target->SetTrigger("Bounce");
+            tap = false;
+        }
+    };
+    auto& tap = tapper.AddComponent<Tapper>();
+    tap.target = &animator;
+    Frames(1);
+    tap.tap = true;
+    Frames(1);
+    EXPECT_EQ(animator.CurrentState(), "Squash");
+    EXPECT_FALSE(animator.UpdatesAtRest()) << "a clip playing out";
+    Frames(2);
+    EXPECT_EQ(animator.CurrentState(), "Still") << "its exit time passed";
+    EXPECT_TRUE(animator.UpdatesAtRest());
+
+    // A way out on time alone keeps it awake.
+    auto timed = std::make_shared<AnimatorStateMachine>();
+    const int wait = timed->AddState({"Wait", nullptr});
+    const int next = timed->AddState({"Next", nullptr});
+    timed->transitions = {{wait, next, {}, true, 1.0f}};
+    animator.SetStateMachine(timed);
+    EXPECT_FALSE(animator.UpdatesAtRest()) << "a new machine wakes it";
+    Frames(1);
+    EXPECT_EQ(animator.CurrentState(), "Next");
+}
+
 TEST_F(StateMachineTest, EveryPropertyDrivesWhatItsTargetHas) {
     Object& group = world.CreateObject("Group", &root.GetTransform());
     group.AddComponent<CanvasGroup>();

@@ -279,6 +279,74 @@ TEST_F(LifecycleTest, CallsReachTypesThatHaveThemOnlyOnceStarted) {
     EXPECT_EQ(plain.starts, 1);
 }
 
+// Rests after every Update of its own; anyone may wake it.
+class Napper : public Probe {
+public:
+    using Probe::Probe;
+    void Wake() { WakeUpdates(); }
+    bool rests = true;
+
+protected:
+    void Update() override {
+        Probe::Update();
+        if (rests) RestUpdates();
+    }
+};
+
+TEST_F(LifecycleTest, ComponentAtRestLeavesTheUpdatePassUntilWoken) {
+    Object& o = world.CreateObject("o");
+    auto& early = o.AddComponent<Probe>("early", -1);
+    auto& napper = o.AddComponent<Napper>("napper", 0);
+    auto& late = o.AddComponent<Probe>("late", 1);
+    world.Frame(1.0 / 60);
+    world.Frame(1.0 / 60);
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(napper.updates, 1) << "at rest after its first Update";
+    EXPECT_EQ(late.updates, 3);
+
+    // Woken ahead of its turn: it runs in this very pass, and the pass goes on in order.
+    calls.clear();
+    early.onUpdate = [&](Probe&) { napper.Wake(); };
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(calls, (std::vector<std::string>{"early.Update", "napper.Update", "late.Update"}));
+    early.onUpdate = nullptr;
+
+    // Woken after its turn: the next pass has it, once.
+    calls.clear();
+    late.onUpdate = [&](Probe&) { napper.Wake(); };
+    world.Frame(1.0 / 60);
+    late.onUpdate = nullptr;
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(calls, (std::vector<std::string>{"early.Update", "late.Update", "early.Update", "napper.Update",
+                                               "late.Update"}));
+
+    // Rested and woken again within one pass, it stays in the pass.
+    ASSERT_EQ(napper.updates, 3);
+    early.onUpdate = [&](Probe&) { napper.Wake(); };
+    late.onUpdate = [&](Probe&) { napper.Wake(); };
+    world.Frame(1.0 / 60);
+    early.onUpdate = nullptr;
+    late.onUpdate = nullptr;
+    world.Frame(1.0 / 60);
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(napper.updates, 5) << "the frame after, unwoken, it runs once more and rests";
+}
+
+TEST_F(LifecycleTest, ComponentWokenBeforeItStartsJoinsThePassOnStart) {
+    Object& o = world.CreateObject("o");
+    o.SetActive(false);
+    auto& napper = o.AddComponent<Napper>("napper");
+    napper.Wake();  // not started, not at rest: nothing to do
+    o.SetActive(true);
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(napper.updates, 1);
+    // Destroyed while at rest: the frame lists forget it.
+    world.Destroy(o);
+    world.Frame(1.0 / 60);
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(napper.updates, 1);
+}
+
 TEST(TransformTest, WorldAndLocalValuesCompose) {
     World world;
     Object& a = world.CreateObject("a");

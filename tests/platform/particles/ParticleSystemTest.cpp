@@ -41,9 +41,15 @@ TEST_F(ParticleSystemTest, AOneShotPlaysUntilItsDurationAndLastLifetimeAreOver) 
     EXPECT_FALSE(ps.IsPlaying());
     EXPECT_EQ(ps.ParticleCount(), 0);
 
+    Run(0.1);
+    EXPECT_TRUE(ps.UpdatesAtRest()) << "a finished effect costs its frame nothing";
+
     ps.Play();
     EXPECT_TRUE(ps.IsPlaying()) << "a finished effect plays again";
     EXPECT_EQ(ps.PlayCount(), 2);
+    Run(0.5);
+    EXPECT_GT(ps.ParticleCount(), 1) << "woken, it emits and moves again";
+    EXPECT_GT(ps.Particles()[0].age, 0.0f);
 }
 
 TEST_F(ParticleSystemTest, ALoopingEffectPlaysUntilStopThenItsParticlesPlayOut) {
