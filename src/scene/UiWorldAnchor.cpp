@@ -13,7 +13,7 @@ void UiWorldAnchor::Follow() {
     const Camera* camera = Camera::Main();
     if (rect == nullptr || camera == nullptr) return;
     const RenderBackend& screen = GetWorld().GetRender();
-    const Rect r = rect->ScreenRect(screen.ScreenWidth(), screen.ScreenHeight());
+    const Rect r = path.ScreenRect(*rect, screen.ScreenWidth(), screen.ScreenHeight());
     const Vec2 world = camera->ScreenToWorld(r.Center(), screen.ScreenWidth(), screen.ScreenHeight());
     GetTransform().SetPosition({world.x, world.y, 0.0f});
 }

@@ -3,11 +3,10 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/wiring/ReferenceCheck.h"
 
 namespace oink {
-
-class RectTransform;
 
 class UiWorldAnchor : public Component, public WiredComponent {
 public:
@@ -22,6 +21,9 @@ public:
 protected:
     void Start() override { Follow(); }
     void Update() override { Follow(); }
+
+private:
+    RectChain path;  // read every frame
 };
 
 }  // namespace oink

@@ -3,6 +3,7 @@
 #include "platform/ui/LayoutGroup.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/core/World.h"
@@ -30,8 +31,13 @@ LayoutGroup* EnabledGroup(const Object& object) {
 
 // A record holds bit patterns, so equal means the pass would read exactly the same numbers.
 void Put(std::vector<std::uint64_t>& out, float v) { out.push_back(FloatBits(v)); }
-void Put(std::vector<std::uint64_t>& out, Vec2 v) {
-    out.push_back(FloatBits(v.x) | static_cast<std::uint64_t>(FloatBits(v.y)) << 32);
+std::uint64_t Pack(Vec2 v) { return FloatBits(v.x) | static_cast<std::uint64_t>(FloatBits(v.y)) << 32; }
+void Put(std::vector<std::uint64_t>& out, Vec2 v) { out.push_back(Pack(v)); }
+
+// The numbers a laid-out child contributes to a record, in their order there.
+constexpr std::size_t CHILD_NUMBERS = 5;
+std::array<std::uint64_t, CHILD_NUMBERS> ChildNumbers(const RectTransform& rt) {
+    return {Pack(rt.anchorMin), Pack(rt.anchorMax), Pack(rt.pivot), Pack(rt.anchoredPosition), Pack(rt.sizeDelta)};
 }
 void Put(std::vector<std::uint64_t>& out, const void* p) { out.push_back(reinterpret_cast<std::uintptr_t>(p)); }
 
@@ -56,11 +62,7 @@ void LayoutGroup::Update() {
     // The top group of a nested set runs the pass for all of them.
     const Transform* parent = GetTransform().Parent();
     if (parent != nullptr && EnabledGroup(parent->GetObject()) != nullptr) return;
-    if (atRest && remembered && GetWorld().HierarchyVersion() == rememberedAt) {
-        seen.clear();
-        RecordNumbers(seen);
-        if (seen == settledNumbers) return;
-    }
+    if (atRest && remembered && GetWorld().HierarchyVersion() == rememberedAt && NumbersAsRemembered()) return;
     seen.clear();
     Record(GetObject(), seen);
     if (!atRest || seen != settled) {
@@ -87,18 +89,35 @@ void LayoutGroup::Remember() {
     rememberedAt = GetWorld().HierarchyVersion();
 }
 
-void LayoutGroup::RecordNumbers(std::vector<std::uint64_t>& out) const {
-    Put(out, OwnSize(GetObject()));
+void LayoutGroup::RecordOwnNumbers(std::vector<std::uint64_t>& out) const {
+    const RenderBackend& screen = GetWorld().GetRender();
+    const Rect own = ownRect.LocalRectOf(GetTransform(), screen.ScreenWidth(), screen.ScreenHeight());
+    Put(out, Vec2{own.width, own.height});
     RecordSettings(out);
     if (fitter != nullptr) out.push_back((fitter->fitWidth ? 2 : 0) | (fitter->fitHeight ? 4 : 0));
     if (rect != nullptr) Put(out, rect->sizeDelta);
+}
+
+void LayoutGroup::RecordNumbers(std::vector<std::uint64_t>& out) const {
+    RecordOwnNumbers(out);
+    for (const RectTransform* rt : laidOut)
+        for (const std::uint64_t n : ChildNumbers(*rt)) out.push_back(n);
+}
+
+bool LayoutGroup::NumbersAsRemembered() const {
+    // Compared in place: the children's part of the record is most of it.
+    seen.clear();
+    RecordOwnNumbers(seen);
+    const std::size_t own = seen.size();
+    if (settledNumbers.size() != own + laidOut.size() * CHILD_NUMBERS) return false;
+    if (!std::equal(seen.begin(), seen.end(), settledNumbers.begin())) return false;
+    const std::uint64_t* at = settledNumbers.data() + own;
     for (const RectTransform* rt : laidOut) {
-        Put(out, rt->anchorMin);
-        Put(out, rt->anchorMax);
-        Put(out, rt->pivot);
-        Put(out, rt->anchoredPosition);
-        Put(out, rt->sizeDelta);
+        const auto child = ChildNumbers(*rt);
+        if (!std::equal(child.begin(), child.end(), at)) return false;
+        at += CHILD_NUMBERS;
     }
+    return true;
 }
 
 void LayoutGroup::RecordSettings(std::vector<std::uint64_t>& out) const {

@@ -33,6 +33,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/math/Vector.h"
+#include "platform/ui/RectTransform.h"
 
 namespace oink {
 
@@ -96,13 +97,18 @@ private:
     /// The numbers alone, read through the rectangles kept by Remember; while the hierarchy is
     /// as it was then, equal numbers mean an equal record.
     void RecordNumbers(std::vector<std::uint64_t>& out) const;
+    /// The group's own part of RecordNumbers: its size, settings and fitter.
+    void RecordOwnNumbers(std::vector<std::uint64_t>& out) const;
+    /// RecordNumbers == settledNumbers, without writing the whole record.
+    [[nodiscard]] bool NumbersAsRemembered() const;
     /// Keeps the children's rectangles and the numbers as they are now.
     void Remember();
 
     std::vector<std::uint64_t> settled;  // the record the last pass left
-    std::vector<std::uint64_t> seen;     // this frame's record
+    mutable std::vector<std::uint64_t> seen;  // this frame's record
     std::vector<std::uint64_t> settledNumbers;
     std::vector<const RectTransform*> laidOut;  // valid while the hierarchy version is rememberedAt
+    mutable RectChain ownRect;  // the group's own size, measured every frame
     const ContentSizeFitter* fitter = nullptr;
     const RectTransform* rect = nullptr;
     std::uint64_t rememberedAt = 0;

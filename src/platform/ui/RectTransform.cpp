@@ -67,7 +67,10 @@ UiPlacement RectTransform::RootPlacement(const Canvas& canvas, int screenWidth, 
 }
 
 UiPlacement RectTransform::PlaceChild(const UiPlacement& parent, const Transform& child) {
-    const RectTransform* rt = child.GetObject().GetComponent<RectTransform>();
+    return PlaceChild(parent, child, child.GetObject().GetComponent<RectTransform>());
+}
+
+UiPlacement RectTransform::PlaceChild(const UiPlacement& parent, const Transform& child, const RectTransform* rt) {
     const Vec2 aMin = rt != nullptr ? rt->anchorMin : Vec2{0.0f, 0.0f};
     const Vec2 aMax = rt != nullptr ? rt->anchorMax : Vec2{1.0f, 1.0f};
     const Vec2 piv = rt != nullptr ? rt->pivot : Vec2{0.5f, 0.5f};
@@ -106,6 +109,49 @@ Rect RectTransform::LocalRectOf(const Transform& transform, int screenWidth, int
     return OwnRect(above, transform.GetObject().GetComponent<RectTransform>());
 }
 
+void RectChain::Find(const Transform& transform) {
+    transforms.clear();
+    chain.clear();
+    canvas = nullptr;
+    for (const Transform* t = &transform; t != nullptr; t = t->Parent()) {
+        if ((canvas = t->GetObject().GetComponent<Canvas>()) != nullptr) break;
+        transforms.push_back(t);
+        chain.push_back(t->GetObject().GetComponent<RectTransform>());
+    }
+    from = &transform;
+    foundAt = transform.GetObject().GetWorld().HierarchyVersion();
+    found = true;
+}
+
+void RectChain::Refresh(const Transform& transform) {
+    if (!found || from != &transform || foundAt != transform.GetObject().GetWorld().HierarchyVersion()) Find(transform);
+}
+
+Rect RectChain::LocalRectOf(const Transform& transform, int screenWidth, int screenHeight) {
+    Refresh(transform);
+    Rect r = canvas != nullptr ? RectTransform::RootPlacement(*canvas, screenWidth, screenHeight).local
+                               : Rect{0.0f, 0.0f, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) r = OwnRect(r, *it);
+    return r;
+}
+
+UiPlacement RectChain::PlacementOf(const Transform& transform, int screenWidth, int screenHeight) {
+    Refresh(transform);
+    UiPlacement p;
+    if (canvas != nullptr) {
+        p = RectTransform::RootPlacement(*canvas, screenWidth, screenHeight);
+    } else {
+        p.local = {0.0f, 0.0f, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
+    }
+    for (std::size_t i = transforms.size(); i-- > 0;) p = RectTransform::PlaceChild(p, *transforms[i], chain[i]);
+    return p;
+}
+
+Rect RectChain::ScreenRect(const RectTransform& element, int screenWidth, int screenHeight) {
+    const Rect r = PlacementOf(element.GetTransform(), screenWidth, screenHeight).Bounds();
+    return RectTransform::OnScreen(r, canvas, screenWidth, screenHeight);
+}
+
 UiPlacement RectTransform::PlacementOf(const Transform& transform, int screenWidth, int screenHeight) {
     if (const Canvas* canvas = transform.GetObject().GetComponent<Canvas>())
         return RootPlacement(*canvas, screenWidth, screenHeight);
@@ -127,8 +173,10 @@ Rect RectTransform::CanvasRect() const {
 Canvas* RectTransform::GetCanvas() const { return GetObject().GetComponentInParent<Canvas>(); }
 
 Rect RectTransform::ScreenRect(int screenWidth, int screenHeight) const {
-    const Rect r = PlacementOf(GetTransform(), screenWidth, screenHeight).Bounds();
-    const Canvas* canvas = GetCanvas();
+    return OnScreen(PlacementOf(GetTransform(), screenWidth, screenHeight).Bounds(), GetCanvas(), screenWidth, screenHeight);
+}
+
+Rect RectTransform::OnScreen(const Rect& r, const Canvas* canvas, int screenWidth, int screenHeight) {
     const float scale = canvas != nullptr ? canvas->ScaleFactor(screenWidth, screenHeight) : 1.0f;
     return {r.x * scale, static_cast<float>(screenHeight) - (r.y + r.height) * scale, r.width * scale,
             r.height * scale};

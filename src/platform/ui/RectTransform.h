@@ -5,6 +5,9 @@
 // anchoredPosition places the element).
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector.h"
@@ -63,6 +66,32 @@ public:
     [[nodiscard]] static UiPlacement RootPlacement(const Canvas& canvas, int screenWidth, int screenHeight);
     /// The placement of child given its parent's (the walk of a UI tree goes down with this).
     [[nodiscard]] static UiPlacement PlaceChild(const UiPlacement& parent, const Transform& child);
+    /// A rectangle on the canvas in screen pixels (origin top-left), by the canvas's scale.
+    [[nodiscard]] static Rect OnScreen(const Rect& canvasRect, const Canvas* canvas, int screenWidth, int screenHeight);
+    /// The same, given the child's rect transform (nullptr for none).
+    [[nodiscard]] static UiPlacement PlaceChild(const UiPlacement& parent, const Transform& child, const RectTransform* rt);
+};
+
+/// LocalRectOf for an element measured every frame: the rect transforms up to its canvas are
+/// found once and again only after the hierarchy changes, so a measure reads numbers and does no
+/// look-ups. The result is the same as LocalRectOf's, to the bit.
+class RectChain {
+public:
+    [[nodiscard]] Rect LocalRectOf(const Transform& transform, int screenWidth, int screenHeight);
+    /// RectTransform::PlacementOf, and the element's ScreenRect, the same way.
+    [[nodiscard]] UiPlacement PlacementOf(const Transform& transform, int screenWidth, int screenHeight);
+    [[nodiscard]] Rect ScreenRect(const RectTransform& element, int screenWidth, int screenHeight);
+
+private:
+    void Find(const Transform& transform);
+    void Refresh(const Transform& transform);
+
+    std::vector<const Transform*> transforms;  // the element first, then up to below the canvas
+    std::vector<const RectTransform*> chain;   // theirs; nullptr where none
+    const Canvas* canvas = nullptr;           // where the walk ends, or none: the screen
+    const Transform* from = nullptr;
+    std::uint64_t foundAt = 0;
+    bool found = false;
 };
 
 }  // namespace oink

@@ -82,7 +82,7 @@ bool ScrollView::Measure(Frame& frame) const {
     const RectTransform* c = content.Get();
     if (c == nullptr || c->GetTransform().Parent() != &GetTransform()) return false;
     const RenderBackend& screen = GetWorld().GetRender();
-    frame.view = RectTransform::LocalRectOf(GetTransform(), screen.ScreenWidth(), screen.ScreenHeight());
+    frame.view = viewRect.LocalRectOf(GetTransform(), screen.ScreenWidth(), screen.ScreenHeight());
     UiPlacement base;
     base.local = frame.view;
     frame.content = RectTransform::PlaceChild(base, c->GetTransform()).Bounds();

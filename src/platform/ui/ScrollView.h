@@ -28,6 +28,7 @@
 #include "platform/math/Rect.h"
 #include "platform/math/Vector.h"
 #include "platform/ui/PointerHandlers.h"
+#include "platform/ui/RectTransform.h"
 
 namespace oink {
 
@@ -105,6 +106,7 @@ private:
     [[nodiscard]] Vec2 ToViewport(Vec2 canvasPoint) const;
     [[nodiscard]] Vec2 Axes(Vec2 v) const { return {horizontal ? v.x : 0.0f, vertical ? v.y : 0.0f}; }
 
+    mutable RectChain viewRect;  // measured every frame
     Vec2 velocity{};
     Vec2 previousPosition{};
     Vec2 dragStartContent{};

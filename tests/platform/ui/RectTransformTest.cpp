@@ -78,6 +78,46 @@ TEST(RectTransformTest, ScreenRectIsInPixelsFromTheTopLeft) {
     ExpectRect(rt.ScreenRect(540, 1170), {50, 20, 100, 40}, "top-left element");
 }
 
+void ExpectSameBits(const Rect& got, const Rect& want, const char* what) {
+    EXPECT_EQ(got.x, want.x) << what;
+    EXPECT_EQ(got.y, want.y) << what;
+    EXPECT_EQ(got.width, want.width) << what;
+    EXPECT_EQ(got.height, want.height) << what;
+}
+
+TEST(RectTransformTest, AKeptChainMeasuresExactlyAsAFreshWalkAndFollowsMovesAndEdits) {
+    World world = MakeWorld(720, 1600);
+    Object& canvasObject = world.CreateObject("canvas");
+    canvasObject.AddComponent<Canvas>();
+    Object& panel = world.CreateObject("panel", &canvasObject.GetTransform());
+    auto& panelRect = panel.AddComponent<RectTransform>();
+    panelRect.Set({0.1f, 0.2f}, {0.9f, 0.7f}, {0.3f, 0.6f}, {13, -7}, {-20, 40});
+    Object& other = world.CreateObject("other", &canvasObject.GetTransform());
+    other.AddComponent<RectTransform>().Set({0, 0}, {0, 0}, {0, 0}, {300, 500}, {250, 170});
+    Object& plain = world.CreateObject("plain", &panel.GetTransform());
+    Object& element = world.CreateObject("element", &plain.GetTransform());
+    auto& rt = element.AddComponent<RectTransform>();
+    rt.Set({0.25f, 0}, {0.75f, 1}, {1, 0}, {3, 9}, {-11, -33});
+    element.GetTransform().SetLocalRotation(17.0f);
+
+    RectChain chain;
+    auto expectSame = [&](const char* what) {
+        ExpectSameBits(chain.LocalRectOf(element.GetTransform(), 720, 1600),
+                       RectTransform::LocalRectOf(element.GetTransform(), 720, 1600), what);
+        ExpectSameBits(chain.PlacementOf(element.GetTransform(), 720, 1600).Bounds(),
+                       RectTransform::PlacementOf(element.GetTransform(), 720, 1600).Bounds(), what);
+        ExpectSameBits(chain.ScreenRect(rt, 720, 1600), rt.ScreenRect(720, 1600), what);
+    };
+    expectSame("first measure");
+    panelRect.sizeDelta = {60, -15};  // numbers are read afresh every time
+    panel.GetTransform().SetLocalScale({1.5f, 0.5f, 1});
+    expectSame("after the parent's size and scale changed");
+    plain.GetTransform().SetParent(&other.GetTransform(), false);
+    expectSame("moved under another parent");
+    plain.AddComponent<RectTransform>().Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {5, 5}, {-50, -10});
+    expectSame("a plain container became an element");
+}
+
 TEST(CanvasTest, ExpandScalingKeepsTheWholeReferenceOnEveryScreenShape) {
     struct Case {
         const char* name;
