@@ -11,13 +11,16 @@
 namespace oink {
 
 namespace {
+// True when the stored value is new.
 template <class Map, class Value>
-void Store(Map& map, std::string_view name, Value value) {
+bool Store(Map& map, std::string_view name, Value value) {
     if (auto it = map.find(name); it != map.end()) {
+        if (it->second == value) return false;
         it->second = value;
     } else {
         map.emplace(name, value);
     }
+    return true;
 }
 
 template <class Map>
@@ -27,14 +30,17 @@ auto Read(const Map& map, std::string_view name) -> typename Map::mapped_type {
 }
 }  // namespace
 
-void Animator::SetBool(std::string_view name, bool value) {
-    Store(bools, name, value);
+void Animator::Changed() {
+    ++parameterVersion;
     WakeUpdates();
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    if (Store(bools, name, value)) Changed();
 }
 bool Animator::GetBool(std::string_view name) const { return Read(bools, name); }
 void Animator::SetInteger(std::string_view name, int value) {
-    Store(integers, name, value);
-    WakeUpdates();
+    if (Store(integers, name, value)) Changed();
 }
 int Animator::GetInteger(std::string_view name) const { return Read(integers, name); }
 
@@ -43,12 +49,14 @@ void Animator::SetTrigger(std::string_view name) {
     if (it == triggers.end()) it = triggers.emplace(name, Trigger{}).first;
     it->second.pending = true;
     ++it->second.fired;
-    WakeUpdates();
+    Changed();
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    if (auto it = triggers.find(name); it != triggers.end()) it->second.pending = false;
-    WakeUpdates();
+    if (auto it = triggers.find(name); it != triggers.end() && it->second.pending) {
+        it->second.pending = false;
+        Changed();
+    }
 }
 
 bool Animator::IsTriggerPending(std::string_view name) const { return Read(triggers, name).pending; }
@@ -58,6 +66,7 @@ bool Animator::ConsumeTrigger(std::string_view name) {
     auto it = triggers.find(name);
     if (it == triggers.end() || !it->second.pending) return false;
     it->second.pending = false;
+    Changed();
     return true;
 }
 
@@ -127,6 +136,7 @@ void Animator::ResetParameters() {
     for (auto& entry : bools) entry.second = false;
     for (auto& entry : integers) entry.second = 0;
     for (auto& entry : triggers) entry.second.pending = false;
+    Changed();
 }
 
 void Animator::OnEnable() {

@@ -80,6 +80,9 @@ public:
     [[nodiscard]] const bool* BoolSlot(std::string_view name) const;
     [[nodiscard]] const int* IntegerSlot(std::string_view name) const;
     [[nodiscard]] const bool* TriggerPendingSlot(std::string_view name) const;
+    /// Goes up whenever a parameter's value changes (a trigger set or consumed, a value reset):
+    /// a controller that found nothing to do can tell that this is still so.
+    [[nodiscard]] std::uint64_t ParameterVersion() const { return parameterVersion; }
 
     /// Replaces the controller (nullptr for none). Called from inside the controller's own tick
     /// (a clip event), the swap happens when the tick returns.
@@ -123,6 +126,7 @@ private:
     void DeclareParameters(const AnimatorStateMachine& machine);
     void BindMachine();
     void EndTick();
+    void Changed();
 
     // Entries are never erased, so a slot handed out stays where it is.
     std::map<std::string, bool, std::less<>> bools;
@@ -130,6 +134,7 @@ private:
     std::map<std::string, Trigger, std::less<>> triggers;
     std::unique_ptr<AnimatorController> controller;
     std::unique_ptr<AnimatorController> pendingController;
+    std::uint64_t parameterVersion = 0;
     bool wasDisabled = false;
     bool awake = false;
     bool ticking = false;

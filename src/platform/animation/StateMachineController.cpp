@@ -59,6 +59,7 @@ void StateMachineController::ResolveConditions(const Animator& animator) {
 void StateMachineController::Bind(Animator& animator) {
     if (!machine) return;
     bound = true;
+    holding = false;
     boundTo = &animator;
     ResolveConditions(animator);
     const std::size_t n = machine->states.size();
@@ -96,6 +97,7 @@ void StateMachineController::Fire(double from, double to, bool includeFrom, Anim
 }
 
 void StateMachineController::Enter(int state, Animator& animator) {
+    holding = false;
     current = state;
     time = 0.0;
     Fire(0.0, 0.0, true, animator);
@@ -190,26 +192,46 @@ void StateMachineController::TakeTransition(Animator& animator) {
     }
 }
 
-bool StateMachineController::AtRest() const {
+bool StateMachineController::Settled() const {
     if (!machine || current < 0 || !bound || boundTo == nullptr) return false;
-    if (!bindings[static_cast<std::size_t>(current)].Empty()) return false;
-    // A way out that waits on time alone, or holds already, is taken by a coming tick.
-    for (const AnimatorTransition* t : WaysOut())
+    const auto state = static_cast<std::size_t>(current);
+    const double length = lengths[state];
+    const bool posed = !bindings[state].Empty();
+    // A clip still playing, or looping, changes the pose as time goes.
+    if (posed && (machine->states[state].loop || time < length)) return false;
+    const double normalized = NormalizedTime();
+    for (const AnimatorTransition* t : WaysOut()) {
+        // A way out that waits on time, or holds already, is taken by a coming tick. (A state
+        // without a length has its normalised time at 1 for good.)
         if (t->conditions.empty() || Holds(*t, *boundTo)) return false;
+        if (t->hasExitTime && length > 0.0 && normalized + TIME_EPSILON < t->exitTime) return false;
+    }
     return true;
 }
 
+bool StateMachineController::AtRest() const { return holding && bindings[static_cast<std::size_t>(current)].Empty(); }
+
 void StateMachineController::Tick(Animator& animator, float dt) {
     if (!machine) return;
+    const double step = static_cast<double>(dt);
+    if (holding && boundTo == &animator && heldAt == animator.ParameterVersion()) {
+        // Settled: the clock runs on and the held pose is written again, as a full tick would.
+        time += step * machine->states[static_cast<std::size_t>(current)].speed;
+        bindings[static_cast<std::size_t>(current)].Apply(PoseTime());
+        return;
+    }
+    holding = false;
     if (!bound) Bind(animator);
     if (boundTo != &animator) {
         ResolveConditions(animator);
         boundTo = &animator;
     }
     if (current < 0) Enter(machine->entryState, animator);
-    Advance(static_cast<double>(dt) * machine->states[static_cast<std::size_t>(current)].speed, animator);
+    Advance(step * machine->states[static_cast<std::size_t>(current)].speed, animator);
     TakeTransition(animator);
     bindings[static_cast<std::size_t>(current)].Apply(PoseTime());
+    holding = Settled();
+    heldAt = animator.ParameterVersion();
 }
 
 void StateMachineController::Reset(Animator& animator) {

@@ -4,6 +4,7 @@
 // which clip targets it could not find (MissingTargets) or to read the state for a test.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -29,8 +30,8 @@ public:
     void Reset(Animator& animator) override;
     [[nodiscard]] std::span<const AnimatorParameter> Parameters() const override;
     [[nodiscard]] std::string_view CurrentState() const override;
-    /// In a state that writes no pose, with every way out waiting on a parameter. (A held clip
-    /// keeps writing its last pose, so code cannot move what the clip animates.)
+    /// Settled in a state that writes no pose. (A held clip keeps writing its last pose, so code
+    /// cannot move what the clip animates.)
     [[nodiscard]] bool AtRest() const override;
 
     /// Finds every state's clip targets below the animator's object now (the first Tick does it
@@ -49,6 +50,9 @@ private:
     void Enter(int state, Animator& animator);
     void Advance(double dt, Animator& animator);
     void TakeTransition(Animator& animator);
+    /// Nothing but a parameter can change what this state writes: its clip is over (or it has
+    /// none) and every way out waits on a parameter. Ticks then only write the held pose.
+    [[nodiscard]] bool Settled() const;
     /// Lists, per state, the transitions that can leave it, in the order they are tried.
     void ListCandidates();
     [[nodiscard]] std::span<const AnimatorTransition* const> WaysOut() const;
@@ -73,7 +77,9 @@ private:
     std::vector<std::string> missing;
     int current = -1;
     double time = 0.0;
+    std::uint64_t heldAt = 0;  // the animator's parameter version when it settled
     bool bound = false;
+    bool holding = false;  // settled, as of heldAt
 };
 
 }  // namespace oink

@@ -218,6 +218,35 @@ TEST_F(StateMachineTest, AStateWithoutAPoseRestsUntilAParameterMovesIt) {
     EXPECT_EQ(animator.CurrentState(), "Next");
 }
 
+TEST_F(StateMachineTest, AHeldClipWaitsOutALateExitTimeAndKeepsItsClock) {
+    // Held at its end after 0.3 s, it may leave only once it has played twice its length.
+    auto pop = std::make_shared<AnimationClip>();
+    pop->AddCurve("Panel", ClipProperty::PositionX, AnimationCurve::Linear(0, 0, 0.3f, 30));
+    auto m = std::make_shared<AnimatorStateMachine>();
+    m->parameters = {{"Go", AnimatorParameterType::Bool}};
+    const int popping = m->AddState({"Pop", pop, false, 1});
+    const int after = m->AddState({"After", nullptr});
+    m->transitions = {{popping, after, {{"Go", Check::IsTrue}}, true, 2.0f}};
+    animator.SetStateMachine(m);
+    animator.SetBool("Go", true);
+    Frames(5);
+    EXPECT_EQ(animator.CurrentState(), "Pop");
+    EXPECT_EQ(PanelX(), 30.0f);
+    const auto* machine = static_cast<const StateMachineController*>(animator.Controller());
+    EXPECT_NEAR(machine->StateTime(), 0.5, 1e-6) << "the clock runs on past the clip's end";
+    Frames(1);
+    EXPECT_EQ(animator.CurrentState(), "After") << "normalised time 2 reached";
+
+    // With the exit time met, only the parameter moves it: false then true again.
+    animator.SetStateMachine(m);
+    animator.SetBool("Go", false);
+    Frames(10);
+    EXPECT_EQ(animator.CurrentState(), "Pop");
+    animator.SetBool("Go", true);
+    Frames(1);
+    EXPECT_EQ(animator.CurrentState(), "After");
+}
+
 TEST_F(StateMachineTest, EveryPropertyDrivesWhatItsTargetHas) {
     Object& group = world.CreateObject("Group", &root.GetTransform());
     group.AddComponent<CanvasGroup>();
