@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/Autopilot.h"
@@ -33,17 +34,32 @@ b2World& WorldOf(Session& session) {
 }
 
 // A bare copy of a Box2D world: the same bodies, fixtures and settings, no game code. Poses and
-// velocities are copied over before every step, so the bare world steps exactly the game's state;
-// it is rebuilt when bodies or fixtures come or go.
+// velocities are copied over before every step, so the bare world steps exactly the game's state.
+// It follows the game's world change by change (a body made or destroyed, a fixture remade, a
+// pooled body switched on), so contacts come and go in it as they do in the game's own world.
 class BareMirror {
 public:
     explicit BareMirror(b2World& source) : source(source), bare(source.GetGravity()) {}
 
     void Sync() {
-        if (Shape() != shape) Rebuild();
-        std::size_t i = 0;
-        for (b2Body* b = source.GetBodyList(); b != nullptr; b = b->GetNext(), ++i) {
-            b2Body* m = bodies[i];
+        ++generation;
+        for (b2Body* b = source.GetBodyList(); b != nullptr; b = b->GetNext()) {
+            Copy& copy = copies[b];
+            if (copy.body == nullptr) copy.body = MakeBody(*b);
+            copy.seen = generation;
+            b2Body* m = copy.body;
+            if (m->GetType() != b->GetType()) m->SetType(b->GetType());
+            if (m->IsBullet() != b->IsBullet()) m->SetBullet(b->IsBullet());
+            if (m->IsEnabled() != b->IsEnabled()) m->SetEnabled(b->IsEnabled());
+            if (FixturesOf(*b) != copy.fixtures) CopyFixtures(*b, copy);
+            for (b2Fixture *f = b->GetFixtureList(), *g = m->GetFixtureList(); f != nullptr && g != nullptr;
+                 f = f->GetNext(), g = g->GetNext()) {
+                if (g->IsSensor() != f->IsSensor()) g->SetSensor(f->IsSensor());
+                const b2Filter& a = f->GetFilterData();
+                const b2Filter& c = g->GetFilterData();
+                if (a.categoryBits != c.categoryBits || a.maskBits != c.maskBits || a.groupIndex != c.groupIndex)
+                    g->SetFilterData(a);
+            }
             // Untouched bodies keep their broad-phase proxies still, as in the game's world.
             if (m->GetPosition() != b->GetPosition() || m->GetAngle() != b->GetAngle())
                 m->SetTransform(b->GetPosition(), b->GetAngle());
@@ -52,60 +68,74 @@ public:
             m->SetGravityScale(b->GetGravityScale());
             m->SetAwake(b->IsAwake());
         }
+        std::erase_if(copies, [this](auto& entry) {
+            if (entry.second.seen == generation) return false;
+            bare.DestroyBody(entry.second.body);
+            ++changes;
+            return true;
+        });
     }
     void Step() { bare.Step(static_cast<float>(FRAME), 8, 3); }
     [[nodiscard]] int BodyCount() const { return bare.GetBodyCount(); }
+    /// Bodies made or destroyed and fixtures remade in the copy so far.
+    [[nodiscard]] long long Changes() const { return changes; }
 
 private:
-    // Anything that makes the copy stale: bodies, fixtures, their switches.
-    [[nodiscard]] std::vector<int> Shape() const {
-        std::vector<int> s;
-        for (const b2Body* b = source.GetBodyList(); b != nullptr; b = b->GetNext()) {
-            s.push_back(static_cast<int>(b->GetType()) * 4 + (b->IsEnabled() ? 2 : 0) + (b->IsBullet() ? 1 : 0));
-            for (const b2Fixture* f = b->GetFixtureList(); f != nullptr; f = f->GetNext())
-                s.push_back(100 + static_cast<int>(f->GetType()) * 2 + (f->IsSensor() ? 1 : 0));
-        }
-        return s;
+    struct Copy {
+        b2Body* body = nullptr;
+        std::vector<const b2Fixture*> fixtures;  // the source's, when last copied
+        long long seen = 0;
+    };
+
+    static std::vector<const b2Fixture*> FixturesOf(const b2Body& b) {
+        std::vector<const b2Fixture*> list;
+        for (const b2Fixture* f = b.GetFixtureList(); f != nullptr; f = f->GetNext()) list.push_back(f);
+        return list;
     }
 
-    void Rebuild() {
-        for (b2Body* b : bodies) bare.DestroyBody(b);
-        bodies.clear();
-        for (b2Body* b = source.GetBodyList(); b != nullptr; b = b->GetNext()) {
-            b2BodyDef def;
-            def.type = b->GetType();
-            def.position = b->GetPosition();
-            def.angle = b->GetAngle();
-            def.linearDamping = b->GetLinearDamping();
-            def.angularDamping = b->GetAngularDamping();
-            def.fixedRotation = b->IsFixedRotation();
-            def.bullet = b->IsBullet();
-            def.enabled = b->IsEnabled();
-            def.allowSleep = b->IsSleepingAllowed();
-            def.gravityScale = b->GetGravityScale();
-            b2Body* m = bare.CreateBody(&def);
-            for (const b2Fixture* f = b->GetFixtureList(); f != nullptr; f = f->GetNext()) {
-                b2FixtureDef fd;
-                fd.shape = f->GetShape();
-                fd.friction = f->GetFriction();
-                fd.density = f->GetDensity();
-                fd.restitution = f->GetRestitution();
-                fd.isSensor = f->IsSensor();
-                fd.filter = f->GetFilterData();
-                m->CreateFixture(&fd);
-            }
-            b2MassData md;
-            b->GetMassData(&md);
-            if (def.type == b2_dynamicBody) m->SetMassData(&md);
-            bodies.push_back(m);
+    b2Body* MakeBody(const b2Body& b) {
+        ++changes;
+        b2BodyDef def;
+        def.type = b.GetType();
+        def.position = b.GetPosition();
+        def.angle = b.GetAngle();
+        def.linearDamping = b.GetLinearDamping();
+        def.angularDamping = b.GetAngularDamping();
+        def.fixedRotation = b.IsFixedRotation();
+        def.bullet = b.IsBullet();
+        def.enabled = b.IsEnabled();
+        def.allowSleep = b.IsSleepingAllowed();
+        def.gravityScale = b.GetGravityScale();
+        return bare.CreateBody(&def);
+    }
+
+    void CopyFixtures(const b2Body& b, Copy& copy) {
+        ++changes;
+        b2Body* m = copy.body;
+        while (m->GetFixtureList() != nullptr) m->DestroyFixture(m->GetFixtureList());
+        // Box2D lists a body's fixtures newest first: made oldest first, the copy lists them alike.
+        copy.fixtures = FixturesOf(b);
+        for (auto it = copy.fixtures.rbegin(); it != copy.fixtures.rend(); ++it) {
+            const b2Fixture* f = *it;
+            b2FixtureDef fd;
+            fd.shape = f->GetShape();
+            fd.friction = f->GetFriction();
+            fd.density = f->GetDensity();
+            fd.restitution = f->GetRestitution();
+            fd.isSensor = f->IsSensor();
+            fd.filter = f->GetFilterData();
+            m->CreateFixture(&fd);
         }
-        shape = Shape();
+        b2MassData md;
+        b.GetMassData(&md);
+        if (b.GetType() == b2_dynamicBody) m->SetMassData(&md);
     }
 
     b2World& source;
     b2World bare;
-    std::vector<b2Body*> bodies;  // in the source's list order
-    std::vector<int> shape;
+    std::unordered_map<b2Body*, Copy> copies;
+    long long generation = 0;
+    long long changes = 0;
 };
 
 // The menu; a run before the enemy's first volley (its opening wait made endless), so only the pig
@@ -182,6 +212,7 @@ void BM_PlayFrameVsBareStep(benchmark::State& state) {
     state.counters["bare x real time"] = FRAME * n / bareSeconds;
     state.counters["share in step"] = bareSeconds / gameSeconds;
     state.counters["bodies"] = mirror.BodyCount();
+    state.counters["copy changes / frame"] = static_cast<double>(mirror.Changes()) / n;
     state.counters["in play"] = static_cast<double>(bodiesInPlay) / n;
     state.counters["play frames"] = static_cast<double>(playFrames);
     const char* names[] = {"menu", "run before the first volley: pig and boat", "run: the enemy's volleys",

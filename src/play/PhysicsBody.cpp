@@ -139,16 +139,20 @@ void PhysicsBody::FixedUpdate() {
     const float speed = v.Length();
     if (speed > maxVelocity && speed > 0.0f) body->SetVelocity(v * (maxVelocity / speed));
 
-    EntityManager* em = EntityManager::Instance();
-    if (em == nullptr || !Contains(em->PhysicsBodiesInUse(), this)) return;
     Manager& manager = Manager::Instance();
     const float height = GetTransform().Position().y;
-    if (height < manager.BelowScreen()) Uninitialize();
-    // Both checks run in the same step: a body that sinks below the screen as it first passes the
-    // boat's underside still splashes.
+    const bool sunk = height < manager.BelowScreen();
     const oink::Boat* boat = manager.BoatScript();
     const Collider* bottom = boat != nullptr ? boat->BottomCollider() : nullptr;
-    if (bottom != nullptr && height < bottom->GetTransform().Position().y && !hasShownSplash) {
+    const bool underBoat = bottom != nullptr && height < bottom->GetTransform().Position().y;
+    // Most steps neither applies; the in-use list is searched only when one might.
+    if (!sunk && (!underBoat || hasShownSplash)) return;
+    EntityManager* em = EntityManager::Instance();
+    if (em == nullptr || !Contains(em->PhysicsBodiesInUse(), this)) return;
+    if (sunk) Uninitialize();
+    // Both checks run in the same step: a body that sinks below the screen as it first passes the
+    // boat's underside still splashes.
+    if (underBoat && !hasShownSplash) {
         hasShownSplash = true;
         em->PlayVFX(FXType::Splash, GetTransform().Position() + em->SplashOffset(), false, oink::PhysicsBodyType::Crate);
         const auto& splashes = em->SplashSounds();
