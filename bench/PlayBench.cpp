@@ -1,7 +1,8 @@
 // A frame of real play next to the bare Box2D step of the same world, in the same run: the real
-// scene with the pilot playing, the Box2D world mirrored body for body into a bare b2World before
-// each frame, and both timed. Prints the ratio and how many times real time each one runs. The
-// pilot stands in for a player's finger: its own thinking is timed apart ("pilot us").
+// scene with the pilot playing, timed whole, next to (1) the time inside Box2D's step of the
+// game's own world ("own step") and (2) a bare b2World that copies the game's world body for
+// body before each frame ("bare step"). Prints the ratios and how many times real time each one
+// runs. The pilot stands in for a player's finger: its own thinking is timed apart ("pilot us").
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -19,6 +20,7 @@
 #include "entities/EntityManager.h"
 #include "flow/Manager.h"
 #include "platform/io/Log.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "play/Boat.h"
 
@@ -183,6 +185,9 @@ void BM_PlayFrameVsBareStep(benchmark::State& state) {
     for (int i = 0; i < 60 * 5; ++i) steer(), frame();
 
     BareMirror mirror(WorldOf(*session));
+    Physics& physics = session->GetWorld().GetPhysics();
+    physics.MeasureBox2dSteps(true);
+    const double ownBefore = physics.Box2dStepSeconds();
     double gameSeconds = 0.0, bareSeconds = 0.0, pilotSeconds = 0.0;
     long long frames = 0, playFrames = 0, bodiesInPlay = 0;
     EntityManager& em = *session->Scene().entities;
@@ -205,6 +210,15 @@ void BM_PlayFrameVsBareStep(benchmark::State& state) {
         bodiesInPlay += static_cast<long long>(em.PhysicsBodiesInUse().size());
     }
     const double n = static_cast<double>(frames);
+    // The game's own world, timed inside its Box2D step: the same state to the bit, where the copy
+    // steps a state the game has yet to change (and moves its bodies into place before each step,
+    // which costs the copy's broad phase more than the game's).
+    const double ownSeconds = physics.Box2dStepSeconds() - ownBefore;
+    physics.MeasureBox2dSteps(false);
+    state.counters["own step us"] = ownSeconds / n * 1e6;
+    state.counters["frame / own step"] = gameSeconds / ownSeconds;
+    state.counters["share in own step"] = ownSeconds / gameSeconds;
+    state.counters["own step x real time"] = FRAME * n / ownSeconds;
     state.counters["bare step us"] = bareSeconds / n * 1e6;
     state.counters["pilot us"] = pilotSeconds / n * 1e6;
     state.counters["frame / bare step"] = gameSeconds / bareSeconds;

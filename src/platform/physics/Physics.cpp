@@ -5,6 +5,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -82,6 +83,8 @@ struct Physics::Impl {
     std::vector<PendingContact> dispatching;
     std::vector<RigidBody*> bodies;     // every RigidBody with a b2Body, in creation order
     std::vector<Collider*> standalone;  // colliders on a static body of their own
+    double box2dSeconds = 0.0;
+    bool measuring = false;
 };
 
 Physics::Physics(Vec2 gravity) : impl(std::make_unique<Impl>(gravity)) {}
@@ -105,9 +108,19 @@ void Physics::Step(float dt) {
     // Nothing below calls game code, so neither list can change while it is walked.
     for (RigidBody* rb : impl->bodies) rb->PushPose();
     for (Collider* c : impl->standalone) c->PushPose();
-    impl->world.Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    if (impl->measuring) {
+        const auto start = std::chrono::steady_clock::now();
+        impl->world.Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+        impl->box2dSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    } else {
+        impl->world.Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    }
     for (RigidBody* rb : impl->bodies) rb->PullPose();
 }
+
+void Physics::MeasureBox2dSteps(bool on) { impl->measuring = on; }
+
+double Physics::Box2dStepSeconds() const { return impl->box2dSeconds; }
 
 void Physics::DispatchContacts() {
     std::vector<PendingContact>& list = impl->dispatching;

@@ -28,6 +28,11 @@ public:
     /// True only while Box2D is stepping; nothing may change the physics world then.
     [[nodiscard]] bool IsStepping() const;
 
+    /// For benchmarks: sums the time spent inside Box2D's own step (the engine's work around it
+    /// left out) while switched on. Off unless a benchmark asks; the game never reads it.
+    void MeasureBox2dSteps(bool on);
+    [[nodiscard]] double Box2dStepSeconds() const;
+
 private:
     friend class RigidBody;
     friend class Collider;
