@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/World.h"
 #include "platform/math/FloatBits.h"
@@ -31,7 +32,13 @@ LayoutGroup* EnabledGroup(const Object& object) {
 
 // A record holds bit patterns, so equal means the pass would read exactly the same numbers.
 void Put(std::vector<std::uint64_t>& out, float v) { out.push_back(FloatBits(v)); }
-std::uint64_t Pack(Vec2 v) { return FloatBits(v.x) | static_cast<std::uint64_t>(FloatBits(v.y)) << 32; }
+// Both floats' bits in one word (one load; the record only has to agree with itself).
+std::uint64_t Pack(Vec2 v) {
+    static_assert(sizeof(Vec2) == sizeof(std::uint64_t));
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
 void Put(std::vector<std::uint64_t>& out, Vec2 v) { out.push_back(Pack(v)); }
 
 // The numbers a laid-out child contributes to a record, in their order there.
