@@ -9,11 +9,11 @@
 namespace oink {
 namespace {
 
-void ExpectRect(const Rect& got, const Rect& want, const char* what) {
-    EXPECT_NEAR(got.x, want.x, 1e-3f) << what;
-    EXPECT_NEAR(got.y, want.y, 1e-3f) << what;
-    EXPECT_NEAR(got.width, want.width, 1e-3f) << what;
-    EXPECT_NEAR(got.height, want.height, 1e-3f) << what;
+void ExpectRect(const Rect& got, const Rect& want, const char* what, float tolerance = 1e-3f) {
+    EXPECT_NEAR(got.x, want.x, tolerance) << what;
+    EXPECT_NEAR(got.y, want.y, tolerance) << what;
+    EXPECT_NEAR(got.width, want.width, tolerance) << what;
+    EXPECT_NEAR(got.height, want.height, tolerance) << what;
 }
 
 World MakeWorld(int w, int h) {
@@ -78,13 +78,6 @@ TEST(RectTransformTest, ScreenRectIsInPixelsFromTheTopLeft) {
     ExpectRect(rt.ScreenRect(540, 1170), {50, 20, 100, 40}, "top-left element");
 }
 
-void ExpectSameBits(const Rect& got, const Rect& want, const char* what) {
-    EXPECT_EQ(got.x, want.x) << what;
-    EXPECT_EQ(got.y, want.y) << what;
-    EXPECT_EQ(got.width, want.width) << what;
-    EXPECT_EQ(got.height, want.height) << what;
-}
-
 TEST(RectTransformTest, AKeptChainMeasuresExactlyAsAFreshWalkAndFollowsMovesAndEdits) {
     World world = MakeWorld(720, 1600);
     Object& canvasObject = world.CreateObject("canvas");
@@ -102,11 +95,12 @@ TEST(RectTransformTest, AKeptChainMeasuresExactlyAsAFreshWalkAndFollowsMovesAndE
 
     RectChain chain;
     auto expectSame = [&](const char* what) {
-        ExpectSameBits(chain.LocalRectOf(element.GetTransform(), 720, 1600),
-                       RectTransform::LocalRectOf(element.GetTransform(), 720, 1600), what);
-        ExpectSameBits(chain.PlacementOf(element.GetTransform(), 720, 1600).Bounds(),
-                       RectTransform::PlacementOf(element.GetTransform(), 720, 1600).Bounds(), what);
-        ExpectSameBits(chain.ScreenRect(rt, 720, 1600), rt.ScreenRect(720, 1600), what);
+        // Exactly equal: the same numbers through the same arithmetic.
+        ExpectRect(chain.LocalRectOf(element.GetTransform(), 720, 1600),
+                   RectTransform::LocalRectOf(element.GetTransform(), 720, 1600), what, 0.0f);
+        ExpectRect(chain.PlacementOf(element.GetTransform(), 720, 1600).Bounds(),
+                   RectTransform::PlacementOf(element.GetTransform(), 720, 1600).Bounds(), what, 0.0f);
+        ExpectRect(chain.ScreenRect(rt, 720, 1600), rt.ScreenRect(720, 1600), what, 0.0f);
     };
     expectSame("first measure");
     panelRect.sizeDelta = {60, -15};  // numbers are read afresh every time
