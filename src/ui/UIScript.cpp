@@ -14,6 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/ScreenKeys.h"
 #include "play/Pig.h"
 #include "save/SaveManager.h"
@@ -122,11 +123,24 @@ void UIScript::Hide(bool fade, bool playSound) {
 
 void UIScript::HideDarkout() { Hide(true, true); }
 
-void UIScript::ShowTabs() { StartRoutine(AnimateTo(movingTabs, top, true)); }
+void UIScript::ShowTabs() {
+    tabsAway = false;
+    ListAwake(true);
+    StartRoutine(AnimateTo(movingTabs, top, true));
+}
 
 void UIScript::HideTabs() {
+    tabsAway = true;
     StartRoutine(AnimateTo(movingTabs, bottom, true));
     DisablePrompt();
+}
+
+void UIScript::ListAwake(bool awake) {
+    // Out of sight below the screen the pig list has nothing to lay out or scroll, and its rows
+    // are many: it sleeps until the tabs come back. Its entries keep their state meanwhile.
+    const PigSelectMenu* page = pigSelectMenu.Get();
+    ScrollView* list = page != nullptr ? page->listScroll.Get() : nullptr;
+    if (list != nullptr) list->GetObject().SetActive(awake);
 }
 
 Routine UIScript::AnimateTo(Ref<RectTransform> move, float target, bool isTabStrip) {
@@ -143,6 +157,7 @@ Routine UIScript::AnimateTo(Ref<RectTransform> move, float target, bool isTabStr
         if (isTabStrip && target == top) rect->anchoredPosition = {0.0f, 0.0f};
         if (!isTabStrip) rect->anchoredPosition = {0.0f, target};
     }
+    if (isTabStrip && target == bottom && tabsAway) ListAwake(false);
     // Whichever movement ends first frees the tabs, a tab-strip one included.
     menuAnimRoutine.Clear();
 }

@@ -147,11 +147,13 @@ private:
     void SetDarkoutAlpha(float alpha);
     void SetTabs(bool leftOn);
     void Shown(const Ref<Object>& object, bool shown);
+    void ListAwake(bool awake);
 
     AnimState animState = AnimState::PigSelect;
     RoutineHandle menuAnimRoutine;
     RoutineHandle fadeRoutine;
     bool hasOpenedMenu = false;
+    bool tabsAway = false;  // HideTabs was the last word on the tab strip
     Color darkoutBaseColor = Color::Black().WithAlpha(0.8f);
     std::string coinkCanvasDefaultSortingLayer = "UI";
     int coinkCanvasDefaultSortingOrder = 0;

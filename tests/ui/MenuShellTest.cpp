@@ -5,10 +5,12 @@
 
 #include <algorithm>
 
+#include "collection/PigSelectMenu.h"
 #include "harness/GameHarness.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 #include "play/Boat.h"
 #include "save/SaveFile.h"
 #include "ui/UIScript.h"
@@ -81,6 +83,36 @@ TEST(MenuShell, APanelMovementTakesOneOverItsSpeedAndEndsOnTheTarget) {
     s.ui().ShowTabs();
     s.h.Seconds(2.0 / speed);
     EXPECT_EQ(s.ui().movingTabs->anchoredPosition.y, 0.0f) << "a raised strip lands on (0, 0)";
+}
+
+TEST(MenuShell, ThePigListSleepsWhileTheTabStripIsAwayAndWakesLaidOutAsItWas) {
+    Shell s;
+    ScrollView* list = s.ui().PigSelect()->listScroll.Get();
+    ASSERT_NE(list, nullptr);
+    const RectTransform* last = list->content->GetTransform().Children().back()->GetObject().GetComponent<RectTransform>();
+    ASSERT_NE(last, nullptr);
+    const Vec2 placed = last->anchoredPosition;
+    const float speed = s.ui().speedMultiplier;
+
+    // Raised again before it is down: the list never sleeps.
+    s.ui().HideTabs();
+    s.h.Frames(3);
+    s.ui().ShowTabs();
+    s.h.Seconds(2.0 / speed);
+    EXPECT_TRUE(list->GetObject().ActiveInHierarchy());
+
+    s.ui().HideTabs();
+    s.h.Seconds(2.0 / speed);
+    EXPECT_FALSE(list->GetObject().ActiveInHierarchy()) << "the strip is down: nothing of the list runs";
+    EXPECT_TRUE(s.ui().PigSelect()->GetObject().ActiveInHierarchy()) << "the page itself stays";
+    s.ui().ShowTabs();
+    EXPECT_TRUE(list->GetObject().ActiveInHierarchy()) << "awake as the strip starts up";
+    s.h.Frames(1);
+    EXPECT_EQ(last->anchoredPosition, placed) << "laid out as it was";
+    s.h.Seconds(2.0 / speed);
+    s.h.Tap(s.Tab("PigSelectTab"));
+    s.h.RunUntil([&] { return !s.ui().IsMoving(); }, 3.0);
+    EXPECT_EQ(last->anchoredPosition, placed);
 }
 
 TEST(MenuShell, SwitchingToTheOptionsPagePlaysTheBlipWithoutMovingOrFading) {
