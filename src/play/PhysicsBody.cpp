@@ -131,7 +131,8 @@ void PhysicsBody::OnCollisionEnter(const Collision& collision) {
 
 void PhysicsBody::FixedUpdate() {
     RigidBody* body = rb.Get();
-    if (body == nullptr) return;
+    // A parked body is out of play and still: its pictures already sit as the lines below put them.
+    if (body == nullptr || !body->IsSimulated()) return;
     if (Object* g = gimbal.Get()) g->GetTransform().SetRotation(0.0f);
     if (SpriteRenderer* s = sprite.Get()) s->GetTransform().SetLocalRotation(body->Rotation());
 
