@@ -38,6 +38,7 @@ void PhysicsBody::Initialize(Vec3 position) {
     StopRoutine(removalRoutine);
     removalRoutine.Clear();
     hasShownSplash = false;
+    WakeUpdates();
     if (RigidBody* body = rb.Get()) {
         body->SetSimulated(true);
         body->MovePosition(position.XY());
@@ -131,8 +132,13 @@ void PhysicsBody::OnCollisionEnter(const Collision& collision) {
 
 void PhysicsBody::FixedUpdate() {
     RigidBody* body = rb.Get();
-    // A parked body is out of play and still: its pictures already sit as the lines below put them.
-    if (body == nullptr || !body->IsSimulated()) return;
+    if (body == nullptr) return;
+    if (!body->IsSimulated()) {
+        // Parked: out of play and still, its pictures already sit as the lines below put them.
+        // Nothing to do until it is handed out again.
+        RestUpdates();
+        return;
+    }
     if (Object* g = gimbal.Get()) g->GetTransform().SetRotation(0.0f);
     if (SpriteRenderer* s = sprite.Get()) s->GetTransform().SetLocalRotation(body->Rotation());
 

@@ -36,7 +36,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::RestUpdates() {
-    if (atRest || (calls & CALLS_UPDATE) == 0) return;
+    if (atRest || (calls & (CALLS_UPDATE | CALLS_FIXED_UPDATE)) == 0) return;
     atRest = true;
     object->GetWorld().NoteRest();
 }
@@ -44,7 +44,7 @@ void Component::RestUpdates() {
 void Component::WakeUpdates() {
     if (!atRest) return;
     atRest = false;
-    if (started && !inUpdates && !destroyed) object->GetWorld().RejoinUpdates(*this);
+    if (started && !destroyed) object->GetWorld().RejoinCallLists(*this);
 }
 
 void Component::StopRoutine(RoutineHandle handle) { object->GetWorld().Routines().Stop(handle); }

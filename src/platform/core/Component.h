@@ -34,7 +34,7 @@ public:
     void SetEnabled(bool value);
     /// Enabled and on an object that is active in the hierarchy.
     [[nodiscard]] bool IsActiveAndEnabled() const;
-    /// Left out of the frame's Update pass until woken (see RestUpdates).
+    /// Left out of the frame's Update and FixedUpdate passes until woken (see RestUpdates).
     [[nodiscard]] bool UpdatesAtRest() const { return atRest; }
 
     template <class T>
@@ -63,12 +63,12 @@ protected:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnDestroy() {}
 
-    /// Leaves the frame's Update pass until WakeUpdates: for a component that has nothing to do
-    /// until something calls it (an effect whose last particle has died). It still gets its other
-    /// calls. Its Update this frame, if it is running, finishes as usual.
+    /// Leaves the frame's Update and FixedUpdate passes until WakeUpdates: for a component that
+    /// has nothing to do until something calls it (an effect whose last particle has died, a
+    /// pooled body parked). It still gets its other calls. A call running now finishes as usual.
     void RestUpdates();
-    /// Back into the Update pass, in its place by execution order; woken during the pass ahead of
-    /// the component being updated, it runs in this very pass, as it would have if never at rest.
+    /// Back into those passes, in its place by execution order; woken during a pass ahead of the
+    /// component being called, it is called in this very pass, as if it had never been at rest.
     void WakeUpdates();
 
 private:
@@ -88,8 +88,9 @@ private:
     bool started = false;
     bool enableCalled = false;  // OnEnable delivered and OnDisable not yet
     bool destroyed = false;
-    bool atRest = false;     // skipped by the Update pass (RestUpdates)
-    bool inUpdates = false;  // in the world's Update list
+    bool atRest = false;          // skipped by the Update and FixedUpdate passes (RestUpdates)
+    bool inUpdates = false;       // in the world's Update list
+    bool inFixedUpdates = false;  // in its FixedUpdate list
 };
 
 }  // namespace oink

@@ -226,25 +226,31 @@ void World::StartPending() {
 }
 
 void World::JoinCallLists(Component& c) {
-    if ((c.calls & Component::CALLS_UPDATE) != 0 && !c.atRest) RejoinUpdates(c);
-    if ((c.calls & Component::CALLS_FIXED_UPDATE) != 0)
-        fixedUpdates.insert(std::upper_bound(fixedUpdates.begin(), fixedUpdates.end(), &c, RunsBefore), &c);
+    if (!c.atRest) RejoinCallLists(c);
 }
 
-void World::RejoinUpdates(Component& c) {
-    const auto at = std::upper_bound(updates.begin(), updates.end(), &c, RunsBefore);
-    // Going in at or before the component being updated moves it one place on.
-    if (updating && static_cast<std::size_t>(at - updates.begin()) <= updateCursor) ++updateCursor;
-    updates.insert(at, &c);
-    c.inUpdates = true;
+void World::RejoinCallLists(Component& c) {
+    if ((c.calls & Component::CALLS_UPDATE) != 0 && !c.inUpdates) {
+        Rejoin(updates, c);
+        c.inUpdates = true;
+    }
+    if ((c.calls & Component::CALLS_FIXED_UPDATE) != 0 && !c.inFixedUpdates) {
+        Rejoin(fixedUpdates, c);
+        c.inFixedUpdates = true;
+    }
 }
 
-void World::DropRestingUpdates() {
-    if (!anyAtRest) return;
-    anyAtRest = false;
-    std::erase_if(updates, [](Component* c) {
+void World::Rejoin(CallList& list, Component& c) {
+    const auto at = std::upper_bound(list.items.begin(), list.items.end(), &c, RunsBefore);
+    // Going in at or before the component being called moves it one place on.
+    if (list.walking && static_cast<std::size_t>(at - list.items.begin()) <= list.cursor) ++list.cursor;
+    list.items.insert(at, &c);
+}
+
+void World::DropResting(CallList& list, bool Component::*member) {
+    std::erase_if(list.items, [member](Component* c) {
         if (!c->atRest) return false;
-        c->inUpdates = false;
+        c->*member = false;
         return true;
     });
 }
@@ -254,8 +260,8 @@ void World::FreeDestroyed() {
     anyDestroyed = false;
     auto dead = [](const Component* c) { return c->destroyed; };
     std::erase_if(components, dead);
-    std::erase_if(updates, dead);
-    std::erase_if(fixedUpdates, dead);
+    std::erase_if(updates.items, dead);
+    std::erase_if(fixedUpdates.items, dead);
     std::erase_if(added, dead);
     std::erase_if(pendingActivation, dead);
     std::erase_if(objects, [](const std::unique_ptr<Object>& o) { return o->destroyed; });
@@ -275,10 +281,12 @@ void World::Frame(double realDt) {
     accumulator += time.DeltaTimeExact();
     int steps = 0;
     while (accumulator + STEP_EPSILON >= Time::FIXED_STEP && steps < MAX_STEPS_PER_FRAME) {
-        for (std::size_t i = 0; i < fixedUpdates.size(); ++i) {
-            Component* c = fixedUpdates[i];
-            if (c->IsActiveAndEnabled()) c->FixedUpdate();
+        fixedUpdates.walking = true;
+        for (fixedUpdates.cursor = 0; fixedUpdates.cursor < fixedUpdates.items.size(); ++fixedUpdates.cursor) {
+            Component* c = fixedUpdates.items[fixedUpdates.cursor];
+            if (!c->atRest && c->IsActiveAndEnabled()) c->FixedUpdate();
         }
+        fixedUpdates.walking = false;
         physics->Step(static_cast<float>(Time::FIXED_STEP));
         physics->DispatchContacts();
         accumulator -= Time::FIXED_STEP;
@@ -290,13 +298,17 @@ void World::Frame(double realDt) {
 
     // 4. Start, then Update.
     StartPending();
-    updating = true;
-    for (updateCursor = 0; updateCursor < updates.size(); ++updateCursor) {
-        Component* c = updates[updateCursor];
+    updates.walking = true;
+    for (updates.cursor = 0; updates.cursor < updates.items.size(); ++updates.cursor) {
+        Component* c = updates.items[updates.cursor];
         if (!c->atRest && c->IsActiveAndEnabled()) c->Update();
     }
-    updating = false;
-    DropRestingUpdates();
+    updates.walking = false;
+    if (anyAtRest) {
+        anyAtRest = false;
+        DropResting(updates, &Component::inUpdates);
+        DropResting(fixedUpdates, &Component::inFixedUpdates);
+    }
 
     // 5. Routines.
     routines.ResumeDue();

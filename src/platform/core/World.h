@@ -172,10 +172,17 @@ private:
     /// The order of every pass: execution order, then creation.
     static bool RunsBefore(const Component* a, const Component* b);
     void FreeDestroyed();
-    /// Components at rest leave the Update list after the pass; woken ones go back in order.
+    /// A list a pass walks, and where the walk is while it runs.
+    struct CallList {
+        std::vector<Component*> items;
+        std::size_t cursor = 0;
+        bool walking = false;
+    };
+    /// Components at rest leave the lists after a pass; woken ones go back in order.
     void NoteRest() { anyAtRest = true; }
-    void RejoinUpdates(Component& component);
-    void DropRestingUpdates();
+    void RejoinCallLists(Component& component);
+    static void Rejoin(CallList& list, Component& component);
+    static void DropResting(CallList& list, bool Component::*member);
 
     Time time;
     RoutineScheduler routines{time};
@@ -189,8 +196,8 @@ private:
     std::vector<Component*> components;  // sorted by execution order, then creation
     // Started components whose type has the call, in the same order; checked for active and
     // enabled as they are walked (a flag read each).
-    std::vector<Component*> updates;
-    std::vector<Component*> fixedUpdates;
+    CallList updates;
+    CallList fixedUpdates;
     std::vector<Component*> added;       // created since the last frame began
     std::vector<Component*> pendingActivation;
     std::vector<Ref<Object>> pendingDestroy;
@@ -201,8 +208,6 @@ private:
     double accumulator = 0.0;
     float interpolationAlpha = 0.0f;
     int buildDepth = 0;
-    std::size_t updateCursor = 0;  // the Update pass's place while it runs
-    bool updating = false;
     bool anyAtRest = false;
     bool anyDestroyed = false;
     bool startsPending = false;  // something was added or activated since the last Start pass

@@ -332,6 +332,43 @@ TEST_F(LifecycleTest, ComponentAtRestLeavesTheUpdatePassUntilWoken) {
     EXPECT_EQ(napper.updates, 5) << "the frame after, unwoken, it runs once more and rests";
 }
 
+// Steps; rests after each step of its own when told to.
+class Stepper : public Component {
+public:
+    explicit Stepper(int ord) : order(ord) {}
+    int ExecutionOrder() const override { return order; }
+    void Wake() { WakeUpdates(); }
+    int order;
+    int steps = 0;
+    bool rests = false;
+    std::function<void()> onStep;
+
+protected:
+    void FixedUpdate() override {
+        ++steps;
+        if (onStep) onStep();
+        if (rests) RestUpdates();
+    }
+};
+
+TEST_F(LifecycleTest, AComponentAtRestSkipsTheFixedStepsTooAndAWakeInAStepCountsAtOnce) {
+    Object& o = world.CreateObject("o");
+    auto& early = o.AddComponent<Stepper>(-1);
+    auto& parked = o.AddComponent<Stepper>(0);
+    parked.rests = true;
+    world.Frame(1.0 / 60);
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(early.steps, 2);
+    EXPECT_EQ(parked.steps, 1) << "at rest after its first step";
+    parked.rests = false;
+    early.onStep = [&] { parked.Wake(); };
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(parked.steps, 2) << "woken by an earlier component in the step, it steps in it";
+    early.onStep = nullptr;
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(parked.steps, 3) << "and every step after";
+}
+
 TEST_F(LifecycleTest, ComponentWokenBeforeItStartsJoinsThePassOnStart) {
     Object& o = world.CreateObject("o");
     o.SetActive(false);
