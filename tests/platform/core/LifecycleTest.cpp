@@ -1,6 +1,7 @@
 // Order of the lifecycle calls, execution order, activation and destruction.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -379,9 +380,11 @@ TEST_F(LifecycleTest, ComponentWokenBeforeItStartsJoinsThePassOnStart) {
     EXPECT_EQ(napper.updates, 1);
     // Destroyed while at rest: the frame lists forget it.
     world.Destroy(o);
+    calls.clear();
     world.Frame(1.0 / 60);
     world.Frame(1.0 / 60);
-    EXPECT_EQ(napper.updates, 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "napper.Update"), 0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "napper.OnDestroy"), 1);
 }
 
 TEST(TransformTest, WorldAndLocalValuesCompose) {
