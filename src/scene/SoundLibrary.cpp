@@ -1,10 +1,15 @@
 // sounds.json to clips.
 #include "scene/SoundLibrary.h"
 
+#include "platform/core/BackgroundWorker.h"
 #include "scene/BankSounds.h"
 #include "scene/ContentReader.h"
 
 namespace oink {
+
+namespace {
+constexpr int SAMPLE_RATE = 44100;
+}  // namespace
 
 const std::vector<std::string>& PlayedSoundNames() {
     using namespace SoundNames;
@@ -38,13 +43,20 @@ SoundLibrary SoundLibrary::Read(const ContentNode& root, bool synthesize, bool g
         recipe.length = n["length"].Number(0.01f, MAX_SOUND_SECONDS);
         recipe.pitch = n["pitch"].Number(0.1f, 10.0f);
         AudioClip clip;
+        clip.name = name;
         if (synthesize) {
-            clip = SynthesizeSound(recipe, 44100);
+            // Made in the background, in the file's order; a sound played before its turn is
+            // made there and then by the player's thread (SynthesizeSound gives mono clips).
+            clip.sampleRate = SAMPLE_RATE;
+            clip.channels = 1;
+            auto pending = std::make_shared<const PendingSamples>(
+                [recipe] { return SynthesizeSound(recipe, SAMPLE_RATE).samples; });
+            clip.pending = pending;
+            if (!library.worker) library.worker = std::make_shared<BackgroundWorker>();
+            library.worker->Post([pending] { (void)pending->Get(); });
         } else {
-            clip.name = name;
             clip.declaredLength = recipe.length;
         }
-        clip.name = name;
         library.clips[name] = std::make_shared<const AudioClip>(std::move(clip));
     }
     for (const std::string& name : PlayedSoundNames())
