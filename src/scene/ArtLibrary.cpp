@@ -30,14 +30,29 @@ SpriteRef ArtLibrary::Make(const std::string& key, std::function<std::string()> 
     return sprite;
 }
 
-SpriteRef ArtLibrary::FromFile(const std::string& name, Vec2 size, Vec2 pivot, PictureSpace space) {
+std::shared_ptr<const std::string> ArtLibrary::File(const std::string& name) {
+    if (auto it = files.find(name); it != files.end()) return it->second;
     const std::string relative = "art/" + name + ".svg";
     std::string error;
     auto text = Files::ReadAll(Files::Join(folder, relative), &error);
     if (!text) throw ContentError(relative, "file", "cannot be read (" + error + ")");
     // Checked now, drawn later: a picture that cannot be drawn stops start-up, not a frame.
     if (rasterize && !CheckSvg(*text, &error)) throw ContentError(relative, "drawing", error);
-    return Make(name, [svg = std::move(*text)] { return svg; }, size, pivot, space);
+    return files.emplace(name, std::make_shared<const std::string>(std::move(*text))).first->second;
+}
+
+void ArtLibrary::CheckOnce(const std::string& key, const std::string& svg) {
+    if (!rasterize) return;
+    if (auto it = checked.find(key); it != checked.end() && it->second == svg) return;
+    std::string error;
+    if (!CheckSvg(svg, &error)) throw ContentError("art/" + key + ".svg", "drawing", error);
+    checked[key] = svg;
+}
+
+SpriteRef ArtLibrary::FromFile(const std::string& name, Vec2 size, Vec2 pivot, PictureSpace space) {
+    // Many sprites show one file (every wide button): it is read and checked once.
+    std::shared_ptr<const std::string> text = File(name);
+    return Make(name, [text] { return *text; }, size, pivot, space);
 }
 
 SpriteRef ArtLibrary::Sprite(const std::string& name, Vec2 worldSize, Vec2 pivot) {
@@ -49,14 +64,12 @@ SpriteRef ArtLibrary::UiSprite(const std::string& name, Vec2 canvasSize, Vec2 pi
 }
 
 SpriteRef ArtLibrary::FromSvg(const std::string& key, const std::string& svg, Vec2 worldSize, Vec2 pivot) {
-    std::string error;
-    if (rasterize && !CheckSvg(svg, &error)) throw ContentError("art/" + key + ".svg", "drawing", error);
+    CheckOnce(key, svg);
     return Make(key, [svg] { return svg; }, worldSize, pivot, PictureSpace::World);
 }
 
 SpriteRef ArtLibrary::UiFromSvg(const std::string& key, const std::string& svg, Vec2 canvasSize, Vec2 pivot) {
-    std::string error;
-    if (rasterize && !CheckSvg(svg, &error)) throw ContentError("art/" + key + ".svg", "drawing", error);
+    CheckOnce(key, svg);
     return Make(key, [svg] { return svg; }, canvasSize, pivot, PictureSpace::Canvas);
 }
 

@@ -4,7 +4,9 @@
 // Without a display to draw on, sprites keep their size and pivot but no image.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -40,11 +42,17 @@ private:
     SpriteRef Make(const std::string& key, std::function<std::string()> svg, Vec2 size, Vec2 pivot,
                    PictureSpace space);
     SpriteRef FromFile(const std::string& name, Vec2 size, Vec2 pivot, PictureSpace space);
+    /// The text of art/<name>.svg, read and (when rasterising) checked the first time it is asked for.
+    std::shared_ptr<const std::string> File(const std::string& name);
+    /// Checks SVG text made by code, once per key and text.
+    void CheckOnce(const std::string& key, const std::string& svg);
 
     std::string folder;
     bool rasterize;
     std::map<std::string, SpriteRef, std::less<>> sprites;
     std::map<std::string, std::shared_ptr<const SpriteImage>, std::less<>> images;
+    std::map<std::string, std::shared_ptr<const std::string>, std::less<>> files;
+    std::map<std::string, std::string, std::less<>> checked;
 };
 
 /// The SVG text of a pig's picture (a 256 x 256 view box), from its look. Content code.

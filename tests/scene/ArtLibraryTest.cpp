@@ -1,0 +1,61 @@
+// The art library reads and checks each drawing once however many sprites show it; what it has
+// checked is never taken for something else: a different drawing under a known key, or a file
+// that could not be read, is looked at again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "harness/GameHarness.h"
+#include "platform/io/Files.h"
+#include "scene/ArtLibrary.h"
+#include "scene/ContentReader.h"
+
+namespace oink {
+namespace {
+
+constexpr const char* GOOD = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"><rect width="8" height="8"/></svg>)";
+constexpr const char* BAD = "<html><p>not a drawing</p></html>";
+
+class ArtLibraryTest : public ::testing::Test {
+protected:
+    ArtLibraryTest() : folder(MakeTempFolder("oink-art-test")) {
+        std::filesystem::create_directories(std::filesystem::path(folder) / "art");
+    }
+    ~ArtLibraryTest() override { RemoveFolder(folder); }
+    void Write(const std::string& name, const std::string& text) {
+        ASSERT_TRUE(Files::WriteAll(Files::Join(folder, "art/" + name + ".svg"), text));
+    }
+    std::string folder;
+};
+
+TEST_F(ArtLibraryTest, OneFileAtTwoSizesIsTwoPicturesOfTheSameDrawing) {
+    Write("box", GOOD);
+    ArtLibrary art(folder, true);
+    const SpriteRef small = art.UiSprite("box", {10.0f, 10.0f});
+    const SpriteRef large = art.UiSprite("box", {200.0f, 100.0f}, {0.0f, 0.0f});
+    ASSERT_TRUE(small->image && small->image->art && large->image && large->image->art);
+    EXPECT_NE(small->image, large->image);
+    EXPECT_EQ(small->image->art->Svg(), GOOD);
+    EXPECT_EQ(large->image->art->Svg(), GOOD);
+    EXPECT_EQ(art.UiSprite("box", {10.0f, 10.0f}), small) << "asked again, the same sprite";
+}
+
+TEST_F(ArtLibraryTest, AFileThatFailedIsTriedAgainAndStillFails) {
+    ArtLibrary art(folder, true);
+    EXPECT_THROW((void)art.Sprite("absent", {1.0f, 1.0f}), ContentError);
+    EXPECT_THROW((void)art.Sprite("absent", {2.0f, 2.0f}), ContentError) << "a missing file is not remembered as read";
+    Write("absent", GOOD);
+    EXPECT_NO_THROW((void)art.Sprite("absent", {2.0f, 2.0f})) << "once it is there it is read";
+}
+
+TEST_F(ArtLibraryTest, ADifferentDrawingUnderACheckedKeyIsCheckedItself) {
+    ArtLibrary art(folder, true);
+    EXPECT_NO_THROW((void)art.UiFromSvg("made", GOOD, {10.0f, 10.0f}));
+    EXPECT_NO_THROW((void)art.UiFromSvg("made", GOOD, {20.0f, 10.0f}));
+    EXPECT_THROW((void)art.UiFromSvg("made", BAD, {30.0f, 10.0f}), ContentError);
+    EXPECT_THROW((void)art.FromSvg("made", BAD, {1.0f, 1.0f}), ContentError);
+}
+
+}  // namespace
+}  // namespace oink
