@@ -1,6 +1,6 @@
-// The art library reads and checks each drawing once however many sprites show it; what it has
-// checked is never taken for something else: a different drawing under a known key, or a file
-// that could not be read, is looked at again.
+// The art library reads each drawing once however many sprites show it and checks it for the
+// rasteriser in the background; what it has checked is never taken for something else (a
+// different drawing under a known key), and the first bad drawing asked for is the one named.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -51,10 +51,40 @@ TEST_F(ArtLibraryTest, AFileThatFailedIsTriedAgainAndStillFails) {
 
 TEST_F(ArtLibraryTest, ADifferentDrawingUnderACheckedKeyIsCheckedItself) {
     ArtLibrary art(folder, true);
-    EXPECT_NO_THROW((void)art.UiFromSvg("made", GOOD, {10.0f, 10.0f}));
-    EXPECT_NO_THROW((void)art.UiFromSvg("made", GOOD, {20.0f, 10.0f}));
-    EXPECT_THROW((void)art.UiFromSvg("made", BAD, {30.0f, 10.0f}), ContentError);
-    EXPECT_THROW((void)art.FromSvg("made", BAD, {1.0f, 1.0f}), ContentError);
+    (void)art.UiFromSvg("made", GOOD, {10.0f, 10.0f});
+    (void)art.UiFromSvg("made", GOOD, {20.0f, 10.0f});
+    EXPECT_NO_THROW(art.FinishChecks());
+    (void)art.UiFromSvg("made", BAD, {30.0f, 10.0f});
+    try {
+        art.FinishChecks();
+        ADD_FAILURE() << "the bad drawing must stop start-up";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("art/made.svg"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(ArtLibraryTest, OfSeveralBadDrawingsTheFirstAskedForIsNamed) {
+    // Checked in the background, the failures are reported in the order the scene asked.
+    Write("good", GOOD);
+    for (const char* name : {"first", "second", "third"}) Write(name, BAD);
+    for (int round = 0; round < 20; ++round) {
+        ArtLibrary art(folder, true);
+        for (const char* name : {"good", "first", "second", "third"}) (void)art.Sprite(name, {1.0f, 1.0f});
+        try {
+            art.FinishChecks();
+            ADD_FAILURE() << "bad drawings must stop start-up";
+        } catch (const ContentError& e) {
+            ASSERT_NE(std::string(e.what()).find("art/first.svg"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(ArtLibraryTest, WithoutRasterisingNothingIsCheckedForTheRasteriser) {
+    Write("bad", BAD);
+    ArtLibrary art(folder, false);
+    const SpriteRef sprite = art.Sprite("bad", {1.0f, 1.0f});
+    EXPECT_EQ(sprite->image, nullptr);
+    EXPECT_NO_THROW(art.FinishChecks());
 }
 
 }  // namespace
