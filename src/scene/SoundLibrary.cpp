@@ -1,6 +1,9 @@
 // sounds.json to clips.
 #include "scene/SoundLibrary.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/core/BackgroundWorker.h"
 #include "scene/BankSounds.h"
 #include "scene/ContentReader.h"
@@ -34,6 +37,7 @@ SoundLibrary SoundLibrary::Read(const ContentNode& root, bool synthesize, bool g
         return all;
     }();
     SoundLibrary library;
+    std::vector<std::pair<float, std::shared_ptr<const PendingSamples>>> toMake;
     const ContentNode sounds = root["sounds"];
     for (const std::string& name : sounds.Keys()) {
         const ContentNode n = sounds[name];
@@ -45,15 +49,13 @@ SoundLibrary SoundLibrary::Read(const ContentNode& root, bool synthesize, bool g
         AudioClip clip;
         clip.name = name;
         if (synthesize) {
-            // Made in the background, in the file's order; a sound played before its turn is
-            // made there and then by the player's thread (SynthesizeSound gives mono clips).
+            // A sound played before the worker has made it is made there and then by the
+            // player's thread (SynthesizeSound gives mono clips).
             clip.sampleRate = SAMPLE_RATE;
             clip.channels = 1;
-            auto pending = std::make_shared<const PendingSamples>(
+            clip.pending = std::make_shared<const PendingSamples>(
                 [recipe] { return SynthesizeSound(recipe, SAMPLE_RATE).samples; });
-            clip.pending = pending;
-            if (!library.worker) library.worker = std::make_shared<BackgroundWorker>();
-            library.worker->Post([pending] { (void)pending->Get(); });
+            toMake.emplace_back(recipe.length, clip.pending);
         } else {
             clip.declaredLength = recipe.length;
         }
@@ -62,6 +64,12 @@ SoundLibrary SoundLibrary::Read(const ContentNode& root, bool synthesize, bool g
     for (const std::string& name : PlayedSoundNames())
         if (gameSounds && !library.clips.contains(name))
             sounds.Fail("the sound \"" + name + "\" that the game plays is missing");
+    if (!toMake.empty()) {
+        // The longest first: a game closed at once then waits only for a short one to finish.
+        std::stable_sort(toMake.begin(), toMake.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        library.worker = std::make_shared<BackgroundWorker>();
+        for (auto& [length, pending] : toMake) library.worker->Post([p = std::move(pending)] { (void)p->Get(); });
+    }
     return library;
 }
 
