@@ -17,6 +17,16 @@ namespace {
 constexpr const char* GOOD = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"><rect width="8" height="8"/></svg>)";
 constexpr const char* BAD = "<html><p>not a drawing</p></html>";
 
+// What FinishChecks stops start-up with; empty when every drawing passed.
+std::string CheckFailure(ArtLibrary& art) {
+    try {
+        art.FinishChecks();
+    } catch (const ContentError& e) {
+        return e.what();
+    }
+    return "";
+}
+
 class ArtLibraryTest : public ::testing::Test {
 protected:
     ArtLibraryTest() : folder(MakeTempFolder("oink-art-test")) {
@@ -53,14 +63,10 @@ TEST_F(ArtLibraryTest, ADifferentDrawingUnderACheckedKeyIsCheckedItself) {
     ArtLibrary art(folder, true);
     (void)art.UiFromSvg("made", GOOD, {10.0f, 10.0f});
     (void)art.UiFromSvg("made", GOOD, {20.0f, 10.0f});
-    EXPECT_NO_THROW(art.FinishChecks());
+    EXPECT_EQ(CheckFailure(art), "");
     (void)art.UiFromSvg("made", BAD, {30.0f, 10.0f});
-    try {
-        art.FinishChecks();
-        ADD_FAILURE() << "the bad drawing must stop start-up";
-    } catch (const ContentError& e) {
-        EXPECT_NE(std::string(e.what()).find("art/made.svg"), std::string::npos) << e.what();
-    }
+    const std::string error = CheckFailure(art);
+    EXPECT_NE(error.find("art/made.svg"), std::string::npos) << "the bad drawing must stop start-up: " << error;
 }
 
 TEST_F(ArtLibraryTest, OfSeveralBadDrawingsTheFirstAskedForIsNamed) {
@@ -70,12 +76,8 @@ TEST_F(ArtLibraryTest, OfSeveralBadDrawingsTheFirstAskedForIsNamed) {
     for (int round = 0; round < 20; ++round) {
         ArtLibrary art(folder, true);
         for (const char* name : {"good", "first", "second", "third"}) (void)art.Sprite(name, {1.0f, 1.0f});
-        try {
-            art.FinishChecks();
-            ADD_FAILURE() << "bad drawings must stop start-up";
-        } catch (const ContentError& e) {
-            ASSERT_NE(std::string(e.what()).find("art/first.svg"), std::string::npos) << e.what();
-        }
+        const std::string error = CheckFailure(art);
+        ASSERT_NE(error.find("art/first.svg"), std::string::npos) << "round " << round << ": " << error;
     }
 }
 
