@@ -1,6 +1,10 @@
 // Loading and sharing the game's vector art; the display rasterises it.
 #include "scene/ArtLibrary.h"
 
+#include <cstdint>
+#include <mutex>
+
+#include "platform/core/BackgroundWorker.h"
 #include "platform/io/Files.h"
 #include "platform/render/SvgRasterizer.h"
 #include "scene/ContentReader.h"
@@ -8,7 +12,41 @@
 
 namespace oink {
 
-ArtLibrary::ArtLibrary(std::string contentFolder, bool r) : folder(std::move(contentFolder)), rasterize(r) {}
+// The first failing drawing in the order they were asked for, whichever check ends first.
+struct ArtLibrary::Checks {
+    std::mutex mutex;
+    std::uint64_t posted = 0;
+    std::uint64_t failedAt = UINT64_MAX;
+    std::string file;
+    std::string reason;
+};
+
+ArtLibrary::ArtLibrary(std::string contentFolder, bool r)
+    : folder(std::move(contentFolder)), rasterize(r), checks(std::make_shared<Checks>()) {
+    // One thread of its own: the checks must not queue behind the sounds being made.
+    if (rasterize) checker = std::make_unique<BackgroundWorker>(1);
+}
+
+ArtLibrary::~ArtLibrary() = default;
+
+void ArtLibrary::Check(std::string file, std::shared_ptr<const std::string> svg) {
+    const std::uint64_t order = checks->posted++;
+    checker->Post([c = checks, order, file = std::move(file), svg = std::move(svg)] {
+        std::string error;
+        if (CheckSvg(*svg, &error)) return;
+        std::lock_guard lock(c->mutex);
+        if (order >= c->failedAt) return;
+        c->failedAt = order;
+        c->file = file;
+        c->reason = error;
+    });
+}
+
+void ArtLibrary::FinishChecks() {
+    if (checker) checker->Drain();
+    std::lock_guard lock(checks->mutex);
+    if (checks->failedAt != UINT64_MAX) throw ContentError(checks->file, "drawing", checks->reason);
+}
 
 SpriteRef ArtLibrary::Make(const std::string& key, std::function<std::string()> svg, Vec2 size, Vec2 pivot,
                            PictureSpace space) {
@@ -30,14 +68,29 @@ SpriteRef ArtLibrary::Make(const std::string& key, std::function<std::string()> 
     return sprite;
 }
 
-SpriteRef ArtLibrary::FromFile(const std::string& name, Vec2 size, Vec2 pivot, PictureSpace space) {
+std::shared_ptr<const std::string> ArtLibrary::File(const std::string& name) {
+    if (auto it = files.find(name); it != files.end()) return it->second;
     const std::string relative = "art/" + name + ".svg";
     std::string error;
     auto text = Files::ReadAll(Files::Join(folder, relative), &error);
     if (!text) throw ContentError(relative, "file", "cannot be read (" + error + ")");
-    // Checked now, drawn later: a picture that cannot be drawn stops start-up, not a frame.
-    if (rasterize && !CheckSvg(*text, &error)) throw ContentError(relative, "drawing", error);
-    return Make(name, [svg = std::move(*text)] { return svg; }, size, pivot, space);
+    auto shared = std::make_shared<const std::string>(std::move(*text));
+    // Checked at start-up, drawn later: a picture that cannot be drawn stops start-up, not a frame.
+    if (rasterize) Check(relative, shared);
+    return files.emplace(name, std::move(shared)).first->second;
+}
+
+void ArtLibrary::CheckOnce(const std::string& key, const std::string& svg) {
+    if (!rasterize) return;
+    if (auto it = checked.find(key); it != checked.end() && it->second == svg) return;
+    Check("art/" + key + ".svg", std::make_shared<const std::string>(svg));
+    checked[key] = svg;
+}
+
+SpriteRef ArtLibrary::FromFile(const std::string& name, Vec2 size, Vec2 pivot, PictureSpace space) {
+    // Many sprites show one file (every wide button): it is read and checked once.
+    std::shared_ptr<const std::string> text = File(name);
+    return Make(name, [text] { return *text; }, size, pivot, space);
 }
 
 SpriteRef ArtLibrary::Sprite(const std::string& name, Vec2 worldSize, Vec2 pivot) {
@@ -49,14 +102,12 @@ SpriteRef ArtLibrary::UiSprite(const std::string& name, Vec2 canvasSize, Vec2 pi
 }
 
 SpriteRef ArtLibrary::FromSvg(const std::string& key, const std::string& svg, Vec2 worldSize, Vec2 pivot) {
-    std::string error;
-    if (rasterize && !CheckSvg(svg, &error)) throw ContentError("art/" + key + ".svg", "drawing", error);
+    CheckOnce(key, svg);
     return Make(key, [svg] { return svg; }, worldSize, pivot, PictureSpace::World);
 }
 
 SpriteRef ArtLibrary::UiFromSvg(const std::string& key, const std::string& svg, Vec2 canvasSize, Vec2 pivot) {
-    std::string error;
-    if (rasterize && !CheckSvg(svg, &error)) throw ContentError("art/" + key + ".svg", "drawing", error);
+    CheckOnce(key, svg);
     return Make(key, [svg] { return svg; }, canvasSize, pivot, PictureSpace::Canvas);
 }
 

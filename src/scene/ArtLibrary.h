@@ -4,7 +4,9 @@
 // Without a display to draw on, sprites keep their size and pivot but no image.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,7 @@
 
 namespace oink {
 
+class BackgroundWorker;
 struct PigLook;
 
 class ArtLibrary {
@@ -36,15 +39,35 @@ public:
 
     [[nodiscard]] bool Rasterizes() const { return rasterize; }
 
+    /// Drawings are checked for the rasteriser in the background as they are asked for: this
+    /// waits for those checks, and throws ContentError naming the first one asked for that
+    /// cannot be drawn. The scene builder calls it before it returns.
+    void FinishChecks();
+
+    ArtLibrary(const ArtLibrary&) = delete;
+    ArtLibrary& operator=(const ArtLibrary&) = delete;
+    ~ArtLibrary();
+
 private:
+    struct Checks;
     SpriteRef Make(const std::string& key, std::function<std::string()> svg, Vec2 size, Vec2 pivot,
                    PictureSpace space);
     SpriteRef FromFile(const std::string& name, Vec2 size, Vec2 pivot, PictureSpace space);
+    /// The text of art/<name>.svg, read and (when rasterising) checked the first time it is asked for.
+    std::shared_ptr<const std::string> File(const std::string& name);
+    /// Checks SVG text made by code, once per key and text.
+    void CheckOnce(const std::string& key, const std::string& svg);
+    /// Queues the rasteriser's check of a drawing; file names it in a failure.
+    void Check(std::string file, std::shared_ptr<const std::string> svg);
 
     std::string folder;
     bool rasterize;
     std::map<std::string, SpriteRef, std::less<>> sprites;
     std::map<std::string, std::shared_ptr<const SpriteImage>, std::less<>> images;
+    std::map<std::string, std::shared_ptr<const std::string>, std::less<>> files;
+    std::map<std::string, std::string, std::less<>> checked;
+    std::shared_ptr<Checks> checks;             // what the checks found, shared with their jobs
+    std::unique_ptr<BackgroundWorker> checker;  // last: joined before the rest goes
 };
 
 /// The SVG text of a pig's picture (a 256 x 256 view box), from its look. Content code.

@@ -213,6 +213,7 @@ GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) 
 
     BuildScreens(ctx, manager, boat, catalogue, scene);
     BuildKeyboardFrame(ctx);
+    art.FinishChecks();
     return scene;
 }
 

@@ -1,10 +1,18 @@
 // sounds.json to clips.
 #include "scene/SoundLibrary.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "platform/core/BackgroundWorker.h"
 #include "scene/BankSounds.h"
 #include "scene/ContentReader.h"
 
 namespace oink {
+
+namespace {
+constexpr int SAMPLE_RATE = 44100;
+}  // namespace
 
 const std::vector<std::string>& PlayedSoundNames() {
     using namespace SoundNames;
@@ -29,6 +37,7 @@ SoundLibrary SoundLibrary::Read(const ContentNode& root, bool synthesize, bool g
         return all;
     }();
     SoundLibrary library;
+    std::vector<std::pair<float, std::shared_ptr<const PendingSamples>>> toMake;
     const ContentNode sounds = root["sounds"];
     for (const std::string& name : sounds.Keys()) {
         const ContentNode n = sounds[name];
@@ -38,18 +47,29 @@ SoundLibrary SoundLibrary::Read(const ContentNode& root, bool synthesize, bool g
         recipe.length = n["length"].Number(0.01f, MAX_SOUND_SECONDS);
         recipe.pitch = n["pitch"].Number(0.1f, 10.0f);
         AudioClip clip;
+        clip.name = name;
         if (synthesize) {
-            clip = SynthesizeSound(recipe, 44100);
+            // A sound played before the worker has made it is made there and then by the
+            // player's thread (SynthesizeSound gives mono clips).
+            clip.sampleRate = SAMPLE_RATE;
+            clip.channels = 1;
+            clip.pending = std::make_shared<const PendingSamples>(
+                [recipe] { return SynthesizeSound(recipe, SAMPLE_RATE).samples; });
+            toMake.emplace_back(recipe.length, clip.pending);
         } else {
-            clip.name = name;
             clip.declaredLength = recipe.length;
         }
-        clip.name = name;
         library.clips[name] = std::make_shared<const AudioClip>(std::move(clip));
     }
     for (const std::string& name : PlayedSoundNames())
         if (gameSounds && !library.clips.contains(name))
             sounds.Fail("the sound \"" + name + "\" that the game plays is missing");
+    if (!toMake.empty()) {
+        // The longest first: a game closed at once then waits only for a short one to finish.
+        std::stable_sort(toMake.begin(), toMake.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        library.worker = std::make_shared<BackgroundWorker>();
+        for (auto& [length, pending] : toMake) library.worker->Post([p = std::move(pending)] { (void)p->Get(); });
+    }
     return library;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 
 namespace oink {
 
+class BackgroundWorker;
 class ContentNode;
 
 /// The names of the sounds the scene plays by name; sounds.json must define each of them.
@@ -70,7 +72,8 @@ struct SoundRecipe {
 
 class SoundLibrary {
 public:
-    /// Reads the file; with synthesize false the clips carry their length but no samples. Every
+    /// Reads the file; with synthesize false the clips carry their length but no samples, with
+    /// it their samples are made in the background (and by whoever needs one first). Every
     /// sound needs a known synth, a length up to MAX_SOUND_SECONDS and a pitch; every name of
     /// PlayedSoundNames must be there (unless gameSounds is false, for tools that look at any set
     /// of sounds). A fault throws ContentError naming the sound.
@@ -84,6 +87,8 @@ public:
 
 private:
     std::map<std::string, AudioClipRef, std::less<>> clips;
+    // Shared by copies of the library; the last one lets the sound being made finish and joins.
+    std::shared_ptr<BackgroundWorker> worker;
 };
 
 /// Samples for a sound (mono float PCM at sampleRate). Content code: the game's own voices.

@@ -16,11 +16,12 @@ constexpr int ENVELOPE_STEPS = 24;
 float Db(double power) { return static_cast<float>(10.0 * std::log10(std::max(power, 1e-12))); }
 
 std::vector<float> Mono(const AudioClip& clip) {
-    if (clip.channels <= 1) return clip.samples;
-    std::vector<float> mono(clip.samples.size() / static_cast<std::size_t>(clip.channels));
+    const std::vector<float>& samples = clip.Samples();
+    if (clip.channels <= 1) return samples;
+    std::vector<float> mono(samples.size() / static_cast<std::size_t>(clip.channels));
     for (std::size_t i = 0; i < mono.size(); ++i) {
         float sum = 0.0f;
-        for (int c = 0; c < clip.channels; ++c) sum += clip.samples[i * static_cast<std::size_t>(clip.channels) + static_cast<std::size_t>(c)];
+        for (int c = 0; c < clip.channels; ++c) sum += samples[i * static_cast<std::size_t>(clip.channels) + static_cast<std::size_t>(c)];
         mono[i] = sum / static_cast<float>(clip.channels);
     }
     return mono;
@@ -75,13 +76,13 @@ Spectrogram Analyse(const AudioClip& clip, int fftSize, int hop) {
 Level Measure(const AudioClip& clip) {
     Level level;
     double sum = 0.0;
-    for (float v : clip.samples) {
+    for (float v : clip.Samples()) {
         const float a = std::fabs(v);
         level.peak = std::max(level.peak, a);
         level.clippedSamples += a >= 0.999f ? 1 : 0;
         sum += static_cast<double>(v) * v;
     }
-    if (!clip.samples.empty()) level.rmsDb = Db(sum / static_cast<double>(clip.samples.size()));
+    if (!clip.Samples().empty()) level.rmsDb = Db(sum / static_cast<double>(clip.Samples().size()));
     return level;
 }
 

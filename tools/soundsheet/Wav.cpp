@@ -19,7 +19,7 @@ void Put(std::vector<char>& out, const char* tag) { out.insert(out.end(), tag, t
 bool WriteWav(const AudioClip& clip, const std::string& path, std::string& error) {
     const auto channels = static_cast<std::uint32_t>(clip.channels);
     const auto rate = static_cast<std::uint32_t>(clip.sampleRate);
-    const auto dataBytes = static_cast<std::uint32_t>(clip.samples.size() * 2);
+    const auto dataBytes = static_cast<std::uint32_t>(clip.Samples().size() * 2);
     std::vector<char> out;
     out.reserve(44 + dataBytes);
     Put(out, "RIFF");
@@ -35,7 +35,7 @@ bool WriteWav(const AudioClip& clip, const std::string& path, std::string& error
     Put(out, 16, 2);                    // bits per sample
     Put(out, "data");
     Put(out, dataBytes, 4);
-    for (float s : clip.samples) {
+    for (float s : clip.Samples()) {
         const auto v = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
         Put(out, static_cast<std::uint16_t>(v), 2);
     }

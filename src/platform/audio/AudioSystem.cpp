@@ -26,8 +26,8 @@ double LivePitch(const Voice& v) {
 }
 
 // Clip sample at a position in clip frames, by channel, with linear interpolation.
-float SampleAt(const AudioClip& clip, double frame, int channel, bool loop) {
-    const auto frames = static_cast<long long>(clip.samples.size()) / clip.channels;
+float SampleAt(const AudioClip& clip, const std::vector<float>& samples, double frame, int channel, bool loop) {
+    const auto frames = static_cast<long long>(samples.size()) / clip.channels;
     if (frames <= 0) return 0.0f;
     auto index = static_cast<long long>(std::floor(frame));
     const float frac = static_cast<float>(frame - static_cast<double>(index));
@@ -39,7 +39,7 @@ float SampleAt(const AudioClip& clip, double frame, int channel, bool loop) {
             return 0.0f;
         }
         const int ch = std::min(channel, clip.channels - 1);
-        return clip.samples[static_cast<std::size_t>(i * clip.channels + ch)];
+        return samples[static_cast<std::size_t>(i * clip.channels + ch)];
     };
     const float a = at(index);
     const float b = at(index + 1);
@@ -108,14 +108,16 @@ void AudioSystem::Mix(float* out, int frames, int sampleRate) const {
         const AudioClip& clip = *v.clip;
         const float volume = LiveVolume(v, masterVolume);
         const double pitch = LivePitch(v);
-        if (volume <= 0.0f || pitch <= 0.0 || clip.samples.empty() || clip.channels <= 0) continue;
+        if (volume <= 0.0f || pitch <= 0.0 || clip.channels <= 0) continue;
+        const std::vector<float>& samples = clip.Samples();
+        if (samples.empty()) continue;
         const double step = pitch * clip.sampleRate / sampleRate;  // clip frames per output frame
         double at = v.position * clip.sampleRate;
-        const double end = static_cast<double>(clip.samples.size() / static_cast<std::size_t>(clip.channels));
+        const double end = static_cast<double>(samples.size() / static_cast<std::size_t>(clip.channels));
         for (int i = 0; i < frames; ++i, at += step) {
             if (!v.loop && at >= end) break;
-            out[2 * i] += SampleAt(clip, at, 0, v.loop) * volume;
-            out[2 * i + 1] += SampleAt(clip, at, 1, v.loop) * volume;
+            out[2 * i] += SampleAt(clip, samples, at, 0, v.loop) * volume;
+            out[2 * i + 1] += SampleAt(clip, samples, at, 1, v.loop) * volume;
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <unordered_map>
@@ -61,6 +62,26 @@ void SetError(std::string* error, std::string text) {
     if (error != nullptr) *error = std::move(text);
 }
 
+using GlFlush = void (*)();
+
+// SDL's offscreen video driver draws a window into an EGL pbuffer, and swapping a pbuffer does
+// nothing, not even the flush a swap implies: Mesa's software GL then keeps binning frame after
+// frame into one scene until that is full (35 MB more in a few seconds of play). Flushed after
+// each present, the window's frames are drawn as they come, as a real window's are.
+GlFlush FlushAfterPresent(SDL_Renderer* renderer) {
+#ifdef __EMSCRIPTEN__
+    (void)renderer;
+    return nullptr;
+#else
+    const char* driver = SDL_GetCurrentVideoDriver();
+    SDL_RendererInfo info;
+    if (driver == nullptr || std::strcmp(driver, "offscreen") != 0 || SDL_GetRendererInfo(renderer, &info) != 0 ||
+        std::strncmp(info.name, "opengl", 6) != 0)
+        return nullptr;
+    return reinterpret_cast<GlFlush>(SDL_GL_GetProcAddress("glFlush"));
+#endif
+}
+
 SDL_BlendMode ToSdl(DrawBlend blend) { return blend == DrawBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
 }  // namespace
@@ -83,6 +104,8 @@ struct SdlDisplay::Impl {
     bool focusLost = false;
     int screenshotNumber = 0;
     std::string screenshotFolder = ".";
+    // Set when presenting does not hand the frame to the GL driver by itself (see FlushAfterPresent).
+    GlFlush glFlush = nullptr;
 
     ~Impl() {
         textures.reset();
@@ -268,6 +291,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::CreateWindow(const DisplayOptions& optio
         return nullptr;
     }
     impl->textures = std::make_unique<TextureCache>(impl->renderer);
+    impl->glFlush = FlushAfterPresent(impl->renderer);
     return std::unique_ptr<SdlDisplay>(new SdlDisplay(std::move(impl)));
 }
 
@@ -327,7 +351,9 @@ void SdlDisplay::Render(World& world) {
 }
 
 void SdlDisplay::Present() {
-    if (impl->window != nullptr) SDL_RenderPresent(impl->renderer);
+    if (impl->window == nullptr) return;
+    SDL_RenderPresent(impl->renderer);
+    if (impl->glFlush != nullptr) impl->glFlush();
 }
 
 bool SdlDisplay::PumpEvents(Input& input) {
