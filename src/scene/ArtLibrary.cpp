@@ -30,6 +30,12 @@ ArtLibrary::ArtLibrary(std::string contentFolder, bool r)
 ArtLibrary::~ArtLibrary() = default;
 
 void ArtLibrary::Check(std::string file, std::shared_ptr<const std::string> svg) {
+    if (checksFinished) {
+        // Asked for after the scene was built: nobody waits for a background verdict any more.
+        std::string error;
+        if (!CheckSvg(*svg, &error)) throw ContentError(file, "drawing", error);
+        return;
+    }
     const std::uint64_t order = checks->posted++;
     checker->Post([c = checks, order, file = std::move(file), svg = std::move(svg)] {
         std::string error;
@@ -43,6 +49,7 @@ void ArtLibrary::Check(std::string file, std::shared_ptr<const std::string> svg)
 }
 
 void ArtLibrary::FinishChecks() {
+    checksFinished = true;
     if (checker) checker->Drain();
     std::lock_guard lock(checks->mutex);
     if (checks->failedAt != UINT64_MAX) throw ContentError(checks->file, "drawing", checks->reason);

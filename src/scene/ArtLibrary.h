@@ -41,7 +41,8 @@ public:
 
     /// Drawings are checked for the rasteriser in the background as they are asked for: this
     /// waits for those checks, and throws ContentError naming the first one asked for that
-    /// cannot be drawn. The scene builder calls it before it returns.
+    /// cannot be drawn. The scene builder calls it before it returns; a drawing asked for after
+    /// it is checked there and then.
     void FinishChecks();
 
     ArtLibrary(const ArtLibrary&) = delete;
@@ -67,6 +68,7 @@ private:
     std::map<std::string, std::shared_ptr<const std::string>, std::less<>> files;
     std::map<std::string, std::string, std::less<>> checked;
     std::shared_ptr<Checks> checks;             // what the checks found, shared with their jobs
+    bool checksFinished = false;
     std::unique_ptr<BackgroundWorker> checker;  // last: joined before the rest goes
 };
 

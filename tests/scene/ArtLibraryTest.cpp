@@ -63,7 +63,6 @@ TEST_F(ArtLibraryTest, ADifferentDrawingUnderACheckedKeyIsCheckedItself) {
     ArtLibrary art(folder, true);
     (void)art.UiFromSvg("made", GOOD, {10.0f, 10.0f});
     (void)art.UiFromSvg("made", GOOD, {20.0f, 10.0f});
-    EXPECT_EQ(CheckFailure(art), "");
     (void)art.UiFromSvg("made", BAD, {30.0f, 10.0f});
     const std::string error = CheckFailure(art);
     EXPECT_NE(error.find("art/made.svg"), std::string::npos) << "the bad drawing must stop start-up: " << error;
@@ -78,6 +77,20 @@ TEST_F(ArtLibraryTest, OfSeveralBadDrawingsTheFirstAskedForIsNamed) {
         for (const char* name : {"good", "first", "second", "third"}) (void)art.Sprite(name, {1.0f, 1.0f});
         const std::string error = CheckFailure(art);
         ASSERT_NE(error.find("art/first.svg"), std::string::npos) << "round " << round << ": " << error;
+    }
+}
+
+TEST_F(ArtLibraryTest, ADrawingAskedForAfterTheSceneIsBuiltIsCheckedThereAndThen) {
+    Write("good", GOOD);
+    Write("late", BAD);
+    ArtLibrary art(folder, true);
+    (void)art.Sprite("good", {1.0f, 1.0f});
+    ASSERT_EQ(CheckFailure(art), "");
+    try {
+        (void)art.Sprite("late", {1.0f, 1.0f});
+        ADD_FAILURE() << "a bad drawing asked for late was let through";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("art/late.svg"), std::string::npos) << e.what();
     }
 }
 
