@@ -1,7 +1,8 @@
-// Start-up as a player meets it: the game process to its first window frame, and its peak memory
-// in a window, each next to a bare SDL2 program opening the same window (bare/BareWindow.cpp),
-// run in turn in the same benchmark; and the in-process start-up to the first frame drawn with
-// the real art offscreen, next to a bare SDL2 software renderer's first frame.
+// Start-up as a player meets it: the game process from launch to its first frame on screen (and,
+// apart, to its exit after that frame), and its peak memory in a window, each next to a bare SDL2
+// program opening the same window (bare/BareWindow.cpp), run in turn in the same benchmark; and
+// the in-process start-up to the first frame drawn with the real art offscreen, next to a bare
+// SDL2 software renderer's first frame.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -32,6 +33,7 @@ using Clock = std::chrono::steady_clock;
 
 struct ProcessRun {
     double seconds = 0.0;
+    double firstFrameSeconds = 0.0;  // when it said "first frame" (0: it did not)
     double peakMiB = 0.0;
     bool ok = false;
 };
@@ -45,32 +47,45 @@ double PeakOf(pid_t pid) {
     return 0.0;
 }
 
-// Runs a program to its end: wall time and its peak resident memory. The peak is read from the
-// running process, not from the exit accounting, which also counts the spawning process's own.
+// Runs a program to its end: wall time, the time it said "first frame" on its standard output,
+// and its peak resident memory. The peak is read from the running process, not from the exit
+// accounting, which also counts the spawning process's own.
 ProcessRun RunProcess(const std::vector<std::string>& args) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    int said[2];
+    if (pipe(said) != 0) return {};
+    fcntl(said[0], F_SETFL, O_NONBLOCK);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, said[1], 1);
+    posix_spawn_file_actions_addclose(&actions, said[0]);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     ProcessRun run;
+    std::string heard;
     const auto start = Clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    close(said[1]);
+    if (spawned) {
         int status = 0;
         for (;;) {
             // The high-water mark only grows: the last reading before the exit is the peak.
             run.peakMiB = std::max(run.peakMiB, PeakOf(pid));
+            char buffer[256];
+            for (ssize_t n; (n = read(said[0], buffer, sizeof buffer)) > 0;) heard.append(buffer, static_cast<std::size_t>(n));
+            if (run.firstFrameSeconds == 0.0 && heard.find("first frame") != std::string::npos)
+                run.firstFrameSeconds = std::chrono::duration<double>(Clock::now() - start).count();
             const pid_t done = waitpid(pid, &status, WNOHANG);
             if (done == pid) break;
-            if (done < 0) return run;
+            if (done < 0) break;
             usleep(500);
         }
         run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && run.firstFrameSeconds > 0.0;
     }
+    close(said[0]);
     posix_spawn_file_actions_destroy(&actions);
     return run;
 }
@@ -92,19 +107,22 @@ void BM_WindowGameVsBareSdl(benchmark::State& state) {
     EnsureSomeDisplay();
     const std::string folder = bench::TempFolder();
     const std::string seconds = state.range(0) == 0 ? "0.001" : std::to_string(state.range(0));
-    std::vector<std::string> game{OINK_GAME_EXE, "--seconds", seconds, "--data-dir", folder};
+    std::vector<std::string> game{OINK_GAME_EXE, "--seconds", seconds, "--data-dir", folder, "--report-first-frame"};
     if (state.range(0) > 0) game.push_back("--autoplay");
-    const std::vector<std::string> bare{OINK_BARE_WINDOW_EXE, "--seconds", state.range(0) == 0 ? "0" : seconds};
-    std::vector<double> gameTimes, bareTimes, gameMemory, bareMemory;
+    const std::vector<std::string> bare{OINK_BARE_WINDOW_EXE, "--seconds", state.range(0) == 0 ? "0" : seconds,
+                                        "--report-first-frame"};
+    std::vector<double> gameTimes, bareTimes, gameFirst, bareFirst, gameMemory, bareMemory;
     for (auto _ : state) {
         const ProcessRun g = RunProcess(game);
         const ProcessRun b = RunProcess(bare);
         if (!g.ok || !b.ok) {
-            state.SkipWithError("a program did not run to its end (no display?)");
+            state.SkipWithError("a program did not run to its end or show a frame (no display?)");
             break;
         }
         gameTimes.push_back(g.seconds);
         bareTimes.push_back(b.seconds);
+        gameFirst.push_back(g.firstFrameSeconds);
+        bareFirst.push_back(b.firstFrameSeconds);
         gameMemory.push_back(g.peakMiB);
         bareMemory.push_back(b.peakMiB);
         state.SetIterationTime(g.seconds);
@@ -115,6 +133,14 @@ void BM_WindowGameVsBareSdl(benchmark::State& state) {
     state.counters["game s"] = gt;
     state.counters["bare s"] = bt;
     state.counters["time ratio"] = gt / bt;
+    if (state.range(0) == 0) {
+        // Launch to the first frame on screen, shutting down left out (the game closes its
+        // sound device and joins its threads; the bare program has neither).
+        const double gf = Median(gameFirst), bf = Median(bareFirst);
+        state.counters["game first frame s"] = gf;
+        state.counters["bare first frame s"] = bf;
+        state.counters["first frame ratio"] = gf / bf;
+    }
     state.counters["game MiB"] = gm;
     state.counters["bare MiB"] = bm;
     state.counters["memory ratio"] = gm / bm;

@@ -1,7 +1,8 @@
 // The floor for the game's window: a bare SDL2 program that opens the same window the game opens
 // (same size rule, flags and renderer choice), clears it to the sky colour and presents it.
-// Usage: oinkahoy_bare_window [--seconds S]: exits after the first frame, or after S seconds of
-// frames at 60 a second (for memory comparisons over a while).
+// Usage: oinkahoy_bare_window [--seconds S] [--report-first-frame]: exits after the first frame,
+// or after S seconds of frames at 60 a second (for memory comparisons over a while); prints
+// "first frame" once the first one is presented, as the game does with the same flag.
 #include <SDL.h>
 
 #include <cstdio>
@@ -12,8 +13,11 @@
 
 int main(int argc, char** argv) {
     double seconds = 0.0;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::atof(argv[i + 1]);
+    bool reportFirstFrame = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) seconds = std::atof(argv[i + 1]);
+        if (std::strcmp(argv[i], "--report-first-frame") == 0) reportFirstFrame = true;
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "bare window: %s\n", SDL_GetError());
         return 1;
@@ -43,6 +47,11 @@ int main(int argc, char** argv) {
         SDL_SetRenderDrawColor(renderer, 0x2a, 0x9f, 0xd6, 255);
         SDL_RenderClear(renderer);
         SDL_RenderPresent(renderer);
+        if (reportFirstFrame) {
+            std::printf("first frame\n");
+            std::fflush(stdout);
+            reportFirstFrame = false;
+        }
         if (seconds > 0.0) SDL_Delay(16);
     } while (running && static_cast<double>(SDL_GetTicks64() - start) < seconds * 1000.0);
     SDL_DestroyRenderer(renderer);

@@ -36,6 +36,8 @@ std::string UsageText() {
            "  --offline           as if no network were reachable\n"
            "  --no-save           with --headless: read the save but never write it, so the run can share\n"
            "                      a data folder that another copy of the game is using\n"
+           "  --report-first-frame  in a window: print \"first frame\" once the first frame is on screen\n"
+           "                      (for timing start-up)\n"
            "  --version           print the version and exit\n"
            "  --help              this text\n";
 }
@@ -60,6 +62,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
             o.offline = true;
         } else if (a == "--no-save") {
             o.noSave = true;
+        } else if (a == "--report-first-frame") {
+            o.reportFirstFrame = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {

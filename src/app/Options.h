@@ -24,6 +24,7 @@ struct Options {
     std::optional<std::string> show;     // a screen to open by itself (ScreenShow.h)
     bool offline = false;
     bool noSave = false;                 // headless only: read the save, never write it, take no lock
+    bool reportFirstFrame = false;       // window only: say "first frame" on stdout once it is shown
     bool help = false;
     bool version = false;
 };

@@ -122,6 +122,7 @@ int RunWindowed(const Options& options, std::ostream& out, std::ostream& err) {
     auto last = Clock::now();
     double gameSeconds = 0.0;
     int exitCode = 0;
+    bool firstFrameReported = false;
     while (display->PumpEvents(session->GetWorld().GetInput())) {
         ApplyWindowState(*session, display->TakeFocusLost(), display->IsHidden());
         const auto now = Clock::now();
@@ -140,6 +141,10 @@ int RunWindowed(const Options& options, std::ostream& out, std::ostream& err) {
             break;
         }
         display->Present();
+        if (options.reportFirstFrame && !firstFrameReported) {
+            out << "first frame" << std::endl;
+            firstFrameReported = true;
+        }
         if (options.seconds && gameSeconds >= *options.seconds) break;
         if (driver.RunsDone()) break;
         // Without vsync (a virtual display) keep to the target frame rate rather than spinning.

@@ -29,7 +29,7 @@ TEST(Options, GoodFlagsAreAllTaken) {
                                         "--seconds",  "2.5",        "--pilot-skill", "1",
                                         "--content-dir", "content", "--screenshot", "shot.png",
                                         "--at", "0.25", "--offline", "--size", "1440x1920",
-                                        "--show", "pause"};
+                                        "--show", "pause", "--report-first-frame"};
     ASSERT_TRUE(ParseOptions(args, o, error)) << error;
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.autoplay);
@@ -45,6 +45,7 @@ TEST(Options, GoodFlagsAreAllTaken) {
     EXPECT_EQ(o.width, 1440);
     EXPECT_EQ(o.height, 1920);
     EXPECT_EQ(o.show, "pause");
+    EXPECT_TRUE(o.reportFirstFrame);
 }
 
 TEST(Options, HelpListsEveryScreenThatShowOpens) {
