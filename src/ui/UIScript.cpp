@@ -137,10 +137,16 @@ void UIScript::HideTabs() {
 
 void UIScript::ListAwake(bool awake) {
     // Out of sight below the screen the pig list has nothing to lay out or scroll, and its rows
-    // are many: it sleeps until the tabs come back. Its entries keep their state meanwhile.
+    // are many: it sleeps until the tabs come back, its entries keeping their state. The tabs'
+    // faces and the coin bar's pig stop animating too; their parameters are kept, so they come
+    // back in the state they were told meanwhile.
     const PigSelectMenu* page = pigSelectMenu.Get();
     ScrollView* list = page != nullptr ? page->listScroll.Get() : nullptr;
     if (list != nullptr) list->GetObject().SetActive(awake);
+    for (const Ref<Animator>* tab : {&leftTabAnimator, &rightTabAnimator})
+        if (Animator* a = tab->Get()) a->SetEnabled(awake);
+    if (CoinkProgressBar* bar = coinkBar.Get())
+        if (Animator* pig = bar->coinkFillBarPigAnimator.Get()) pig->SetEnabled(awake);
 }
 
 Routine UIScript::AnimateTo(Ref<RectTransform> move, float target, bool isTabStrip) {

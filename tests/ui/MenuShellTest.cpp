@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "collection/PigSelectMenu.h"
+#include "piggybank/CoinkProgressBar.h"
+#include "platform/animation/Animator.h"
 #include "harness/GameHarness.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -105,8 +107,16 @@ TEST(MenuShell, ThePigListSleepsWhileTheTabStripIsAwayAndWakesLaidOutAsItWas) {
     s.h.Seconds(2.0 / speed);
     EXPECT_FALSE(list->GetObject().ActiveInHierarchy()) << "the strip is down: nothing of the list runs";
     EXPECT_TRUE(s.ui().PigSelect()->GetObject().ActiveInHierarchy()) << "the page itself stays";
+    Animator& barPig = *s.ui().CoinkBar()->coinkFillBarPigAnimator;
+    EXPECT_FALSE(barPig.Enabled());
+    EXPECT_FALSE(s.ui().leftTabAnimator->Enabled());
+    s.ui().SetCoinkBarPigOn();  // told while away, as at a game over
     s.ui().ShowTabs();
     EXPECT_TRUE(list->GetObject().ActiveInHierarchy()) << "awake as the strip starts up";
+    EXPECT_TRUE(barPig.Enabled());
+    EXPECT_TRUE(s.ui().rightTabAnimator->Enabled());
+    s.h.Frames(1);
+    EXPECT_EQ(barPig.CurrentState(), "Full") << "what it was told while away holds";
     s.h.Frames(1);
     EXPECT_EQ(last->anchoredPosition, placed) << "laid out as it was";
     s.h.Seconds(2.0 / speed);
