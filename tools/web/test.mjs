@@ -178,8 +178,13 @@ async function main() {
   };
   // ccall hands back a promise instead of the number when the call meets Asyncify mid-save.
   const isShown = (name) => evaluate(async (n) => (await window.Module.ccall('oink_locate_control', 'number', ['string'], [n])) === 1, name);
-  const tapControl = async (name) => {
-    if (!(await isShown(name))) return false;
+  // A control still on its way in (a window opening, slowly on a loaded machine) is waited for.
+  const tapControl = async (name, seconds = 10) => {
+    const until = Date.now() + seconds * 1000;
+    while (!(await isShown(name))) {
+      if (Date.now() > until) return false;
+      await page.waitForTimeout(100);
+    }
     const at = await evaluate(() => window.Module.oinkLocated);
     const box = await canvasBox();
     const x = box.x + at.x * box.width;
@@ -235,7 +240,7 @@ async function main() {
     let quietSince = Date.now();
     const tutorialUntil = Date.now() + 30000;
     while (Date.now() < tutorialUntil && Date.now() - quietSince < 2000) {
-      if ((await tapControl('TutorialClose')) || (await tapControl('TutorialNext'))) {
+      if ((await tapControl('TutorialClose', 0)) || (await tapControl('TutorialNext', 0))) {
         taps++;
         quietSince = Date.now();
       } else {
