@@ -125,7 +125,7 @@ void UIScript::HideDarkout() { Hide(true, true); }
 
 void UIScript::ShowTabs() {
     tabsAway = false;
-    ListAwake(true);
+    AwayPartsAwake(true);
     StartRoutine(AnimateTo(movingTabs, top, true));
 }
 
@@ -135,7 +135,7 @@ void UIScript::HideTabs() {
     DisablePrompt();
 }
 
-void UIScript::ListAwake(bool awake) {
+void UIScript::AwayPartsAwake(bool awake) {
     // Out of sight below the screen the pig list has nothing to lay out or scroll, and its rows
     // are many: it sleeps until the tabs come back, its entries keeping their state. The tabs'
     // faces and the coin bar's pig stop animating too; their parameters are kept, so they come
@@ -163,7 +163,7 @@ Routine UIScript::AnimateTo(Ref<RectTransform> move, float target, bool isTabStr
         if (isTabStrip && target == top) rect->anchoredPosition = {0.0f, 0.0f};
         if (!isTabStrip) rect->anchoredPosition = {0.0f, target};
     }
-    if (isTabStrip && target == bottom && tabsAway) ListAwake(false);
+    if (isTabStrip && target == bottom && tabsAway) AwayPartsAwake(false);
     // Whichever movement ends first frees the tabs, a tab-strip one included.
     menuAnimRoutine.Clear();
 }

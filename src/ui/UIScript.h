@@ -147,7 +147,8 @@ private:
     void SetDarkoutAlpha(float alpha);
     void SetTabs(bool leftOn);
     void Shown(const Ref<Object>& object, bool shown);
-    void ListAwake(bool awake);
+    /// The parts of the menu with nothing to do while the tab strip is below the screen.
+    void AwayPartsAwake(bool awake);
 
     AnimState animState = AnimState::PigSelect;
     RoutineHandle menuAnimRoutine;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Sheet.h"
-#include "Spectrogram.h"
+#include "SoundAnalysis.h"
 #include "Wav.h"
 #include "platform/io/Files.h"
 #include "platform/render/FontRasterizer.h"

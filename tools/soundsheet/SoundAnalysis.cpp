@@ -1,5 +1,5 @@
 // Short-time spectra through FFTW, and the numbers taken from them.
-#include "Spectrogram.h"
+#include "SoundAnalysis.h"
 
 #include <fftw3.h>
 
