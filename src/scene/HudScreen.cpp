@@ -9,6 +9,7 @@
 #include "platform/ui/Selectable.h"
 #include "scene/ArtLibrary.h"
 #include "scene/CenteredRow.h"
+#include "scene/ClearOfSidePosts.h"
 #include "scene/Content.h"
 #include "scene/MenuKit.h"
 #include "scene/UiWorldAnchor.h"
@@ -33,6 +34,15 @@ constexpr float COIN_FONT = 84.0f;
 constexpr Vec2 PAUSE_AT{40.0f, -60.0f};
 constexpr Vec2 PAUSE{150.0f, 150.0f};
 constexpr Vec2 PAUSE_ICON{80.0f, 80.0f};
+
+// A corner element moves in from behind the side posts on screens wider than the play area.
+void KeepClearOfPosts(SceneContext& ctx, Object& element, int side) {
+    ClearOfSidePosts& clear = element.AddComponent<ClearOfSidePosts>();
+    clear.element = element.GetComponent<RectTransform>();
+    clear.side = side;
+    clear.postInnerX = ctx.content.tuning.world.wallX;
+    clear.Remember();
+}
 
 // Four digit slots side by side, each with its own bounce.
 Score& BuildScore(SceneContext& ctx, Object& hud) {
@@ -62,6 +72,7 @@ CoinCounterScreen BuildCoinCounter(SceneContext& ctx) {
     Object& canvas = MakeCanvas(w, "CoinkCanvas", Layers::UI, COINS_ORDER);
     coins.canvas = canvas.GetComponent<Canvas>();
     Object& counter = MakeUiAt(w, canvas, "CoinCounter", TOP_RIGHT, COUNTER_AT, COUNTER);
+    KeepClearOfPosts(ctx, counter, 1);
     Object& icon = MakeUiAt(w, counter, "CoinIcon", RIGHT, {}, COIN_ICON);
     AddImage(icon, ctx.art.UiSprite("coin_icon", COIN_ICON));
     coins.text = &MenuLabel(w, counter, "CoinText", RIGHT, COIN_TEXT_AT, COIN_TEXT, "0", COIN_FONT, MenuColors::CREAM,
@@ -87,6 +98,7 @@ HudScreen BuildHudScreen(SceneContext& ctx) {
     Button& pause = MakeButton(w, pauseCanvas, "PauseButton", TOP_LEFT, PAUSE_AT, PAUSE,
                                ctx.art.UiSprite("button_round", {200.0f, 200.0f}), nullptr);
     pause.GetObject().GetComponent<RectTransform>()->pivot = TOP_LEFT;
+    KeepClearOfPosts(ctx, pause.GetObject(), -1);
     MenuPicture(w, pause.GetObject(), "Icon", CENTER, {}, PAUSE_ICON, ctx.art.UiSprite("icon_pause", {100.0f, 100.0f}));
     screen.pauseButtonCanvas = &pauseCanvas;
     screen.pauseButton = &pause;

@@ -1,11 +1,15 @@
 // Fitting the camera and the side borders to the screen's shape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "flow/Manager.h"
 #include "harness/GameHarness.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/ui/RectTransform.h"
 
 namespace oink {
 namespace {
@@ -125,4 +129,36 @@ TEST(ScreenFit, AWindowMadeWiderWhileAtRestKeepsTheBottomEdgeAndTheOffscreenMark
 }
 
 }  // namespace
+TEST(ScreenFit, TheCoinCounterAndThePauseButtonStandClearOfTheSidePosts) {
+    struct Shape {
+        const char* name;
+        int width;
+        int height;
+    };
+    for (const Shape& shape : {Shape{"3:4", 1440, 1920}, Shape{"9:16", 1080, 1920}, Shape{"9:19.5", 1080, 2340}}) {
+        SCOPED_TRACE(shape.name);
+        HarnessOptions options;
+        options.screenWidth = shape.width;
+        options.screenHeight = shape.height;
+        GameHarness h(options);
+        ASSERT_TRUE(h.ReachMenu());
+        ASSERT_TRUE(h.StartRun());  // the pause button is shown from the start of a run
+        const Camera& camera = *h.GetSession().Scene().camera;
+        // The posts' inner faces on screen, about its middle.
+        const float reach = h.GetSession().GetContent().tuning.world.wallX * camera.PixelsPerUnit(shape.height);
+        const float left = 0.5f * static_cast<float>(shape.width) - reach;
+        const float right = 0.5f * static_cast<float>(shape.width) + reach;
+        for (const char* name : {"CoinCounter", "PauseButton"}) {
+            const RectTransform* rect = h.Find(name)->GetComponent<RectTransform>();
+            const Rect r = rect->ScreenRect(shape.width, shape.height);
+            EXPECT_GE(r.x, std::max(0.0f, left) - 0.5f) << name;
+            EXPECT_LE(r.x + r.width, std::min(static_cast<float>(shape.width), right) + 0.5f) << name;
+            // Where no post stands in the screen, the element keeps its corner.
+            if (left <= 0.0f) {
+                EXPECT_EQ(std::fabs(rect->anchoredPosition.x), 40.0f) << name;
+            }
+        }
+    }
+}
+
 }  // namespace oink

@@ -1,0 +1,35 @@
+// The posts' inner faces through the main camera's scale, about the middle of the screen: the
+// camera's shake moves the world, not the heads-up display.
+#include "scene/ClearOfSidePosts.h"
+
+#include <algorithm>
+
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace oink {
+
+void ClearOfSidePosts::Remember() {
+    if (const RectTransform* rect = element.Get()) builtX = rect->anchoredPosition.x;
+}
+
+void ClearOfSidePosts::Fit() {
+    RectTransform* rect = element.Get();
+    const Camera* camera = Camera::Main();
+    const Canvas* canvas = rect != nullptr ? rect->GetCanvas() : nullptr;
+    if (camera == nullptr || canvas == nullptr) return;
+    const RenderBackend& screen = GetWorld().GetRender();
+    const int w = screen.ScreenWidth();
+    const int h = screen.ScreenHeight();
+    const float scale = canvas->ScaleFactor(w, h);
+    if (w <= 0 || h <= 0 || scale <= 0.0f) return;
+    // Screen pixels between the screen's edge and the post's inner face, in canvas units.
+    const float covered = 0.5f * static_cast<float>(w) - postInnerX * camera->PixelsPerUnit(h);
+    const float inset = std::max(0.0f, covered) / scale;
+    rect->anchoredPosition.x = builtX - static_cast<float>(side) * inset;
+}
+
+}  // namespace oink

@@ -1,0 +1,35 @@
+// Keeps a corner element of a screen-wide canvas (the coin counter, the pause button) inside the
+// side posts: on a screen wider than the play area the posts stand in the canvas's margins, and
+// the element moves in by as much as they cover of its side.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace oink {
+
+class RectTransform;
+
+class ClearOfSidePosts : public Component {
+public:
+    /// The element, placed from its canvas's left (side -1) or right (side 1) edge.
+    Ref<RectTransform> element;
+    int side = 1;
+    /// Where the posts' inner faces stand, world units either side of the middle.
+    float postInnerX = 0.0f;
+
+    /// The element's x as built, before any move inwards.
+    void Remember();
+    /// Moves it for the screen as it is now (also done every frame).
+    void Fit();
+
+protected:
+    // Shown again (the pause button comes with each run): in place before its first frame is drawn.
+    void OnEnable() override { Fit(); }
+    void Update() override { Fit(); }
+
+private:
+    float builtX = 0.0f;
+};
+
+}  // namespace oink
