@@ -186,12 +186,16 @@ void BM_PlayFrameVsBareStep(benchmark::State& state) {
 
     BareMirror mirror(WorldOf(*session));
     Physics& physics = session->GetWorld().GetPhysics();
-    physics.MeasureBox2dSteps(true);
-    const double ownBefore = physics.Box2dStepSeconds();
-    double gameSeconds = 0.0, bareSeconds = 0.0, pilotSeconds = 0.0;
-    long long frames = 0, playFrames = 0, bodiesInPlay = 0;
+    // The game's own step is timed on every other frame only: its two clock reads would otherwise
+    // be counted as the game's work. Frames of either kind are alike, so each figure is a mean
+    // over its half.
+    double ownSeconds = 0.0, gameSeconds = 0.0, bareSeconds = 0.0, pilotSeconds = 0.0;
+    long long frames = 0, ownFrames = 0, playFrames = 0, bodiesInPlay = 0;
     EntityManager& em = *session->Scene().entities;
     for (auto _ : state) {
+        const bool timeOwnStep = (frames & 1) != 0;
+        physics.MeasureBox2dSteps(timeOwnStep);
+        const double ownBefore = physics.Box2dStepSeconds();
         mirror.Sync();
         const auto t0 = Clock::now();
         mirror.Step();
@@ -203,28 +207,35 @@ void BM_PlayFrameVsBareStep(benchmark::State& state) {
         const double game = std::chrono::duration<double>(t3 - t2).count();
         pilotSeconds += std::chrono::duration<double>(t2 - t1).count();
         bareSeconds += std::chrono::duration<double>(t1 - t0).count();
-        gameSeconds += game;
+        if (timeOwnStep) {
+            ownSeconds += physics.Box2dStepSeconds() - ownBefore;
+            ++ownFrames;
+        } else {
+            gameSeconds += game;
+        }
         state.SetIterationTime(game);
         ++frames;
         if (manager.GS() == Manager::GameState::GameStarted) ++playFrames;
         bodiesInPlay += static_cast<long long>(em.PhysicsBodiesInUse().size());
     }
+    physics.MeasureBox2dSteps(false);
     const double n = static_cast<double>(frames);
     // The game's own world, timed inside its Box2D step: the same state to the bit, where the copy
     // steps a state the game has yet to change (and moves its bodies into place before each step,
     // which costs the copy's broad phase more than the game's).
-    const double ownSeconds = physics.Box2dStepSeconds() - ownBefore;
-    physics.MeasureBox2dSteps(false);
-    state.counters["own step us"] = ownSeconds / n * 1e6;
-    state.counters["frame / own step"] = gameSeconds / ownSeconds;
-    state.counters["share in own step"] = ownSeconds / gameSeconds;
-    state.counters["own step x real time"] = FRAME * n / ownSeconds;
-    state.counters["bare step us"] = bareSeconds / n * 1e6;
+    const double gameFrame = gameSeconds / static_cast<double>(frames - ownFrames);
+    const double ownStep = ownSeconds / static_cast<double>(ownFrames);
+    const double bareStep = bareSeconds / n;
+    state.counters["own step us"] = ownStep * 1e6;
+    state.counters["frame / own step"] = gameFrame / ownStep;
+    state.counters["share in own step"] = ownStep / gameFrame;
+    state.counters["own step x real time"] = FRAME / ownStep;
+    state.counters["bare step us"] = bareStep * 1e6;
     state.counters["pilot us"] = pilotSeconds / n * 1e6;
-    state.counters["frame / bare step"] = gameSeconds / bareSeconds;
-    state.counters["frame x real time"] = FRAME * n / gameSeconds;
-    state.counters["bare x real time"] = FRAME * n / bareSeconds;
-    state.counters["share in step"] = bareSeconds / gameSeconds;
+    state.counters["frame / bare step"] = gameFrame / bareStep;
+    state.counters["frame x real time"] = FRAME / gameFrame;
+    state.counters["bare x real time"] = FRAME / bareStep;
+    state.counters["share in step"] = bareStep / gameFrame;
     state.counters["bodies"] = mirror.BodyCount();
     state.counters["copy changes / frame"] = static_cast<double>(mirror.Changes()) / n;
     state.counters["in play"] = static_cast<double>(bodiesInPlay) / n;

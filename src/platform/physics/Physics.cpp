@@ -82,6 +82,10 @@ struct Physics::Impl {
     b2World world;
     std::vector<PendingContact> dispatching;
     std::vector<RigidBody*> bodies;     // every RigidBody with a b2Body, in creation order
+    // The bodies in the simulation, in the same order: most pooled bodies are parked, switched
+    // off, and a step need not look at them.
+    std::vector<RigidBody*> simulated;
+    bool simulatedStale = true;
     std::vector<Collider*> standalone;  // colliders on a static body of their own
     double box2dSeconds = 0.0;
     bool measuring = false;
@@ -99,14 +103,29 @@ bool Physics::IsStepping() const { return impl->world.IsLocked(); }
 
 void* Physics::WorldHandle() { return &impl->world; }
 
-void Physics::AddBody(RigidBody& body) { impl->bodies.push_back(&body); }
-void Physics::RemoveBody(RigidBody& body) { std::erase(impl->bodies, &body); }
+void Physics::AddBody(RigidBody& body) {
+    impl->bodies.push_back(&body);
+    impl->simulatedStale = true;
+}
+
+void Physics::RemoveBody(RigidBody& body) {
+    std::erase(impl->bodies, &body);
+    std::erase(impl->simulated, &body);
+}
+
+void Physics::NoteBodySwitched() { impl->simulatedStale = true; }
 void Physics::AddStaticCollider(Collider& collider) { impl->standalone.push_back(&collider); }
 void Physics::RemoveStaticCollider(Collider& collider) { std::erase(impl->standalone, &collider); }
 
 void Physics::Step(float dt) {
-    // Nothing below calls game code, so neither list can change while it is walked.
-    for (RigidBody* rb : impl->bodies) rb->PushPose();
+    if (impl->simulatedStale) {
+        impl->simulated.clear();  // keeps its capacity
+        for (RigidBody* rb : impl->bodies)
+            if (rb->InSimulation()) impl->simulated.push_back(rb);
+        impl->simulatedStale = false;
+    }
+    // Nothing below calls game code, so no list can change while it is walked.
+    for (RigidBody* rb : impl->simulated) rb->PushPose();
     for (Collider* c : impl->standalone) c->PushPose();
     if (impl->measuring) {
         const auto start = std::chrono::steady_clock::now();
@@ -115,7 +134,7 @@ void Physics::Step(float dt) {
     } else {
         impl->world.Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
     }
-    for (RigidBody* rb : impl->bodies) rb->PullPose();
+    for (RigidBody* rb : impl->simulated) rb->PullPose();
 }
 
 void Physics::MeasureBox2dSteps(bool on) { impl->measuring = on; }

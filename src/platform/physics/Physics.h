@@ -40,6 +40,8 @@ private:
     [[nodiscard]] void* WorldHandle();
     void AddBody(RigidBody& body);
     void RemoveBody(RigidBody& body);
+    /// A body joined or left the simulation, or changed type: the step's list is made again.
+    void NoteBodySwitched();
     void AddStaticCollider(Collider& collider);
     void RemoveStaticCollider(Collider& collider);
 

@@ -59,6 +59,7 @@ void RigidBody::OnEnable() {
     EnsureBody();
     if (body == nullptr || !simulated) return;
     B(body)->SetEnabled(true);
+    GetWorld().GetPhysics().NoteBodySwitched();
     // The Transform may have moved while the body was out of the world.
     PushPose();
 }
@@ -70,6 +71,7 @@ void RigidBody::SetSimulated(bool on) {
     b2Body* b = B(body);
     assert(!b->GetWorld()->IsLocked() && "bodies cannot be switched during a physics step");
     b->SetEnabled(on);  // switching off drops its contacts and wakes whatever touched it
+    GetWorld().GetPhysics().NoteBodySwitched();
     if (!on) return;
     PushPose();
     b->SetAwake(true);
@@ -78,7 +80,9 @@ void RigidBody::SetSimulated(bool on) {
 void RigidBody::OnDisable() {
     inWorld = false;
     // Box2D wakes whatever touched the body as it drops the contacts.
-    if (body != nullptr) B(body)->SetEnabled(false);
+    if (body == nullptr) return;
+    B(body)->SetEnabled(false);
+    GetWorld().GetPhysics().NoteBodySwitched();
 }
 
 void RigidBody::OnDestroy() {
@@ -151,6 +155,8 @@ void RigidBody::ApplyMass() {
     md.mass = pendingMass;
     b->SetMassData(&md);
 }
+
+bool RigidBody::InSimulation() const { return body != nullptr && B(body)->IsEnabled(); }
 
 void RigidBody::PushPose() {
     b2Body* b = B(body);

@@ -95,6 +95,8 @@ private:
     void ClaimColliders(Object& object);
     /// Recomputes the mass after a collider or type change, keeping a mass set by SetMass.
     void ApplyMass();
+    /// In Box2D's simulation now (enabled), which is what a step walks.
+    [[nodiscard]] bool InSimulation() const;
     /// Before a step: teleports the body if its Transform moved, remembers the previous pose.
     void PushPose();
     /// After a step: writes the new pose into the Transform.

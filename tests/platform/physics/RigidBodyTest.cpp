@@ -285,6 +285,8 @@ TEST(RigidBodyTest, BodySwitchedOutOfTheSimulationHasNoContactsUntilSwitchedBack
     EXPECT_FALSE(Rb(b).IsSimulated());
     RunFrames(world, 5);
     EXPECT_EQ(Rec(a).collisions.size(), 1u) << "back in play it lands on the ground";
+    EXPECT_NE(Rb(a).Position().y, 0.4f);
+    EXPECT_FLOAT_EQ(a.GetTransform().Position().y, Rb(a).Position().y) << "its Transform follows the steps again";
     EXPECT_TRUE(Rec(b).triggers.empty());
 
     Rb(a).SetSimulated(false);
