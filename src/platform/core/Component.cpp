@@ -17,6 +17,7 @@ const Time& Component::GetTime() const { return object->GetWorld().GetTime(); }
 void Component::SetEnabled(bool value) {
     if (enabled == value || destroyed) return;
     enabled = value;
+    live = value && object->ActiveInHierarchy();
     object->GetWorld().NoteHierarchyChange();
     if (!object->ActiveInHierarchy()) return;
     if (value) {

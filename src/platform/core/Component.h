@@ -88,6 +88,10 @@ private:
     bool started = false;
     bool enableCalled = false;  // OnEnable delivered and OnDisable not yet
     bool destroyed = false;
+    // What IsActiveAndEnabled answers (enabled, not destroyed, its object active in the
+    // hierarchy), kept up to date as any of those changes: the frame's passes read it from the
+    // component alone instead of from its object.
+    bool live = false;
     bool atRest = false;          // skipped by the Update and FixedUpdate passes (RestUpdates)
     bool inUpdates = false;       // in the world's Update list
     bool inFixedUpdates = false;  // in its FixedUpdate list

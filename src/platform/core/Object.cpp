@@ -20,6 +20,7 @@ void Object::RefreshActiveInHierarchy() {
     const bool now = activeSelf && (parent == nullptr || parent->GetObject().activeInHierarchy);
     if (now == activeInHierarchy) return;  // nothing below changes either
     activeInHierarchy = now;
+    for (const auto& c : components) c->live = now && c->enabled && !c->destroyed;
     for (Transform* child : transform.Children()) child->GetObject().RefreshActiveInHierarchy();
 }
 
@@ -46,6 +47,7 @@ void Object::HierarchyActiveChanged(bool wasActive) {
 void Object::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object = this;
+    c.live = c.enabled && !c.destroyed && activeInHierarchy;
     c.order = c.ExecutionOrder();
     components.push_back(std::move(component));
     lookups.clear();

@@ -139,6 +139,6 @@ T* Component::GetComponent() const {
     return object->GetComponent<T>();
 }
 
-inline bool Component::IsActiveAndEnabled() const { return enabled && !destroyed && object->ActiveInHierarchy(); }
+inline bool Component::IsActiveAndEnabled() const { return live; }
 
 }  // namespace oink

@@ -122,6 +122,7 @@ void World::DestroyImmediate(Object& object) {
                 if (c.destroyed) continue;
                 o.world->routines.StopAll(&c);
                 c.destroyed = true;
+                c.live = false;
                 if (c.awoken) c.OnDestroy();
                 o.world->routines.StopAll(&c);  // OnDestroy may have started one
                 c.Invalidate();

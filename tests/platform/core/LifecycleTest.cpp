@@ -197,12 +197,17 @@ TEST_F(LifecycleTest, InstantiateBuildsTheTemplateAtAPlace) {
 
 // The kept active-in-hierarchy state against the parent chain it stands for, through switches
 // and moves in any order: a stale flag would keep hidden objects running or live ones asleep.
+// Components answer IsActiveAndEnabled from a flag of their own, which every switch of their own,
+// of an object above them, a move and a destruction must keep equal to the chain.
 TEST_F(LifecycleTest, ActiveInHierarchyFollowsSwitchesAndMoves) {
     Object& a = world.CreateObject("a");
     Object& b = world.CreateObject("b", &a.GetTransform());
     Object& c = world.CreateObject("c", &b.GetTransform());
     Object& d = world.CreateObject("d");
     Object* all[] = {&a, &b, &c, &d};
+    std::vector<Probe*> probes;
+    for (Object* o : all) probes.push_back(&o->AddComponent<Probe>(o->Name()));
+    Probe* late = nullptr;
     auto chain = [](const Object& o) {
         for (const Transform* t = &o.GetTransform(); t != nullptr; t = t->Parent())
             if (!t->GetObject().ActiveSelf()) return false;
@@ -210,6 +215,9 @@ TEST_F(LifecycleTest, ActiveInHierarchyFollowsSwitchesAndMoves) {
     };
     auto check = [&](const char* step) {
         for (Object* o : all) EXPECT_EQ(o->ActiveInHierarchy(), chain(*o)) << o->Name() << " after " << step;
+        for (const Probe* p : probes)
+            EXPECT_EQ(p->IsActiveAndEnabled(), p->Enabled() && p->GetObject().ActiveInHierarchy())
+                << p->name << " after " << step;
     };
     struct Step {
         const char* name;
@@ -218,11 +226,21 @@ TEST_F(LifecycleTest, ActiveInHierarchyFollowsSwitchesAndMoves) {
     const Step steps[] = {
         {"b off", [&] { b.SetActive(false); }},
         {"c off under an inactive parent", [&] { c.SetActive(false); }},
+        {"c's probe off while c is inactive", [&] { probes[2]->SetEnabled(false); }},
         {"b on, c still off", [&] { b.SetActive(true); }},
         {"c on", [&] { c.SetActive(true); }},
         {"d off", [&] { d.SetActive(false); }},
         {"b moved under inactive d", [&] { b.GetTransform().SetParent(&d.GetTransform()); }},
+        {"a probe added under inactive d", [&] {
+             late = &c.AddComponent<Probe>("late");
+             probes.push_back(late);
+         }},
+        {"c's probe on under inactive d", [&] { probes[2]->SetEnabled(true); }},
         {"d on", [&] { d.SetActive(true); }},
+        {"b's probe off and on again", [&] {
+             probes[1]->SetEnabled(false);
+             probes[1]->SetEnabled(true);
+         }},
         {"a off, b moved back under it", [&] {
              a.SetActive(false);
              b.GetTransform().SetParent(&a.GetTransform());
@@ -235,6 +253,9 @@ TEST_F(LifecycleTest, ActiveInHierarchyFollowsSwitchesAndMoves) {
         s.apply();
         check(s.name);
     }
+    EXPECT_TRUE(late->IsActiveAndEnabled());
+    world.DestroyImmediate(c);
+    EXPECT_FALSE(late->IsActiveAndEnabled()) << "a destroyed component is never live";
 }
 
 // Update and FixedUpdate reach every type that has them, directly or from a base class, and
