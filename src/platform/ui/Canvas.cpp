@@ -3,13 +3,26 @@
 
 #include <algorithm>
 
+#include "platform/math/FloatBits.h"
+
 namespace oink {
 
 float Canvas::ScaleFactor(int screenWidth, int screenHeight) const {
-    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screenWidth <= 0 || screenHeight <= 0)
-        return 1.0f;
-    return std::min(static_cast<float>(screenWidth) / referenceResolution.x,
-                    static_cast<float>(screenHeight) / referenceResolution.y);
+    if (scaleKnown && screenWidth == scaledWidth && screenHeight == scaledHeight &&
+        FloatBits(referenceResolution.x) == FloatBits(scaledReference.x) &&
+        FloatBits(referenceResolution.y) == FloatBits(scaledReference.y))
+        return scale;
+    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screenWidth <= 0 || screenHeight <= 0) {
+        scale = 1.0f;
+    } else {
+        scale = std::min(static_cast<float>(screenWidth) / referenceResolution.x,
+                         static_cast<float>(screenHeight) / referenceResolution.y);
+    }
+    scaledWidth = screenWidth;
+    scaledHeight = screenHeight;
+    scaledReference = referenceResolution;
+    scaleKnown = true;
+    return scale;
 }
 
 Rect Canvas::CanvasRect(int screenWidth, int screenHeight) const {

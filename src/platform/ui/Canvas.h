@@ -22,6 +22,14 @@ public:
     [[nodiscard]] float ScaleFactor(int screenWidth, int screenHeight) const;
     /// The canvas's own rectangle in canvas units (the screen's size divided by the scale).
     [[nodiscard]] Rect CanvasRect(int screenWidth, int screenHeight) const;
+
+private:
+    // The last answer and what it was worked out from: asked many times a frame for one screen.
+    mutable int scaledWidth = 0;
+    mutable int scaledHeight = 0;
+    mutable Vec2 scaledReference{};
+    mutable float scale = 1.0f;
+    mutable bool scaleKnown = false;
 };
 
 /// Fades a UI subtree: its opacity multiplies every graphic below; interactable gates buttons;
