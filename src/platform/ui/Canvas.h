@@ -24,12 +24,16 @@ public:
     [[nodiscard]] Rect CanvasRect(int screenWidth, int screenHeight) const;
 
 private:
-    // The last answer and what it was worked out from: asked many times a frame for one screen.
-    mutable int scaledWidth = 0;
-    mutable int scaledHeight = 0;
-    mutable Vec2 scaledReference{};
+    // Works both out again if the screen or the reference size changed since the last time:
+    // they are asked for many times a frame, for one screen.
+    void Refit(int screenWidth, int screenHeight) const;
+
+    mutable int fitWidth = 0;
+    mutable int fitHeight = 0;
+    mutable Vec2 fitReference{};
     mutable float scale = 1.0f;
-    mutable bool scaleKnown = false;
+    mutable Rect rect;
+    mutable bool fitKnown = false;
 };
 
 /// Fades a UI subtree: its opacity multiplies every graphic below; interactable gates buttons;

@@ -184,6 +184,7 @@ TEST(CanvasTest, ExpandScalingKeepsTheWholeReferenceOnEveryScreenShape) {
         EXPECT_NEAR(canvas.ScaleFactor(c.width, c.height), c.scale, 1e-5f) << c.name;
         // One canvas asked about each screen in turn answers for the screen asked about.
         EXPECT_EQ(reused.ScaleFactor(c.width, c.height), canvas.ScaleFactor(c.width, c.height)) << c.name;
+        EXPECT_EQ(reused.CanvasRect(c.width, c.height), canvas.CanvasRect(c.width, c.height)) << c.name;
         const Rect r = canvas.CanvasRect(c.width, c.height);
         EXPECT_NEAR(r.width, c.canvasWidth, 1e-2f) << c.name;
         EXPECT_NEAR(r.height, c.canvasHeight, 1e-2f) << c.name;
@@ -193,6 +194,7 @@ TEST(CanvasTest, ExpandScalingKeepsTheWholeReferenceOnEveryScreenShape) {
     // The same screen after the canvas's reference size changed.
     reused.referenceResolution = {540.0f, 1170.0f};
     EXPECT_EQ(reused.ScaleFactor(1080, 2340), 2.0f);
+    EXPECT_EQ(reused.CanvasRect(1080, 2340), (Rect{0.0f, 0.0f, 540.0f, 1170.0f}));
     reused.referenceResolution = {0.0f, 1170.0f};
     EXPECT_EQ(reused.ScaleFactor(1080, 2340), 1.0f) << "no reference size: one pixel per unit";
 }
