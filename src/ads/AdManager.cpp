@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "ads/HouseAdPanel.h"
 #include "flow/AnimatorParameters.h"
 #include "flow/Feedback.h"
 #include "flow/Manager.h"
@@ -236,6 +237,7 @@ void AdManager::ShowRewardedVideo() {
     if (showRequested && ads.IsShowing()) return;
     showRequested = true;
     ads.Show(PLACEMENT_ID);
+    HouseAdPanel::ShowStarted(GetWorld());
 }
 
 void AdManager::OnAdFinished(std::string_view placement, ShowResult result) {

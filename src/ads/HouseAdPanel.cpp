@@ -17,6 +17,7 @@ void HouseAdPanel::Update() {
     if (Object* cover = panel.Get(); cover != nullptr && cover->ActiveSelf() != showing) cover->SetActive(showing);
     if (!showing) {
         shownSeconds = -1;
+        RestUpdates();
         return;
     }
     const int seconds = static_cast<int>(std::ceil(ads.RemainingSeconds() - 1e-6));
@@ -32,5 +33,11 @@ void HouseAdPanel::Update() {
 }
 
 void HouseAdPanel::SkipButton() { GetWorld().GetAds().Skip(); }
+
+void HouseAdPanel::ShowStarted(World& world) {
+    world.ForEachObject([](Object& o) {
+        if (HouseAdPanel* panel = o.GetComponent<HouseAdPanel>()) panel->WakeUpdates();
+    });
+}
 
 }  // namespace oink

@@ -2,11 +2,17 @@
 #include "scene/CenteredRow.h"
 
 #include "platform/core/Object.h"
+#include "platform/core/World.h"
+#include "platform/math/FloatBits.h"
 #include "platform/ui/RectTransform.h"
 
 namespace oink {
 
 void CenteredRow::Arrange() {
+    // Only showing, hiding, adding or moving a child changes the row (or a new spacing); nothing
+    // else places these children.
+    const std::uint64_t version = GetWorld().HierarchyVersion();
+    if (arranged && version == arrangedAt && FloatBits(spacing) == arrangedSpacing) return;
     const auto& children = GetTransform().Children();
     int shown = 0;
     for (const Transform* c : children) shown += c->GetObject().ActiveSelf() ? 1 : 0;
@@ -19,6 +25,9 @@ void CenteredRow::Arrange() {
         }
         x += spacing;
     }
+    arrangedAt = version;
+    arrangedSpacing = FloatBits(spacing);
+    arranged = true;
 }
 
 }  // namespace oink

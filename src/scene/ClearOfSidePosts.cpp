@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/World.h"
+#include "platform/math/FloatBits.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/ui/Canvas.h"
@@ -16,20 +17,34 @@ void ClearOfSidePosts::Remember() {
     if (const RectTransform* rect = element.Get()) builtX = rect->anchoredPosition.x;
 }
 
+bool ClearOfSidePosts::FitInputs::operator==(const FitInputs& o) const {
+    return rect == o.rect && canvas == o.canvas && camera == o.camera && width == o.width && height == o.height &&
+           FloatBits(reference[0]) == FloatBits(o.reference[0]) && FloatBits(reference[1]) == FloatBits(o.reference[1]) &&
+           FloatBits(cameraSize) == FloatBits(o.cameraSize) && FloatBits(builtX) == FloatBits(o.builtX) &&
+           FloatBits(postInnerX) == FloatBits(o.postInnerX) && side == o.side &&
+           FloatBits(placedX) == FloatBits(o.placedX);
+}
+
 void ClearOfSidePosts::Fit() {
     RectTransform* rect = element.Get();
-    const Camera* camera = Camera::Main();
+    const Camera* camera = Camera::Main(GetWorld());
     const Canvas* canvas = rect != nullptr ? rect->GetCanvas() : nullptr;
     if (camera == nullptr || canvas == nullptr) return;
     const RenderBackend& screen = GetWorld().GetRender();
     const int w = screen.ScreenWidth();
     const int h = screen.ScreenHeight();
+    FitInputs now{rect, canvas, camera, w, h, {canvas->referenceResolution.x, canvas->referenceResolution.y},
+                  camera->orthographicSize, builtX, postInnerX, side, rect->anchoredPosition.x};
+    if (fitKnown && now == fitted) return;
     const float scale = canvas->ScaleFactor(w, h);
     if (w <= 0 || h <= 0 || scale <= 0.0f) return;
     // Screen pixels between the screen's edge and the post's inner face, in canvas units.
     const float covered = 0.5f * static_cast<float>(w) - postInnerX * camera->PixelsPerUnit(h);
     const float inset = std::max(0.0f, covered) / scale;
     rect->anchoredPosition.x = builtX - static_cast<float>(side) * inset;
+    now.placedX = rect->anchoredPosition.x;
+    fitted = now;
+    fitKnown = true;
 }
 
 }  // namespace oink

@@ -20,7 +20,9 @@ public:
 
     /// The element's x as built, before any move inwards.
     void Remember();
-    /// Moves it for the screen as it is now (also done every frame).
+    /// Moves it for the screen as it is now (also done every frame). Nothing is worked out again
+    /// while the screen, the canvas's scale, the camera's scale and the element's own x (as built
+    /// and as last placed) are all as they were at the last fit.
     void Fit();
 
 protected:
@@ -29,7 +31,23 @@ protected:
     void Update() override { Fit(); }
 
 private:
+    // What the last fit was worked out from, and the x it gave.
+    struct FitInputs {
+        const RectTransform* rect = nullptr;
+        const void* canvas = nullptr;
+        const void* camera = nullptr;
+        int width = 0, height = 0;
+        float reference[2] = {0.0f, 0.0f};
+        float cameraSize = 0.0f;
+        float builtX = 0.0f, postInnerX = 0.0f;
+        int side = 0;
+        float placedX = 0.0f;
+        bool operator==(const FitInputs& other) const;
+    };
+
     float builtX = 0.0f;
+    FitInputs fitted;
+    bool fitKnown = false;
 };
 
 }  // namespace oink

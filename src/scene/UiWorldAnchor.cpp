@@ -1,6 +1,8 @@
 // Screen point of the element's centre, through the main camera, to world.
 #include "scene/UiWorldAnchor.h"
 
+#include <cstring>
+
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderBackend.h"
@@ -8,14 +10,37 @@
 
 namespace oink {
 
+bool UiWorldAnchor::FollowInputs::operator==(const FollowInputs& o) const {
+    // Bit for bit: -0 and NaN are changes too.
+    return camera == o.camera && width == o.width && height == o.height &&
+           std::memcmp(center, o.center, sizeof center) == 0 && std::memcmp(eye, o.eye, sizeof eye) == 0 &&
+           std::memcmp(&cameraSize, &o.cameraSize, sizeof cameraSize) == 0 &&
+           std::memcmp(placed, o.placed, sizeof placed) == 0;
+}
+
 void UiWorldAnchor::Follow() {
     const RectTransform* rect = element.Get();
-    const Camera* camera = Camera::Main();
+    const Camera* camera = Camera::Main(GetWorld());
     if (rect == nullptr || camera == nullptr) return;
     const RenderBackend& screen = GetWorld().GetRender();
-    const Rect r = path.ScreenRect(*rect, screen.ScreenWidth(), screen.ScreenHeight());
-    const Vec2 world = camera->ScreenToWorld(r.Center(), screen.ScreenWidth(), screen.ScreenHeight());
-    GetTransform().SetPosition({world.x, world.y, 0.0f});
+    const int w = screen.ScreenWidth();
+    const int h = screen.ScreenHeight();
+    const Vec2 center = path.ScreenRect(*rect, w, h).Center();
+    const Vec2 eye = camera->GetTransform().Position().XY();
+    Transform& marker = GetTransform();
+    // Under a parent the marker's local position also depends on where the parent is.
+    const bool alone = marker.Parent() == nullptr;
+    const Vec3 at = marker.LocalPosition();
+    FollowInputs now{camera, w, h, {center.x, center.y}, {eye.x, eye.y}, camera->orthographicSize, {at.x, at.y, at.z}};
+    if (alone && followKnown && now == followed) return;
+    const Vec2 world = camera->ScreenToWorld(center, w, h);
+    marker.SetPosition({world.x, world.y, 0.0f});
+    const Vec3 placed = marker.LocalPosition();
+    now.placed[0] = placed.x;
+    now.placed[1] = placed.y;
+    now.placed[2] = placed.z;
+    followed = now;
+    followKnown = true;
 }
 
 }  // namespace oink

@@ -15,7 +15,8 @@ public:
 
     void ListEmptyReferences(ReferenceList& out) const override { out.Need(element, "element"); }
 
-    /// Moves the marker now (also done every frame).
+    /// Moves the marker now (also done every frame). It is left where it is while the element's
+    /// screen rectangle, the camera and the screen are as they were when it was last put there.
     void Follow();
 
 protected:
@@ -23,7 +24,20 @@ protected:
     void Update() override { Follow(); }
 
 private:
+    // What the marker's last position was worked out from.
+    struct FollowInputs {
+        const void* camera = nullptr;
+        int width = 0, height = 0;
+        float center[2] = {0.0f, 0.0f};
+        float eye[2] = {0.0f, 0.0f};
+        float cameraSize = 0.0f;
+        float placed[3] = {0.0f, 0.0f, 0.0f};  // the marker's local position as set
+        bool operator==(const FollowInputs& other) const;
+    };
+
     RectChain path;  // read every frame
+    FollowInputs followed;
+    bool followKnown = false;
 };
 
 }  // namespace oink

@@ -24,6 +24,8 @@ void GenericButton::Awake() {
 }
 
 void GenericButton::OnEnable() {
+    // Looked at again each time it is shown: a button with neither a stripe nor flashing rests.
+    WakeUpdates();
     shineTimer = 0.0f;
     if (RectTransform* shine = shineTransform.Get()) shine->anchoredPosition.x = shineXPosA;
     if (Button* button = GetComponent<Button>()) {
@@ -40,6 +42,10 @@ void GenericButton::OnDisable() {
 }
 
 void GenericButton::Update() {
+    if (!shineTransform && !flashingButton) {
+        RestUpdates();
+        return;
+    }
     const float dt = GetTime().DeltaTime();
     if (shineTransform) {
         shineTimer += dt;

@@ -2,7 +2,8 @@
 // the label group sinks; a shine stripe sweeps across the face every few seconds while the
 // button wants attention; a selected button shows another sprite and an image instead of its
 // text; a flashing button alternates between two sets of sprites. Sits next to the Button whose
-// pointer events it follows. Lengths are canvas units, times seconds of scaled time.
+// pointer events it follows. Lengths are canvas units, times seconds of scaled time. A button
+// without a stripe that does not flash has nothing to do each frame and rests until shown again.
 #pragma once
 
 #include "platform/core/Component.h"

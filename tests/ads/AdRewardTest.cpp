@@ -2,6 +2,7 @@
 #include <string>
 
 #include "ads/AdTestGame.h"
+#include "ads/HouseAdPanel.h"
 #include "flow/AnimatorParameters.h"
 #include "platform/animation/Animator.h"
 #include "platform/io/Files.h"
@@ -165,6 +166,8 @@ TEST_F(HouseAd, WatchedToItsEndItPays25ExactlyOnceAndSkippedItPaysNothing) {
     ASSERT_TRUE(game.Press("HouseAdSkip"));
     game.Frames(2);
     EXPECT_FALSE(game.Shown("HouseAd"));
+    EXPECT_TRUE(game.Find("HouseAdCanvas")->GetComponent<HouseAdPanel>()->UpdatesAtRest())
+        << "between shows the panel waits to be woken";
     EXPECT_FALSE(Ads().RewardWindowShown());
     EXPECT_TRUE(Offered());
 

@@ -141,5 +141,29 @@ TEST(GenericButton, AFlashingButtonHeldDownAlternatesItsTwoDownFaces) {
     EXPECT_EQ(b.face->sprite, b.look->IsFlashed() ? b.flashUp : b.up);
 }
 
+TEST(GenericButton, APlainButtonRestsStillPressesAndIsLookedAtAgainWhenShown) {
+    ButtonFixture b;
+    b.look->shineTransform = Ref<RectTransform>();
+    b.kit.Frames(2);
+    EXPECT_TRUE(b.look->UpdatesAtRest()) << "no stripe and no flashing: nothing to do each frame";
+    b.look->PointerDown();
+    EXPECT_EQ(b.face->sprite, b.down) << "at rest it still follows its button";
+    b.look->PointerUp();
+    EXPECT_EQ(b.face->sprite, b.up);
+
+    // Made to flash while hidden: shown again, it flashes.
+    b.look->flashingButton = true;
+    Object& button = b.look->GetObject();
+    button.SetActive(false);
+    button.SetActive(true);
+    bool flashed = false;
+    for (int frame = 0; frame < 60 && !flashed; ++frame) {
+        b.kit.Frames();
+        flashed = b.face->sprite == b.flashUp;
+    }
+    EXPECT_TRUE(flashed);
+    EXPECT_FALSE(b.look->UpdatesAtRest());
+}
+
 }  // namespace
 }  // namespace oink

@@ -22,6 +22,18 @@ public:
     [[nodiscard]] float ScaleFactor(int screenWidth, int screenHeight) const;
     /// The canvas's own rectangle in canvas units (the screen's size divided by the scale).
     [[nodiscard]] Rect CanvasRect(int screenWidth, int screenHeight) const;
+
+private:
+    // Works both out again if the screen or the reference size changed since the last time:
+    // they are asked for many times a frame, for one screen.
+    void Refit(int screenWidth, int screenHeight) const;
+
+    mutable int fitWidth = 0;
+    mutable int fitHeight = 0;
+    mutable Vec2 fitReference{};
+    mutable float scale = 1.0f;
+    mutable Rect rect;
+    mutable bool fitKnown = false;
 };
 
 /// Fades a UI subtree: its opacity multiplies every graphic below; interactable gates buttons;

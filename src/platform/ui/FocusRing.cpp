@@ -2,6 +2,7 @@
 #include "platform/ui/FocusRing.h"
 
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -21,7 +22,11 @@ void FocusRing::Update() {
     if (Graphic* look = GetObject().GetComponent<Graphic>(); look != nullptr && look->Enabled() != show) look->SetEnabled(show);
     for (Transform* child : GetTransform().Children())
         if (child->GetObject().ActiveSelf() != show) child->GetObject().SetActive(show);
-    if (!show) return;
+    if (!show) {
+        // Only a key brings the keyboard back into use, and KeyboardNavigation wakes us then.
+        if (!world.GetInput().Focus().keyboardInUse) RestUpdates();
+        return;
+    }
     const int w = world.GetRender().ScreenWidth();
     const int h = world.GetRender().ScreenHeight();
     const float scale = canvas->ScaleFactor(w, h);

@@ -2,7 +2,8 @@
 // a touch screen sees what Enter will press. Put it on an element directly below a canvas that is
 // drawn in front of every screen; its look is a Graphic on the element, or children (four thin
 // bars stretched along its edges keep their width at any size). It follows the focused control
-// every frame and hides its look while the keyboard is not in use.
+// every frame and hides its look while the keyboard is not in use; hidden, it rests until a key
+// puts the keyboard in use again (KeyboardNavigation wakes it).
 #pragma once
 
 #include "platform/core/Component.h"
@@ -18,7 +19,11 @@ public:
 
     [[nodiscard]] int ExecutionOrder() const override { return RING_ORDER; }
 
+    /// Back to following the focus every frame: the keyboard has come into use.
+    void Wake() { WakeUpdates(); }
+
 protected:
+    void OnEnable() override { WakeUpdates(); }
     void Update() override;
 };
 

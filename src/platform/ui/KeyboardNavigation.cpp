@@ -13,6 +13,7 @@
 #include "platform/render/SortingLayers.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawOrder.h"
+#include "platform/ui/FocusRing.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenKeys.h"
 #include "platform/ui/ScrollView.h"
@@ -275,6 +276,11 @@ void KeyboardNavigation::Route(World& world) {
     const std::vector<KeyEvent>& events = input.KeyEvents();
     for (std::size_t i = 0; i < events.size(); ++i) Handle(world, input, events[i]);
     if (events.empty() && input.Focus().keyboardInUse) FollowFront(input.Focus(), FrontScreen(world));
+    // Focus frames rest while the keyboard is down; a key that took it up wakes them.
+    if (!events.empty() && input.Focus().keyboardInUse)
+        world.ForEachObject([](Object& o) {
+            if (FocusRing* ring = o.GetComponent<FocusRing>()) ring->Wake();
+        });
 }
 
 }  // namespace oink

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/World.h"
 #include "platform/render/RenderBackend.h"
@@ -121,6 +122,55 @@ void RectChain::Find(const Transform& transform) {
     from = &transform;
     foundAt = transform.GetObject().GetWorld().HierarchyVersion();
     found = true;
+    seen.resize(transforms.size());
+    placedKnown = false;
+    onScreenKnown = false;
+}
+
+RectChain::LevelInputs RectChain::InputsOf(const Transform& transform, const RectTransform* rt) {
+    LevelInputs in;
+    if (rt != nullptr) {
+        in.anchorMin = rt->anchorMin;
+        in.anchorMax = rt->anchorMax;
+        in.pivot = rt->pivot;
+        in.anchoredPosition = rt->anchoredPosition;
+        in.sizeDelta = rt->sizeDelta;
+    }
+    const Vec3 scale = transform.LocalScale();
+    in.scaleX = scale.x;
+    in.scaleY = scale.y;
+    in.rotation = transform.LocalRotation();
+    return in;
+}
+
+bool RectChain::Place(const Transform& transform, int screenWidth, int screenHeight) {
+    Refresh(transform);
+    bool same = placedKnown && screenWidth == seenWidth && screenHeight == seenHeight;
+    if (canvas != nullptr) {
+        const Vec2 ref = canvas->referenceResolution;
+        same = same && std::memcmp(&ref, &seenReference, sizeof ref) == 0;
+        seenReference = ref;
+    }
+    for (std::size_t i = 0; i < transforms.size(); ++i) {
+        const LevelInputs now = InputsOf(*transforms[i], chain[i]);
+        if (std::memcmp(&now, &seen[i], sizeof now) != 0) {
+            same = false;
+            seen[i] = now;
+        }
+    }
+    if (same) return false;
+    seenWidth = screenWidth;
+    seenHeight = screenHeight;
+    if (canvas != nullptr) {
+        placed = RectTransform::RootPlacement(*canvas, screenWidth, screenHeight);
+    } else {
+        placed = UiPlacement{};
+        placed.local = {0.0f, 0.0f, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
+    }
+    for (std::size_t i = transforms.size(); i-- > 0;) placed = RectTransform::PlaceChild(placed, *transforms[i], chain[i]);
+    placedKnown = true;
+    onScreenKnown = false;
+    return true;
 }
 
 void RectChain::Refresh(const Transform& transform) {
@@ -136,20 +186,16 @@ Rect RectChain::LocalRectOf(const Transform& transform, int screenWidth, int scr
 }
 
 UiPlacement RectChain::PlacementOf(const Transform& transform, int screenWidth, int screenHeight) {
-    Refresh(transform);
-    UiPlacement p;
-    if (canvas != nullptr) {
-        p = RectTransform::RootPlacement(*canvas, screenWidth, screenHeight);
-    } else {
-        p.local = {0.0f, 0.0f, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
-    }
-    for (std::size_t i = transforms.size(); i-- > 0;) p = RectTransform::PlaceChild(p, *transforms[i], chain[i]);
-    return p;
+    Place(transform, screenWidth, screenHeight);
+    return placed;
 }
 
 Rect RectChain::ScreenRect(const RectTransform& element, int screenWidth, int screenHeight) {
-    const Rect r = PlacementOf(element.GetTransform(), screenWidth, screenHeight).Bounds();
-    return RectTransform::OnScreen(r, canvas, screenWidth, screenHeight);
+    if (Place(element.GetTransform(), screenWidth, screenHeight) || !onScreenKnown) {
+        onScreen = RectTransform::OnScreen(placed.Bounds(), canvas, screenWidth, screenHeight);
+        onScreenKnown = true;
+    }
+    return onScreen;
 }
 
 UiPlacement RectTransform::PlacementOf(const Transform& transform, int screenWidth, int screenHeight) {
@@ -170,7 +216,15 @@ Rect RectTransform::CanvasRect() const {
     return PlacementOf(GetTransform(), screen.ScreenWidth(), screen.ScreenHeight()).Bounds();
 }
 
-Canvas* RectTransform::GetCanvas() const { return GetObject().GetComponentInParent<Canvas>(); }
+Canvas* RectTransform::GetCanvas() const {
+    const std::uint64_t now = GetWorld().HierarchyVersion();
+    if (!canvasKnown || canvasFoundAt != now) {
+        canvasFound = GetObject().GetComponentInParent<Canvas>();
+        canvasFoundAt = now;
+        canvasKnown = true;
+    }
+    return canvasFound;
+}
 
 Rect RectTransform::ScreenRect(int screenWidth, int screenHeight) const {
     return OnScreen(PlacementOf(GetTransform(), screenWidth, screenHeight).Bounds(), GetCanvas(), screenWidth, screenHeight);

@@ -70,11 +70,19 @@ public:
     [[nodiscard]] static Rect OnScreen(const Rect& canvasRect, const Canvas* canvas, int screenWidth, int screenHeight);
     /// The same, given the child's rect transform (nullptr for none).
     [[nodiscard]] static UiPlacement PlaceChild(const UiPlacement& parent, const Transform& child, const RectTransform* rt);
+
+private:
+    // GetCanvas's answer, looked up again after the hierarchy changes.
+    mutable Canvas* canvasFound = nullptr;
+    mutable std::uint64_t canvasFoundAt = 0;
+    mutable bool canvasKnown = false;
 };
 
 /// LocalRectOf for an element measured every frame: the rect transforms up to its canvas are
 /// found once and again only after the hierarchy changes, so a measure reads numbers and does no
-/// look-ups. The result is the same as LocalRectOf's, to the bit.
+/// look-ups. The result is the same as LocalRectOf's, to the bit. PlacementOf and ScreenRect also
+/// keep their last answer with what it was worked out from, and give it back while none of that
+/// changed (the screen, the canvas's reference size, each level's layout, scale and rotation).
 class RectChain {
 public:
     [[nodiscard]] Rect LocalRectOf(const Transform& transform, int screenWidth, int screenHeight);
@@ -83,8 +91,17 @@ public:
     [[nodiscard]] Rect ScreenRect(const RectTransform& element, int screenWidth, int screenHeight);
 
 private:
+    // What one level of the walk reads; compared bit for bit, so -0 and NaN count as changes.
+    struct LevelInputs {
+        Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        float scaleX = 0.0f, scaleY = 0.0f, rotation = 0.0f;
+    };
+    static_assert(sizeof(LevelInputs) == 13 * sizeof(float), "compared with memcmp: no padding");
+    static LevelInputs InputsOf(const Transform& transform, const RectTransform* rt);
     void Find(const Transform& transform);
     void Refresh(const Transform& transform);
+    // Brings `placed` up to date; true if it had to be worked out again.
+    bool Place(const Transform& transform, int screenWidth, int screenHeight);
 
     std::vector<const Transform*> transforms;  // the element first, then up to below the canvas
     std::vector<const RectTransform*> chain;   // theirs; nullptr where none
@@ -92,6 +109,15 @@ private:
     const Transform* from = nullptr;
     std::uint64_t foundAt = 0;
     bool found = false;
+
+    std::vector<LevelInputs> seen;  // per level of transforms, what `placed` was worked out from
+    int seenWidth = 0;
+    int seenHeight = 0;
+    Vec2 seenReference{};
+    UiPlacement placed;
+    bool placedKnown = false;  // false until the first Place after a Find
+    Rect onScreen;
+    bool onScreenKnown = false;
 };
 
 }  // namespace oink

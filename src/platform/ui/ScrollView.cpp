@@ -234,7 +234,10 @@ void ScrollView::Settle(float& position, float& speed, float offset, float dt) c
             speed = 0.0f;
         }
     } else if (inertia) {
-        speed *= std::pow(decelerationRate, dt);
+        // A list at rest keeps its zero speed without the power: a factor within [0, 1] leaves
+        // a zero (of either sign) as it is.
+        const bool factorWithinOne = decelerationRate >= 0.0f && decelerationRate <= 1.0f && dt > 0.0f && std::isfinite(dt);
+        if (speed != 0.0f || !factorWithinOne) speed *= std::pow(decelerationRate, dt);
         if (std::fabs(speed) < STOP_SPEED) speed = 0.0f;
         position += speed * dt;
     } else {

@@ -80,6 +80,7 @@ TEST_F(KeyboardNavigationTest, TheFocusFrameSitsAroundTheFocusedControlAndHidesA
     ring.padding = 10.0f;
     Frames();
     EXPECT_FALSE(frame.GetComponent<Image>()->Enabled()) << "no keyboard in use yet";
+    EXPECT_TRUE(ring.UpdatesAtRest()) << "hidden until a key wakes it";
 
     Press(Key::Tab);
     Press(Key::Tab);
@@ -93,9 +94,11 @@ TEST_F(KeyboardNavigationTest, TheFocusFrameSitsAroundTheFocusedControlAndHidesA
     Up({50, 50});
     Frames(2);
     EXPECT_FALSE(frame.GetComponent<Image>()->Enabled());
+    EXPECT_TRUE(ring.UpdatesAtRest());
     Press(Key::Tab);
     EXPECT_EQ(Focused(), b);
     EXPECT_TRUE(KeyboardNavigation::FocusShown(world));
+    EXPECT_TRUE(frame.GetComponent<Image>()->Enabled()) << "the key woke the frame in its own frame";
 }
 
 TEST_F(KeyboardNavigationTest, AWindowInFrontTakesEscEnterAndTheFocusAndHandsThemBackWhenItCloses) {

@@ -1,6 +1,8 @@
 // Anchor layout, nesting under scaled parents, and canvas scaling on the supported screen shapes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/World.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/ui/Canvas.h"
@@ -94,13 +96,14 @@ TEST(RectTransformTest, AKeptChainMeasuresExactlyAsAFreshWalkAndFollowsMovesAndE
     element.GetTransform().SetLocalRotation(17.0f);
 
     RectChain chain;
+    int screenW = 720, screenH = 1600;
     auto expectSame = [&](const char* what) {
         // Exactly equal: the same numbers through the same arithmetic.
-        ExpectRect(chain.LocalRectOf(element.GetTransform(), 720, 1600),
-                   RectTransform::LocalRectOf(element.GetTransform(), 720, 1600), what, 0.0f);
-        ExpectRect(chain.PlacementOf(element.GetTransform(), 720, 1600).Bounds(),
-                   RectTransform::PlacementOf(element.GetTransform(), 720, 1600).Bounds(), what, 0.0f);
-        ExpectRect(chain.ScreenRect(rt, 720, 1600), rt.ScreenRect(720, 1600), what, 0.0f);
+        ExpectRect(chain.LocalRectOf(element.GetTransform(), screenW, screenH),
+                   RectTransform::LocalRectOf(element.GetTransform(), screenW, screenH), what, 0.0f);
+        ExpectRect(chain.PlacementOf(element.GetTransform(), screenW, screenH).Bounds(),
+                   RectTransform::PlacementOf(element.GetTransform(), screenW, screenH).Bounds(), what, 0.0f);
+        ExpectRect(chain.ScreenRect(rt, screenW, screenH), rt.ScreenRect(screenW, screenH), what, 0.0f);
     };
     expectSame("first measure");
     panelRect.sizeDelta = {60, -15};  // numbers are read afresh every time
@@ -110,6 +113,53 @@ TEST(RectTransformTest, AKeptChainMeasuresExactlyAsAFreshWalkAndFollowsMovesAndE
     expectSame("moved under another parent");
     plain.AddComponent<RectTransform>().Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {5, 5}, {-50, -10});
     expectSame("a plain container became an element");
+
+    // The chain keeps its last answer while nothing it reads has changed: each edit, at any
+    // level and with no change to the hierarchy, must show at once, in the placement and on screen.
+    auto& plainRect = *plain.GetComponent<RectTransform>();
+    auto& canvas = *canvasObject.GetComponent<Canvas>();
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+    } edits[] = {
+        {"the element's anchors", [&] { rt.anchorMin = {0.1f, 0.3f}; rt.anchorMax = {0.6f, 0.9f}; }},
+        {"the element's pivot", [&] { rt.pivot = {0.2f, 0.7f}; }},
+        {"the element's position", [&] { rt.anchoredPosition = {-4, 21}; }},
+        {"the element's size", [&] { rt.sizeDelta = {8, -2}; }},
+        {"the element's scale", [&] { element.GetTransform().SetLocalScale({0.8f, 1.25f, 1}); }},
+        {"the element's rotation", [&] { element.GetTransform().SetLocalRotation(-40.0f); }},
+        {"the container's position", [&] { plainRect.anchoredPosition = {-9, 2}; }},
+        {"the container's rotation", [&] { plain.GetTransform().SetLocalRotation(90.0f); }},
+        {"the canvas's reference size", [&] { canvas.referenceResolution = {900, 2000}; }},
+        {"the screen's width", [&] { screenW = 1536; }},
+        {"the screen's height", [&] { screenH = 2048; }},
+    };
+    for (const auto& e : edits) {
+        expectSame("asked again with nothing changed");
+        e.edit();
+        expectSame(e.what);
+    }
+}
+
+TEST(RectTransformTest, TheCanvasOfAnElementFollowsMovesAndNewCanvases) {
+    World world = MakeWorld(1080, 2340);
+    Object& first = world.CreateObject("first");
+    Canvas& firstCanvas = first.AddComponent<Canvas>();
+    Object& second = world.CreateObject("second");
+    Canvas& secondCanvas = second.AddComponent<Canvas>();
+    Object& group = world.CreateObject("group", &first.GetTransform());
+    Object& element = world.CreateObject("element", &group.GetTransform());
+    const RectTransform& rt = element.AddComponent<RectTransform>();
+    EXPECT_EQ(rt.GetCanvas(), &firstCanvas);
+    EXPECT_EQ(rt.GetCanvas(), &firstCanvas) << "asked again";
+    group.GetTransform().SetParent(&second.GetTransform());
+    EXPECT_EQ(rt.GetCanvas(), &secondCanvas) << "moved to another canvas";
+    Canvas& nested = group.AddComponent<Canvas>();
+    EXPECT_EQ(rt.GetCanvas(), &nested) << "a canvas added in between is the nearest";
+    world.DestroyImmediate(group);
+    Object& loose = world.CreateObject("loose");
+    const RectTransform& alone = loose.AddComponent<RectTransform>();
+    EXPECT_EQ(alone.GetCanvas(), nullptr);
 }
 
 TEST(CanvasTest, ExpandScalingKeepsTheWholeReferenceOnEveryScreenShape) {
@@ -125,17 +175,28 @@ TEST(CanvasTest, ExpandScalingKeepsTheWholeReferenceOnEveryScreenShape) {
         {"9:16", 1080, 1920, 1920.0f / 2340.0f, 1080.0f * 2340.0f / 1920.0f, 2340.0f},
         {"3:4", 1536, 2048, 2048.0f / 2340.0f, 1536.0f * 2340.0f / 2048.0f, 2340.0f},
     };
+    World shared = MakeWorld(1080, 2340);
+    Canvas& reused = shared.CreateObject("reused").AddComponent<Canvas>();
     for (const Case& c : cases) {
         World world = MakeWorld(c.width, c.height);
         Object& o = world.CreateObject("canvas");
         const Canvas& canvas = o.AddComponent<Canvas>();
         EXPECT_NEAR(canvas.ScaleFactor(c.width, c.height), c.scale, 1e-5f) << c.name;
+        // One canvas asked about each screen in turn answers for the screen asked about.
+        EXPECT_EQ(reused.ScaleFactor(c.width, c.height), canvas.ScaleFactor(c.width, c.height)) << c.name;
+        EXPECT_EQ(reused.CanvasRect(c.width, c.height), canvas.CanvasRect(c.width, c.height)) << c.name;
         const Rect r = canvas.CanvasRect(c.width, c.height);
         EXPECT_NEAR(r.width, c.canvasWidth, 1e-2f) << c.name;
         EXPECT_NEAR(r.height, c.canvasHeight, 1e-2f) << c.name;
         EXPECT_GE(r.width + 1e-3f, canvas.referenceResolution.x) << c.name;
         EXPECT_GE(r.height + 1e-3f, canvas.referenceResolution.y) << c.name;
     }
+    // The same screen after the canvas's reference size changed.
+    reused.referenceResolution = {540.0f, 1170.0f};
+    EXPECT_EQ(reused.ScaleFactor(1080, 2340), 2.0f);
+    EXPECT_EQ(reused.CanvasRect(1080, 2340), (Rect{0.0f, 0.0f, 540.0f, 1170.0f}));
+    reused.referenceResolution = {0.0f, 1170.0f};
+    EXPECT_EQ(reused.ScaleFactor(1080, 2340), 1.0f) << "no reference size: one pixel per unit";
 }
 
 TEST(CanvasTest, AStretchedElementCoversTheScreenOnA916Screen) {
