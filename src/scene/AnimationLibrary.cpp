@@ -49,10 +49,12 @@ const std::vector<AnimationUse>& SceneAnimations() {
         {"logo", {{std::string(P::SHOW), Type::Bool}, {std::string(P::MOVE_UP), Type::Bool}}},
         {"pig_body", {{std::string(P::BOUNCE), Type::Trigger}}},
         {"body_bounce", {{std::string(P::BOUNCE), Type::Trigger}}},
+        // Coinks move in code, but only the clips scale them.
         {"coin",
          {{std::string(P::RELEASE), Type::Trigger},
           {std::string(P::COLLECTED), Type::Trigger},
-          {std::string(P::RESET), Type::Trigger}}},
+          {std::string(P::RESET), Type::Trigger}},
+         true},
         {"piggy_bank",
          {{std::string(P::SHAKE), Type::Int},
           {std::string(P::IS_ACTIVE), Type::Bool},
@@ -89,6 +91,7 @@ AnimationLibrary AnimationLibrary::Read(const std::string& folder) {
                                    "is a " + std::string(TypeName(defined->type)) + "; the game sets it as a " +
                                        std::string(TypeName(wanted.type)));
         }
+        machine->posesAlone = use.posesAlone;
         library.machines.emplace(std::string(use.machine), std::move(machine));
     }
     return library;

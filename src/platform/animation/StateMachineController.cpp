@@ -209,7 +209,10 @@ bool StateMachineController::Settled() const {
     return true;
 }
 
-bool StateMachineController::AtRest() const { return holding && bindings[static_cast<std::size_t>(current)].Empty(); }
+bool StateMachineController::AtRest() const {
+    // Settling wrote the held pose in the same tick, so a machine that alone writes it is done.
+    return holding && (machine->posesAlone || bindings[static_cast<std::size_t>(current)].Empty());
+}
 
 void StateMachineController::Tick(Animator& animator, float dt) {
     if (!machine) return;

@@ -30,8 +30,9 @@ public:
     void Reset(Animator& animator) override;
     [[nodiscard]] std::span<const AnimatorParameter> Parameters() const override;
     [[nodiscard]] std::string_view CurrentState() const override;
-    /// Settled in a state that writes no pose. (A held clip keeps writing its last pose, so code
-    /// cannot move what the clip animates.)
+    /// Settled in a state that writes no pose, or holds one that nothing else writes (the machine's
+    /// posesAlone). (Otherwise a held clip keeps writing its last pose, so code cannot move what the
+    /// clip animates.)
     [[nodiscard]] bool AtRest() const override;
 
     /// Finds every state's clip targets below the animator's object now (the first Tick does it
@@ -39,8 +40,8 @@ public:
     void Bind(Animator& animator);
     /// "state 'Shown': Panel/Shine: no such object" for each curve that drives nothing; after Bind.
     [[nodiscard]] const std::vector<std::string>& MissingTargets() const { return missing; }
-    /// Seconds the current state has played (past its clip's length when held or looping); a state
-    /// without a pose stops counting while the animator is at rest.
+    /// Seconds the current state has played (past its clip's length when held or looping); the count
+    /// stops while the animator is at rest.
     [[nodiscard]] double StateTime() const { return time; }
     /// StateTime in lengths of the current clip (1 once a clip without length has started).
     [[nodiscard]] double NormalizedTime() const;

@@ -218,6 +218,58 @@ TEST_F(StateMachineTest, AStateWithoutAPoseRestsUntilAParameterMovesIt) {
     EXPECT_EQ(animator.CurrentState(), "Next");
 }
 
+TEST_F(StateMachineTest, AMachineThatAloneWritesItsPosesRestsOnceAHeldPoseIsWritten) {
+    auto m = std::make_shared<AnimatorStateMachine>();
+    m->parameters = {{"Open", AnimatorParameterType::Bool}, {"Wide", AnimatorParameterType::Bool}};
+    auto clip = [](AnimationCurve curve) {
+        auto c = std::make_shared<AnimationClip>();
+        c->AddCurve("Panel", ClipProperty::PositionX, std::move(curve));
+        return c;
+    };
+    const int closed = m->AddState({"Closed", clip(AnimationCurve::Constant(0))});
+    const int open = m->AddState({"Open", clip(AnimationCurve::Linear(0, 0, 0.3f, 30))});
+    const int wide = m->AddState({"Wide", clip(AnimationCurve::Constant(80))});
+    m->transitions = {{closed, open, {{"Open", Check::IsTrue}}},
+                      {open, wide, {{"Wide", Check::IsTrue}}},
+                      {AnimatorTransition::ANY_STATE, closed, {{"Open", Check::IsFalse}}}};
+    m->posesAlone = true;
+    animator.SetStateMachine(m);
+    panel.GetComponent<RectTransform>()->anchoredPosition.x = -7;
+    Frames(1);
+    EXPECT_EQ(PanelX(), 0.0f) << "the held pose is written before it rests";
+    EXPECT_TRUE(animator.UpdatesAtRest());
+
+    animator.SetBool("Open", true);
+    Frames(2);
+    EXPECT_FALSE(animator.UpdatesAtRest()) << "a clip playing out";
+    Frames(3);
+    EXPECT_EQ(PanelX(), 30.0f);
+    EXPECT_TRUE(animator.UpdatesAtRest());
+
+    // Entered and settled in one tick: the new pose is on the panel, not the one it rested on.
+    animator.SetBool("Wide", true);
+    Frames(1);
+    EXPECT_EQ(animator.CurrentState(), "Wide");
+    EXPECT_EQ(PanelX(), 80.0f);
+    EXPECT_TRUE(animator.UpdatesAtRest());
+
+    root.SetActive(false);
+    root.SetActive(true);
+    EXPECT_EQ(PanelX(), 0.0f) << "back in the entry pose at once";
+    Frames(1);
+    EXPECT_TRUE(animator.UpdatesAtRest());
+
+    // Shared with code that may write the panel, the same machine keeps writing its held pose.
+    auto shared = std::make_shared<AnimatorStateMachine>(*m);
+    shared->posesAlone = false;
+    animator.SetStateMachine(shared);
+    Frames(2);
+    EXPECT_FALSE(animator.UpdatesAtRest());
+    panel.GetComponent<RectTransform>()->anchoredPosition.x = -7;
+    Frames(1);
+    EXPECT_EQ(PanelX(), 0.0f);
+}
+
 TEST_F(StateMachineTest, AHeldClipWaitsOutALateExitTimeAndKeepsItsClock) {
     // Held at its end after 0.3 s, it may leave only once it has played twice its length.
     auto pop = std::make_shared<AnimationClip>();
