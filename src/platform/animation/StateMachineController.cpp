@@ -16,6 +16,8 @@ namespace {
 // A very long frame on a very short looping clip must not spin through thousands of loops.
 constexpr int MAX_LOOPS_PER_TICK = 8;
 constexpr double TIME_EPSILON = 1e-6;
+// Below this many loops, loops * length is exact for a float length (24 + 28 bits fit in 53).
+constexpr double EXACT_LOOPS = 268435456.0;  // 2^28
 }  // namespace
 
 StateMachineController::StateMachineController(std::shared_ptr<const AnimatorStateMachine> m) {
@@ -83,7 +85,23 @@ float StateMachineController::PoseTime() const {
     const AnimatorState& state = machine->states[static_cast<std::size_t>(current)];
     const double length = lengths[static_cast<std::size_t>(current)];
     if (length <= 0.0) return 0.0f;
-    return static_cast<float>(state.loop ? std::fmod(time, length) : std::min(time, length));
+    return static_cast<float>(state.loop ? Wrap(time, length) : std::min(time, length));
+}
+
+double StateMachineController::Wrap(double t, double length) const {
+    // The clock moves on by less than a loop a frame. With the count of whole loops right, t minus
+    // them is the remainder exactly (it is representable, so the subtraction rounds to it), and a
+    // count one off puts the difference outside [0, length): a step or two finds the count.
+    double r = t - loops * length;
+    for (int step = 0; step < 4 && (r >= length || r < 0.0); ++step) {
+        loops += r >= length ? 1.0 : -1.0;
+        r = t - loops * length;
+    }
+    if (r >= 0.0 && r < length && loops >= 0.0 && loops < EXACT_LOOPS) return r;
+    // A long jump (or a clock past counting): fmod itself, and the count from it.
+    r = std::fmod(t, length);
+    loops = std::round((t - r) / length);
+    return r;
 }
 
 void StateMachineController::Fire(double from, double to, bool includeFrom, Animator& animator) const {
@@ -100,6 +118,7 @@ void StateMachineController::Enter(int state, Animator& animator) {
     holding = false;
     current = state;
     time = 0.0;
+    loops = 0.0;
     Fire(0.0, 0.0, true, animator);
 }
 
@@ -113,7 +132,7 @@ void StateMachineController::Advance(double dt, Animator& animator) {
         if (before < length) Fire(before, std::min(time, length), false, animator);
         return;
     }
-    double local = std::fmod(before, length);
+    double local = Wrap(before, length);
     double left = dt;
     for (int loops = 0; loops < MAX_LOOPS_PER_TICK && left > 0.0; ++loops) {
         if (local + left < length - TIME_EPSILON) {

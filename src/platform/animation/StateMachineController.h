@@ -61,6 +61,8 @@ private:
     /// Raises the events of the current clip with from < time <= to (from <= time with includeFrom).
     void Fire(double from, double to, bool includeFrom, Animator& animator) const;
     [[nodiscard]] float PoseTime() const;
+    /// std::fmod(t, length) to the bit, for the current state's clock.
+    [[nodiscard]] double Wrap(double t, double length) const;
 
     /// The parameter value each condition reads, in the machine's order of transitions and their
     /// conditions (nullptr: read by name, the parameter did not exist at Bind).
@@ -78,6 +80,7 @@ private:
     std::vector<std::string> missing;
     int current = -1;
     double time = 0.0;
+    mutable double loops = 0.0;  // whole loops of the current clip behind the last time wrapped
     std::uint64_t heldAt = 0;  // the animator's parameter version when it settled
     bool bound = false;
     bool holding = false;  // settled, as of heldAt

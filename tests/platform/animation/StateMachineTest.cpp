@@ -3,6 +3,7 @@
 // state" and exit times, the entry pose on return, and nothing allocated while it plays.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,26 @@ TEST_F(StateMachineTest, ALoopWrapsItsPoseAndFiresItsEventsEveryTime) {
     EXPECT_EQ(events.size(), 4u) << "one a loop: four loops in one second";
     world.Frame(0.05);  // at double speed, 2.1 clip seconds in: 0.1 into the fifth loop
     EXPECT_NEAR(PanelX(), 10.0f, 1e-2f);
+}
+
+TEST_F(StateMachineTest, ALoopsPoseIsItsClipAtTheStateTimeWrappedOnItsLength) {
+    // A length that is no round number of seconds, uneven frames, and now and then a tick of
+    // many loops at once: the pose is the clip's value at fmod(state time, length), to the bit.
+    constexpr float LENGTH = 0.3f;
+    auto sway = std::make_shared<AnimationClip>();
+    const AnimationCurve curve({{0.0f, 0.0f, 0.0f, 900.0f}, {0.17f, 40.0f}, {LENGTH, 0.0f, -300.0f, 0.0f}});
+    sway->AddCurve("Panel", ClipProperty::PositionX, curve);
+    sway->AddEvent(0.1f, "Tick");
+    animator.SetStateMachine(AnimatorStateMachine::SingleClip(sway, true));
+    const auto& machine = static_cast<const StateMachineController&>(*animator.Controller());
+    const double steps[] = {1.0 / 60.0, 1.0 / 30.0, 0.0071, 0.2999, 0.3, 0.61, 1.0 / 60.0, 2.9};
+    for (int i = 0; i < 3000; ++i) {
+        animator.speed = i % 8 == 7 ? 40.0f : 1.0f;  // tens of loops in one tick
+        world.Frame(steps[i % 8]);
+        const double wrapped = std::fmod(machine.StateTime(), static_cast<double>(LENGTH));
+        ASSERT_EQ(PanelX(), curve.Evaluate(static_cast<float>(wrapped))) << "frame " << i;
+    }
+    EXPECT_GT(machine.StateTime(), 3000.0);
 }
 
 TEST_F(StateMachineTest, TransitionsFollowBoolsIntsTriggersAnyStateAndExitTimes) {
