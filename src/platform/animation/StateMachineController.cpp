@@ -62,6 +62,7 @@ void StateMachineController::Bind(Animator& animator) {
     if (!machine) return;
     bound = true;
     holding = false;
+    quiet = false;
     boundTo = &animator;
     ResolveConditions(animator);
     const std::size_t n = machine->states.size();
@@ -116,6 +117,7 @@ void StateMachineController::Fire(double from, double to, bool includeFrom, Anim
 
 void StateMachineController::Enter(int state, Animator& animator) {
     holding = false;
+    quiet = false;
     current = state;
     time = 0.0;
     loops = 0.0;
@@ -181,6 +183,7 @@ void StateMachineController::ListCandidates() {
     const std::size_t n = machine->states.size();
     candidates.clear();
     firstCandidate.assign(n + 1, 0);
+    timed.assign(n, 0);
     for (std::size_t state = 0; state < n; ++state) {
         firstCandidate[state] = candidates.size();
         const int here = static_cast<int>(state);
@@ -190,6 +193,7 @@ void StateMachineController::ListCandidates() {
                 if (!anyState && t.from != here) continue;
                 if (anyState && t.to == here && !t.canTransitionToSelf) continue;
                 candidates.push_back(&t);
+                if (t.hasExitTime) timed[state] = 1;
             }
         }
     }
@@ -201,14 +205,15 @@ std::span<const AnimatorTransition* const> StateMachineController::WaysOut() con
     return {candidates.data() + firstCandidate[state], firstCandidate[state + 1] - firstCandidate[state]};
 }
 
-void StateMachineController::TakeTransition(Animator& animator) {
+bool StateMachineController::TakeTransition(Animator& animator) {
     for (const AnimatorTransition* t : WaysOut()) {
         if (!Holds(*t, animator)) continue;
         for (const AnimatorCondition& c : t->conditions)
             if (c.test == AnimatorCondition::Test::Triggered) (void)animator.ConsumeTrigger(c.parameter);
         Enter(t->to, animator);
-        return;
+        return true;
     }
+    return false;
 }
 
 bool StateMachineController::Settled() const {
@@ -247,10 +252,16 @@ void StateMachineController::Tick(Animator& animator, float dt) {
     if (boundTo != &animator) {
         ResolveConditions(animator);
         boundTo = &animator;
+        quiet = false;
     }
     if (current < 0) Enter(machine->entryState, animator);
     Advance(step * machine->states[static_cast<std::size_t>(current)].speed, animator);
-    TakeTransition(animator);
+    // None held at the last look and none waits on time: only a parameter (an event handler's
+    // too) can open a way out since.
+    if (!quiet || quietAt != animator.ParameterVersion() || timed[static_cast<std::size_t>(current)] != 0) {
+        quiet = !TakeTransition(animator);
+        quietAt = animator.ParameterVersion();
+    }
     bindings[static_cast<std::size_t>(current)].Apply(PoseTime());
     holding = Settled();
     heldAt = animator.ParameterVersion();

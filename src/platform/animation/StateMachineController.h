@@ -50,7 +50,8 @@ public:
 private:
     void Enter(int state, Animator& animator);
     void Advance(double dt, Animator& animator);
-    void TakeTransition(Animator& animator);
+    /// True when it took one.
+    bool TakeTransition(Animator& animator);
     /// Nothing but a parameter can change what this state writes: its clip is over (or it has
     /// none) and every way out waits on a parameter. Ticks then only write the held pose.
     [[nodiscard]] bool Settled() const;
@@ -75,15 +76,18 @@ private:
     std::vector<std::size_t> firstSlot;  // per transition, its first condition's slot
     std::vector<const AnimatorTransition*> candidates;  // each state's ways out, state after state
     std::vector<std::size_t> firstCandidate;            // per state, its first; then the end
+    std::vector<std::uint8_t> timed;                    // per state: a way out waits on an exit time
     std::vector<ClipBinding> bindings;  // one per state
     std::vector<float> lengths;         // of each state's clip
     std::vector<std::string> missing;
     int current = -1;
     double time = 0.0;
     mutable double loops = 0.0;  // whole loops of the current clip behind the last time wrapped
-    std::uint64_t heldAt = 0;  // the animator's parameter version when it settled
+    std::uint64_t heldAt = 0;   // the animator's parameter version when it settled
+    std::uint64_t quietAt = 0;  // and when no way out of the current state held
     bool bound = false;
     bool holding = false;  // settled, as of heldAt
+    bool quiet = false;    // no way out held, as of quietAt
 };
 
 }  // namespace oink

@@ -103,6 +103,40 @@ TEST_F(StateMachineTest, ALoopsPoseIsItsClipAtTheStateTimeWrappedOnItsLength) {
     EXPECT_GT(machine.StateTime(), 3000.0);
 }
 
+TEST_F(StateMachineTest, ALoopLeavesOnTheTickAParameterChangesEvenFromItsOwnEvent) {
+    // Ticks with no parameter changed skip the ways out; any change, made between frames or by
+    // an event handler in the tick itself, is still seen in that tick.
+    auto sway = std::make_shared<AnimationClip>();
+    sway->AddCurve("Panel", ClipProperty::PositionX, AnimationCurve::Linear(0, 0, 1, 10));
+    sway->AddEvent(0.55f, "Halfway");
+    auto m = std::make_shared<AnimatorStateMachine>();
+    m->parameters = {{"Go", AnimatorParameterType::Bool}, {"Level", AnimatorParameterType::Int}};
+    const int swaying = m->AddState({"Sway", sway, true});
+    const int gone = m->AddState({"Gone", nullptr});
+    m->transitions = {{swaying, gone, {{"Go", Check::IsTrue}}}, {gone, swaying, {{"Level", Check::Greater, 2}}}};
+    animator.SetStateMachine(m);
+    bool goOnEvent = false;
+    animator.onClipEvent = [&](std::string_view) {
+        if (goOnEvent) animator.SetBool("Go", true);
+    };
+    Frames(8);
+    animator.SetInteger("Level", 5);  // read by no way out of this state
+    Frames(5);
+    EXPECT_EQ(animator.CurrentState(), "Sway");
+    animator.SetBool("Go", true);
+    Frames(1);
+    EXPECT_EQ(animator.CurrentState(), "Gone");
+    Frames(1);
+    EXPECT_EQ(animator.CurrentState(), "Sway") << "Level was already past 2";
+
+    animator.SetBool("Go", false);
+    goOnEvent = true;
+    Frames(5);  // 0.1 s to 0.5 s into the loop
+    EXPECT_EQ(animator.CurrentState(), "Sway");
+    Frames(1);  // passes the event
+    EXPECT_EQ(animator.CurrentState(), "Gone");
+}
+
 TEST_F(StateMachineTest, TransitionsFollowBoolsIntsTriggersAnyStateAndExitTimes) {
     auto clipAt = [](float x, float length) {
         auto c = std::make_shared<AnimationClip>();
