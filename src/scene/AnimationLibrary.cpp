@@ -27,7 +27,9 @@ std::string_view TypeName(Type type) {
 const std::vector<AnimationUse>& SceneAnimations() {
     namespace P = AnimParams;
     static const std::vector<AnimationUse> uses{
-        {"menu_tab", {{std::string(P::TOGGLED), Type::Bool}}},
+        // The poses alone move the tab faces, the tutorial's panel, the logo's badge and the coinks'
+        // scale: code moves only what is around them.
+        {"menu_tab", {{std::string(P::TOGGLED), Type::Bool}}, true},
         {"list_entry", {{std::string(P::EVEN), Type::Bool}}},
         {"generic_button", {{std::string(P::BOUNCE), Type::Bool}}},
         {"popup", {{std::string(P::SHOW_POPUP), Type::Bool}}},
@@ -42,17 +44,18 @@ const std::vector<AnimationUse>& SceneAnimations() {
         {"score_digit", {{std::string(P::BOUNCE_01), Type::Trigger}}},
         {"coin_counter", {{std::string(P::INCREASE), Type::Trigger}}},
         {"new_best", {{std::string(P::NEW_BEST), Type::Bool}}},
-        {"tutorial_window", {{std::string(P::SHOW_POPUP), Type::Bool}}},
+        {"tutorial_window", {{std::string(P::SHOW_POPUP), Type::Bool}}, true},
         {"tutorial_phone", {{std::string(P::PLAY), Type::Bool}}},
         {"tutorial_bounce", {}},
         {"leaderboard_pig", {{std::string(P::ROLL), Type::Bool}}},
-        {"logo", {{std::string(P::SHOW), Type::Bool}, {std::string(P::MOVE_UP), Type::Bool}}},
+        {"logo", {{std::string(P::SHOW), Type::Bool}, {std::string(P::MOVE_UP), Type::Bool}}, true},
         {"pig_body", {{std::string(P::BOUNCE), Type::Trigger}}},
         {"body_bounce", {{std::string(P::BOUNCE), Type::Trigger}}},
         {"coin",
          {{std::string(P::RELEASE), Type::Trigger},
           {std::string(P::COLLECTED), Type::Trigger},
-          {std::string(P::RESET), Type::Trigger}}},
+          {std::string(P::RESET), Type::Trigger}},
+         true},
         {"piggy_bank",
          {{std::string(P::SHAKE), Type::Int},
           {std::string(P::IS_ACTIVE), Type::Bool},
@@ -89,6 +92,7 @@ AnimationLibrary AnimationLibrary::Read(const std::string& folder) {
                                    "is a " + std::string(TypeName(defined->type)) + "; the game sets it as a " +
                                        std::string(TypeName(wanted.type)));
         }
+        machine->posesAlone = use.posesAlone;
         library.machines.emplace(std::string(use.machine), std::move(machine));
     }
     return library;

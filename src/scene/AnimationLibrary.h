@@ -19,6 +19,9 @@ struct AnimatorStateMachine;
 struct AnimationUse {
     std::string_view machine;  // data/animations/<machine>.json
     std::vector<AnimatorParameter> quoted;
+    /// No code writes what its clips drive, so a held pose need not be written again each frame
+    /// (AnimatorStateMachine::posesAlone).
+    bool posesAlone = false;
 };
 
 /// Every machine the scene plays, with what the code quotes for it.

@@ -3,6 +3,7 @@
 #include "scene/EnemyAnimations.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "enemy/EnemyBoat.h"
 #include "platform/core/Object.h"
@@ -62,16 +63,10 @@ public:
             restX = tr.LocalPosition().x;
             captured = true;
         }
-        const bool up = animator.GetBool(EnemyBoat::START_GAME);
-        if (up && !wasUp) Play(&surface);
-        if (!up && wasUp) {
-            Play(nullptr);
-            sinkFrom = height;
-        }
-        wasUp = up;
-        // A roar only while the boar is up; a trigger fired while it is down is dropped.
-        if (animator.ConsumeTrigger(EnemyBoat::DIFFICULTY_CHANGE) && up) Play(&peek);
-        if (animator.ConsumeTrigger(EnemyBoat::BIG_ROAR) && up) Play(&breach);
+        // Every tick consumes both triggers, so with no parameter changed since the last one
+        // there is nothing new to read.
+        if (!seen || animator.ParameterVersion() != seenVersion) ReadParameters(animator);
+        const bool up = wasUp;
 
         clock += dt;
         swim += dt;
@@ -97,10 +92,26 @@ public:
     void Reset(Animator& /*animator*/) override {
         clip = nullptr;
         wasUp = false;
+        seen = false;
         height = sinkFrom = poses.down;
     }
 
 private:
+    void ReadParameters(Animator& animator) {
+        const bool up = animator.GetBool(EnemyBoat::START_GAME);
+        if (up && !wasUp) Play(&surface);
+        if (!up && wasUp) {
+            Play(nullptr);
+            sinkFrom = height;
+        }
+        wasUp = up;
+        // A roar only while the boar is up; a trigger fired while it is down is dropped.
+        if (animator.ConsumeTrigger(EnemyBoat::DIFFICULTY_CHANGE) && up) Play(&peek);
+        if (animator.ConsumeTrigger(EnemyBoat::BIG_ROAR) && up) Play(&breach);
+        seenVersion = animator.ParameterVersion();
+        seen = true;
+    }
+
     void Play(const Clip* c) {
         clip = c;
         clock = 0.0f;
@@ -116,8 +127,10 @@ private:
     float sinkFrom;
     float restX = 0.0f;
     Vec3 restScale{1.0f, 1.0f, 1.0f};
+    std::uint64_t seenVersion = 0;
     bool captured = false;
     bool wasUp = false;
+    bool seen = false;  // seenVersion holds the parameters read
 };
 
 }  // namespace

@@ -82,21 +82,35 @@ std::string GradientSvg(const Color& top, const Color& bottom) {
            "\"/></linearGradient></defs><rect width=\"10\" height=\"40\" fill=\"url(#g)\"/></svg>";
 }
 
-// The wings beat while "Fly" is set: two poses, shown in turn.
+// The wings beat while "Fly" is set: two poses, shown in turn. A gull on the ground keeps the
+// pose it has, so its animator rests until "Fly" is set again.
 class Flap final : public AnimatorController {
 public:
     Flap(Ref<Object> up, Ref<Object> down) : wingsUp(std::move(up)), wingsDown(std::move(down)) {}
     void Tick(Animator& animator, float dt) override {
-        if (animator.GetBool(AnimParams::FLY)) clock += dt;
+        // The parameter's slot, found once it exists; until then it reads false.
+        if (fly == nullptr || owner != &animator) {
+            fly = animator.BoolSlot(AnimParams::FLY);
+            owner = &animator;
+        }
+        flying = fly != nullptr && *fly;
+        if (flying) clock += dt;
         const bool raised = static_cast<int>(clock / FLAP_INTERVAL) % 2 == 0;
         if (Object* o = wingsUp.Get()) o->SetActive(raised);
         if (Object* o = wingsDown.Get()) o->SetActive(!raised);
     }
-    void Reset(Animator& /*animator*/) override { clock = 0.0f; }
+    void Reset(Animator& /*animator*/) override {
+        clock = 0.0f;
+        flying = true;  // awake until a tick has shown the pose
+    }
+    [[nodiscard]] bool AtRest() const override { return !flying; }
 
 private:
     Ref<Object> wingsUp, wingsDown;
+    const bool* fly = nullptr;
+    const Animator* owner = nullptr;
     float clock = 0.0f;
+    bool flying = true;
 };
 
 void BuildBand(SceneContext& ctx, Object& parent, const Band& band, float speed) {

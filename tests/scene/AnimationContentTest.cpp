@@ -20,6 +20,7 @@ TEST(AnimationContent, EachMachineDefinesTheParametersTheCodeSetsOnIt) {
         const auto machine = content->animations.Machine(use.machine);
         ASSERT_NE(machine, nullptr);
         EXPECT_TRUE(machine->Validate(nullptr));
+        EXPECT_EQ(machine->posesAlone, use.posesAlone) << "held poses written once, or every frame";
         for (const AnimatorParameter& quoted : use.quoted) {
             const AnimatorParameter* defined = machine->FindParameter(quoted.name);
             ASSERT_NE(defined, nullptr) << quoted.name;

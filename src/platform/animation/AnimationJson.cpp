@@ -412,8 +412,8 @@ std::shared_ptr<const AnimationClip> ParseAnimationClip(const Json& json, Animat
     }
 }
 
-std::shared_ptr<const AnimatorStateMachine> ParseAnimatorStateMachine(const Json& json, AnimationError& error,
-                                                                      const ClipLookup& sharedClips) {
+std::shared_ptr<AnimatorStateMachine> ParseAnimatorStateMachine(const Json& json, AnimationError& error,
+                                                                const ClipLookup& sharedClips) {
     try {
         return ParseMachine(Node(json, ""), sharedClips);
     } catch (const Failure& f) {

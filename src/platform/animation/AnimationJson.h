@@ -54,7 +54,8 @@ struct AnimationError {
 using ClipLookup = std::function<std::shared_ptr<const AnimationClip>(std::string_view name)>;
 
 [[nodiscard]] std::shared_ptr<const AnimationClip> ParseAnimationClip(const Json& json, AnimationError& error);
-[[nodiscard]] std::shared_ptr<const AnimatorStateMachine> ParseAnimatorStateMachine(const Json& json, AnimationError& error,
-                                                                                   const ClipLookup& sharedClips = {});
+/// The machine is the caller's to finish (AnimatorStateMachine::posesAlone) before it is shared.
+[[nodiscard]] std::shared_ptr<AnimatorStateMachine> ParseAnimatorStateMachine(const Json& json, AnimationError& error,
+                                                                             const ClipLookup& sharedClips = {});
 
 }  // namespace oink

@@ -70,6 +70,10 @@ struct AnimatorStateMachine {
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;
     int entryState = 0;  // where it starts, and returns to when its animator is switched on again
+    /// Nothing but these clips writes what they drive: a state holding its clip's last pose writes
+    /// it once and its animator rests until a parameter changes. Left false, a held pose is written
+    /// again every frame, so it wins over a write from elsewhere.
+    bool posesAlone = false;
 
     /// Appends a state and returns its index.
     int AddState(AnimatorState state);

@@ -2,6 +2,7 @@
 // order the clip's header promises (a CanvasGroup before a Graphic for opacity).
 #include "platform/animation/ClipBinding.h"
 
+#include <cstring>
 #include <string_view>
 
 #include "platform/animation/AnimationClip.h"
@@ -25,6 +26,15 @@ Object* FindPath(Object& root, std::string_view path) {
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
     return at;
+}
+
+// Bit for bit, so that one sample serves both curves whatever their keys hold (steps, NaN).
+static_assert(sizeof(Keyframe) == 4 * sizeof(float), "keys compared as plain bytes");
+
+bool SameKeys(const AnimationCurve& a, const AnimationCurve& b) {
+    const std::vector<Keyframe>& x = a.Keys();
+    const std::vector<Keyframe>& y = b.Keys();
+    return x.size() == y.size() && (x.empty() || std::memcmp(x.data(), y.data(), x.size() * sizeof(Keyframe)) == 0);
 }
 
 float& Channel(Color& c, std::uint8_t channel) {
@@ -83,6 +93,8 @@ void ClipBinding::Bind(const AnimationClip& clip, Object& root) {
                 break;
             }
         }
+        for (std::size_t i = 0; i < slots.size() && slot.twin < 0; ++i)
+            if (SameKeys(*slots[i].curve, c.curve)) slot.twin = static_cast<int>(i);
         slots.push_back(std::move(slot));
     }
 }
@@ -92,7 +104,9 @@ void ClipBinding::Apply(float time) const {
         Object* o = s.object.Get();
         if (o == nullptr) continue;
         if (!s.hasSample || s.sampledAt != time) {
-            s.sampled = s.curve->Evaluate(time);
+            const Slot* twin = s.twin >= 0 ? &slots[static_cast<std::size_t>(s.twin)] : nullptr;
+            s.sampled = twin != nullptr && twin->hasSample && twin->sampledAt == time ? twin->sampled
+                                                                                    : s.curve->Evaluate(time);
             s.sampledAt = time;
             s.hasSample = true;
         }

@@ -37,6 +37,9 @@ private:
         const AnimationCurve* curve = nullptr;
         Write write = Write::LocalX;
         std::uint8_t channel = 0;  // 0..3: r, g, b, a
+        // An earlier slot whose curve has the very same keys (scale.x and scale.y of one "scale"):
+        // its sample at a time is this one's.
+        int twin = -1;
         // The last time sampled and its value: a pose held at rest is written again, not sampled again.
         mutable float sampledAt = -1.0f;
         mutable float sampled = 0.0f;

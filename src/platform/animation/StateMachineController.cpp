@@ -16,6 +16,8 @@ namespace {
 // A very long frame on a very short looping clip must not spin through thousands of loops.
 constexpr int MAX_LOOPS_PER_TICK = 8;
 constexpr double TIME_EPSILON = 1e-6;
+// Below this many loops, loops * length is exact for a float length (24 + 28 bits fit in 53).
+constexpr double EXACT_LOOPS = 268435456.0;  // 2^28
 }  // namespace
 
 StateMachineController::StateMachineController(std::shared_ptr<const AnimatorStateMachine> m) {
@@ -60,6 +62,7 @@ void StateMachineController::Bind(Animator& animator) {
     if (!machine) return;
     bound = true;
     holding = false;
+    quiet = false;
     boundTo = &animator;
     ResolveConditions(animator);
     const std::size_t n = machine->states.size();
@@ -83,7 +86,23 @@ float StateMachineController::PoseTime() const {
     const AnimatorState& state = machine->states[static_cast<std::size_t>(current)];
     const double length = lengths[static_cast<std::size_t>(current)];
     if (length <= 0.0) return 0.0f;
-    return static_cast<float>(state.loop ? std::fmod(time, length) : std::min(time, length));
+    return static_cast<float>(state.loop ? Wrap(time, length) : std::min(time, length));
+}
+
+double StateMachineController::Wrap(double t, double length) const {
+    // The clock moves on by less than a loop a frame. With the count of whole loops right, t minus
+    // them is the remainder exactly (it is representable, so the subtraction rounds to it), and a
+    // count one off puts the difference outside [0, length): a step or two finds the count.
+    double r = t - loops * length;
+    for (int step = 0; step < 4 && (r >= length || r < 0.0); ++step) {
+        loops += r >= length ? 1.0 : -1.0;
+        r = t - loops * length;
+    }
+    if (r >= 0.0 && r < length && loops >= 0.0 && loops < EXACT_LOOPS) return r;
+    // A long jump (or a clock past counting): fmod itself, and the count from it.
+    r = std::fmod(t, length);
+    loops = std::round((t - r) / length);
+    return r;
 }
 
 void StateMachineController::Fire(double from, double to, bool includeFrom, Animator& animator) const {
@@ -98,8 +117,10 @@ void StateMachineController::Fire(double from, double to, bool includeFrom, Anim
 
 void StateMachineController::Enter(int state, Animator& animator) {
     holding = false;
+    quiet = false;
     current = state;
     time = 0.0;
+    loops = 0.0;
     Fire(0.0, 0.0, true, animator);
 }
 
@@ -113,7 +134,7 @@ void StateMachineController::Advance(double dt, Animator& animator) {
         if (before < length) Fire(before, std::min(time, length), false, animator);
         return;
     }
-    double local = std::fmod(before, length);
+    double local = Wrap(before, length);
     double left = dt;
     for (int loops = 0; loops < MAX_LOOPS_PER_TICK && left > 0.0; ++loops) {
         if (local + left < length - TIME_EPSILON) {
@@ -162,6 +183,7 @@ void StateMachineController::ListCandidates() {
     const std::size_t n = machine->states.size();
     candidates.clear();
     firstCandidate.assign(n + 1, 0);
+    timed.assign(n, 0);
     for (std::size_t state = 0; state < n; ++state) {
         firstCandidate[state] = candidates.size();
         const int here = static_cast<int>(state);
@@ -171,6 +193,7 @@ void StateMachineController::ListCandidates() {
                 if (!anyState && t.from != here) continue;
                 if (anyState && t.to == here && !t.canTransitionToSelf) continue;
                 candidates.push_back(&t);
+                if (t.hasExitTime) timed[state] = 1;
             }
         }
     }
@@ -182,14 +205,15 @@ std::span<const AnimatorTransition* const> StateMachineController::WaysOut() con
     return {candidates.data() + firstCandidate[state], firstCandidate[state + 1] - firstCandidate[state]};
 }
 
-void StateMachineController::TakeTransition(Animator& animator) {
+bool StateMachineController::TakeTransition(Animator& animator) {
     for (const AnimatorTransition* t : WaysOut()) {
         if (!Holds(*t, animator)) continue;
         for (const AnimatorCondition& c : t->conditions)
             if (c.test == AnimatorCondition::Test::Triggered) (void)animator.ConsumeTrigger(c.parameter);
         Enter(t->to, animator);
-        return;
+        return true;
     }
+    return false;
 }
 
 bool StateMachineController::Settled() const {
@@ -209,7 +233,10 @@ bool StateMachineController::Settled() const {
     return true;
 }
 
-bool StateMachineController::AtRest() const { return holding && bindings[static_cast<std::size_t>(current)].Empty(); }
+bool StateMachineController::AtRest() const {
+    // Settling wrote the held pose in the same tick, so a machine that alone writes it is done.
+    return holding && (machine->posesAlone || bindings[static_cast<std::size_t>(current)].Empty());
+}
 
 void StateMachineController::Tick(Animator& animator, float dt) {
     if (!machine) return;
@@ -225,10 +252,16 @@ void StateMachineController::Tick(Animator& animator, float dt) {
     if (boundTo != &animator) {
         ResolveConditions(animator);
         boundTo = &animator;
+        quiet = false;
     }
     if (current < 0) Enter(machine->entryState, animator);
     Advance(step * machine->states[static_cast<std::size_t>(current)].speed, animator);
-    TakeTransition(animator);
+    // None held at the last look and none waits on time: only a parameter (an event handler's
+    // too) can open a way out since.
+    if (!quiet || quietAt != animator.ParameterVersion() || timed[static_cast<std::size_t>(current)] != 0) {
+        quiet = !TakeTransition(animator);
+        quietAt = animator.ParameterVersion();
+    }
     bindings[static_cast<std::size_t>(current)].Apply(PoseTime());
     holding = Settled();
     heldAt = animator.ParameterVersion();

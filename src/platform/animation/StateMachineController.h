@@ -30,8 +30,9 @@ public:
     void Reset(Animator& animator) override;
     [[nodiscard]] std::span<const AnimatorParameter> Parameters() const override;
     [[nodiscard]] std::string_view CurrentState() const override;
-    /// Settled in a state that writes no pose. (A held clip keeps writing its last pose, so code
-    /// cannot move what the clip animates.)
+    /// Settled in a state that writes no pose, or holds one that nothing else writes (the machine's
+    /// posesAlone). (Otherwise a held clip keeps writing its last pose, so code cannot move what the
+    /// clip animates.)
     [[nodiscard]] bool AtRest() const override;
 
     /// Finds every state's clip targets below the animator's object now (the first Tick does it
@@ -39,8 +40,8 @@ public:
     void Bind(Animator& animator);
     /// "state 'Shown': Panel/Shine: no such object" for each curve that drives nothing; after Bind.
     [[nodiscard]] const std::vector<std::string>& MissingTargets() const { return missing; }
-    /// Seconds the current state has played (past its clip's length when held or looping); a state
-    /// without a pose stops counting while the animator is at rest.
+    /// Seconds the current state has played (past its clip's length when held or looping); the count
+    /// stops while the animator is at rest.
     [[nodiscard]] double StateTime() const { return time; }
     /// StateTime in lengths of the current clip (1 once a clip without length has started).
     [[nodiscard]] double NormalizedTime() const;
@@ -49,7 +50,8 @@ public:
 private:
     void Enter(int state, Animator& animator);
     void Advance(double dt, Animator& animator);
-    void TakeTransition(Animator& animator);
+    /// True when it took one.
+    bool TakeTransition(Animator& animator);
     /// Nothing but a parameter can change what this state writes: its clip is over (or it has
     /// none) and every way out waits on a parameter. Ticks then only write the held pose.
     [[nodiscard]] bool Settled() const;
@@ -60,6 +62,8 @@ private:
     /// Raises the events of the current clip with from < time <= to (from <= time with includeFrom).
     void Fire(double from, double to, bool includeFrom, Animator& animator) const;
     [[nodiscard]] float PoseTime() const;
+    /// std::fmod(t, length) to the bit, for the current state's clock.
+    [[nodiscard]] double Wrap(double t, double length) const;
 
     /// The parameter value each condition reads, in the machine's order of transitions and their
     /// conditions (nullptr: read by name, the parameter did not exist at Bind).
@@ -72,14 +76,18 @@ private:
     std::vector<std::size_t> firstSlot;  // per transition, its first condition's slot
     std::vector<const AnimatorTransition*> candidates;  // each state's ways out, state after state
     std::vector<std::size_t> firstCandidate;            // per state, its first; then the end
+    std::vector<std::uint8_t> timed;                    // per state: a way out waits on an exit time
     std::vector<ClipBinding> bindings;  // one per state
     std::vector<float> lengths;         // of each state's clip
     std::vector<std::string> missing;
     int current = -1;
     double time = 0.0;
-    std::uint64_t heldAt = 0;  // the animator's parameter version when it settled
+    mutable double loops = 0.0;  // whole loops of the current clip behind the last time wrapped
+    std::uint64_t heldAt = 0;   // the animator's parameter version when it settled
+    std::uint64_t quietAt = 0;  // and when no way out of the current state held
     bool bound = false;
     bool holding = false;  // settled, as of heldAt
+    bool quiet = false;    // no way out held, as of quietAt
 };
 
 }  // namespace oink

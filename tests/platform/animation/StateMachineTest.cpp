@@ -3,6 +3,7 @@
 // state" and exit times, the entry pose on return, and nothing allocated while it plays.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,60 @@ TEST_F(StateMachineTest, ALoopWrapsItsPoseAndFiresItsEventsEveryTime) {
     EXPECT_EQ(events.size(), 4u) << "one a loop: four loops in one second";
     world.Frame(0.05);  // at double speed, 2.1 clip seconds in: 0.1 into the fifth loop
     EXPECT_NEAR(PanelX(), 10.0f, 1e-2f);
+}
+
+TEST_F(StateMachineTest, ALoopsPoseIsItsClipAtTheStateTimeWrappedOnItsLength) {
+    // A length that is no round number of seconds, uneven frames, and now and then a tick of
+    // many loops at once: the pose is the clip's value at fmod(state time, length), to the bit.
+    constexpr float LENGTH = 0.3f;
+    auto sway = std::make_shared<AnimationClip>();
+    const AnimationCurve curve({{0.0f, 0.0f, 0.0f, 900.0f}, {0.17f, 40.0f}, {LENGTH, 0.0f, -300.0f, 0.0f}});
+    sway->AddCurve("Panel", ClipProperty::PositionX, curve);
+    sway->AddEvent(0.1f, "Tick");
+    animator.SetStateMachine(AnimatorStateMachine::SingleClip(sway, true));
+    const auto& machine = static_cast<const StateMachineController&>(*animator.Controller());
+    const double steps[] = {1.0 / 60.0, 1.0 / 30.0, 0.0071, 0.2999, 0.3, 0.61, 1.0 / 60.0, 2.9};
+    for (int i = 0; i < 3000; ++i) {
+        animator.speed = i % 8 == 7 ? 40.0f : 1.0f;  // tens of loops in one tick
+        world.Frame(steps[i % 8]);
+        const double wrapped = std::fmod(machine.StateTime(), static_cast<double>(LENGTH));
+        ASSERT_EQ(PanelX(), curve.Evaluate(static_cast<float>(wrapped))) << "frame " << i;
+    }
+    EXPECT_GT(machine.StateTime(), 3000.0);
+}
+
+TEST_F(StateMachineTest, ALoopLeavesOnTheTickAParameterChangesEvenFromItsOwnEvent) {
+    // Ticks with no parameter changed skip the ways out; any change, made between frames or by
+    // an event handler in the tick itself, is still seen in that tick.
+    auto sway = std::make_shared<AnimationClip>();
+    sway->AddCurve("Panel", ClipProperty::PositionX, AnimationCurve::Linear(0, 0, 1, 10));
+    sway->AddEvent(0.55f, "Halfway");
+    auto m = std::make_shared<AnimatorStateMachine>();
+    m->parameters = {{"Go", AnimatorParameterType::Bool}, {"Level", AnimatorParameterType::Int}};
+    const int swaying = m->AddState({"Sway", sway, true});
+    const int gone = m->AddState({"Gone", nullptr});
+    m->transitions = {{swaying, gone, {{"Go", Check::IsTrue}}}, {gone, swaying, {{"Level", Check::Greater, 2}}}};
+    animator.SetStateMachine(m);
+    bool goOnEvent = false;
+    animator.onClipEvent = [&](std::string_view) {
+        if (goOnEvent) animator.SetBool("Go", true);
+    };
+    Frames(8);
+    animator.SetInteger("Level", 5);  // read by no way out of this state
+    Frames(5);
+    EXPECT_EQ(animator.CurrentState(), "Sway");
+    animator.SetBool("Go", true);
+    Frames(1);
+    EXPECT_EQ(animator.CurrentState(), "Gone");
+    Frames(1);
+    EXPECT_EQ(animator.CurrentState(), "Sway") << "Level was already past 2";
+
+    animator.SetBool("Go", false);
+    goOnEvent = true;
+    Frames(5);  // 0.1 s to 0.5 s into the loop
+    EXPECT_EQ(animator.CurrentState(), "Sway");
+    Frames(1);  // passes the event
+    EXPECT_EQ(animator.CurrentState(), "Gone");
 }
 
 TEST_F(StateMachineTest, TransitionsFollowBoolsIntsTriggersAnyStateAndExitTimes) {
@@ -216,6 +271,58 @@ TEST_F(StateMachineTest, AStateWithoutAPoseRestsUntilAParameterMovesIt) {
     EXPECT_FALSE(animator.UpdatesAtRest()) << "a new machine wakes it";
     Frames(1);
     EXPECT_EQ(animator.CurrentState(), "Next");
+}
+
+TEST_F(StateMachineTest, AMachineThatAloneWritesItsPosesRestsOnceAHeldPoseIsWritten) {
+    auto m = std::make_shared<AnimatorStateMachine>();
+    m->parameters = {{"Open", AnimatorParameterType::Bool}, {"Wide", AnimatorParameterType::Bool}};
+    auto clip = [](AnimationCurve curve) {
+        auto c = std::make_shared<AnimationClip>();
+        c->AddCurve("Panel", ClipProperty::PositionX, std::move(curve));
+        return c;
+    };
+    const int closed = m->AddState({"Closed", clip(AnimationCurve::Constant(0))});
+    const int open = m->AddState({"Open", clip(AnimationCurve::Linear(0, 0, 0.3f, 30))});
+    const int wide = m->AddState({"Wide", clip(AnimationCurve::Constant(80))});
+    m->transitions = {{closed, open, {{"Open", Check::IsTrue}}},
+                      {open, wide, {{"Wide", Check::IsTrue}}},
+                      {AnimatorTransition::ANY_STATE, closed, {{"Open", Check::IsFalse}}}};
+    m->posesAlone = true;
+    animator.SetStateMachine(m);
+    panel.GetComponent<RectTransform>()->anchoredPosition.x = -7;
+    Frames(1);
+    EXPECT_EQ(PanelX(), 0.0f) << "the held pose is written before it rests";
+    EXPECT_TRUE(animator.UpdatesAtRest());
+
+    animator.SetBool("Open", true);
+    Frames(2);
+    EXPECT_FALSE(animator.UpdatesAtRest()) << "a clip playing out";
+    Frames(3);
+    EXPECT_EQ(PanelX(), 30.0f);
+    EXPECT_TRUE(animator.UpdatesAtRest());
+
+    // Entered and settled in one tick: the new pose is on the panel, not the one it rested on.
+    animator.SetBool("Wide", true);
+    Frames(1);
+    EXPECT_EQ(animator.CurrentState(), "Wide");
+    EXPECT_EQ(PanelX(), 80.0f);
+    EXPECT_TRUE(animator.UpdatesAtRest());
+
+    root.SetActive(false);
+    root.SetActive(true);
+    EXPECT_EQ(PanelX(), 0.0f) << "back in the entry pose at once";
+    Frames(1);
+    EXPECT_TRUE(animator.UpdatesAtRest());
+
+    // Shared with code that may write the panel, the same machine keeps writing its held pose.
+    auto shared = std::make_shared<AnimatorStateMachine>(*m);
+    shared->posesAlone = false;
+    animator.SetStateMachine(shared);
+    Frames(2);
+    EXPECT_FALSE(animator.UpdatesAtRest());
+    panel.GetComponent<RectTransform>()->anchoredPosition.x = -7;
+    Frames(1);
+    EXPECT_EQ(PanelX(), 0.0f);
 }
 
 TEST_F(StateMachineTest, AHeldClipWaitsOutALateExitTimeAndKeepsItsClock) {
