@@ -11,9 +11,26 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Singleton.h"
 #include "platform/core/World.h"
+#include "platform/math/FloatBits.h"
 #include "platform/math/Random.h"
 
 namespace oink {
+
+namespace {
+// A root at the origin, unturned and unscaled. Composing a finite pose through it and back only
+// turns -0 into +0, so a rock under it moves in local space with the same bits and far less work.
+bool IsPlainRoot(const Transform& t) {
+    const Vec3 p = t.LocalPosition();
+    const Vec3 s = t.LocalScale();
+    return t.Parent() == nullptr && (FloatBits(p.x) | FloatBits(p.y) | FloatBits(p.z)) == 0 &&
+           FloatBits(t.LocalRotation()) == 0 && s.x == 1.0f && s.y == 1.0f && s.z == 1.0f;
+}
+
+bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Adding +0 keeps every value but -0, which becomes +0.
+Vec3 PlusZero(Vec3 v) { return {v.x + 0.0f, v.y + 0.0f, v.z + 0.0f}; }
+}  // namespace
 
 EnvironmentManager* EnvironmentManager::Instance() { return RegisteredSingleton<EnvironmentManager>(); }
 
@@ -28,7 +45,7 @@ const std::vector<Ref<Object>>& EnvironmentManager::Rocks(Lane lane) const {
 
 int EnvironmentManager::RocksInUse(Lane lane) const {
     int n = 0;
-    for (bool used : inUse[Index(lane)]) n += used ? 1 : 0;
+    for (RockState state : rockStates[Index(lane)]) n += state != RockState::Waiting ? 1 : 0;
     return n;
 }
 
@@ -36,7 +53,7 @@ void EnvironmentManager::Awake() {
     RegisterSingleton(*this);
     const float speeds[] = {backgroundRockSpeed, horizonRockSpeed, foregroundRockSpeed};
     for (Lane lane : {Lane::Background, Lane::Horizon, Lane::Foreground}) {
-        inUse[Index(lane)].assign(Rocks(lane).size(), false);
+        rockStates[Index(lane)].assign(Rocks(lane).size(), RockState::Waiting);
         speedVector[Index(lane)] = {speeds[Index(lane)], 0.0f, 0.0f};
     }
     Random& random = GetWorld().GetRandom();
@@ -70,6 +87,7 @@ void EnvironmentManager::Update() {
             tick[front] = 0.0f;
         }
     }
+    DriftRocks(dt);
 
     seagullTick += dt;
     if (seagullTime <= seagullTick) {
@@ -92,42 +110,65 @@ void EnvironmentManager::StartRockRunWhenFree(Lane lane, float nextMinimum, floa
     tick[i] = 0.0f;
     time[i] = GetWorld().GetRandom().Range(nextMinimum, nextMaximum);
     ++runs[i];
-    StartRoutine(AnimateBackgroundRock(lane, rock));
 }
 
 int EnvironmentManager::GetRock(Lane lane) {
-    std::vector<bool>& used = inUse[Index(lane)];
+    std::vector<RockState>& states = rockStates[Index(lane)];
     int free = 0;
-    for (bool u : used) free += u ? 0 : 1;
+    for (RockState state : states) free += state == RockState::Waiting ? 1 : 0;
     if (free == 0) return -1;
     // A uniform pick among the free rocks: a rock already running is never picked twice.
     int k = GetWorld().GetRandom().Range(0, free);
-    for (std::size_t r = 0; r < used.size(); ++r) {
-        if (used[r]) continue;
+    for (std::size_t r = 0; r < states.size(); ++r) {
+        if (states[r] != RockState::Waiting) continue;
         if (k-- == 0) {
-            used[r] = true;
+            states[r] = RockState::Leaving;
             return static_cast<int>(r);
         }
     }
     return -1;
 }
 
-Routine EnvironmentManager::AnimateBackgroundRock(Lane lane, int rock) {
-    const std::size_t i = Index(lane);
-    co_await WaitForFrame();
-    for (;;) {
-        Object* o = Rocks(lane)[static_cast<std::size_t>(rock)].Get();
-        if (o == nullptr) break;
-        Transform& t = o->GetTransform();
-        const Vec3 p = t.Position();
-        if (p.x <= ROCK_EXIT_XPOS) {
-            t.SetPosition({DEFAULT_ROCK_XPOS, p.y, 0.0f});
-            break;
+void EnvironmentManager::DriftRocks(float dt) {
+    for (Lane lane : {Lane::Background, Lane::Horizon, Lane::Foreground}) {
+        const std::size_t i = Index(lane);
+        const std::vector<Ref<Object>>& rocks = Rocks(lane);
+        std::vector<RockState>& states = rockStates[i];
+        const Vec3 step = speedVector[i] * dt;
+        const bool stepFinite = IsFinite(step);
+        for (std::size_t r = 0; r < states.size(); ++r) {
+            RockState& state = states[r];
+            if (state == RockState::Waiting) continue;
+            if (state == RockState::Leaving) {
+                state = RockState::Drifting;
+                continue;
+            }
+            Object* o = rocks[r].Get();
+            if (o == nullptr) {
+                state = RockState::Waiting;
+                continue;
+            }
+            Transform& t = o->GetTransform();
+            const Transform* parent = t.Parent();
+            if (stepFinite && parent != nullptr && IsFinite(t.LocalPosition()) && IsPlainRoot(*parent)) {
+                const Vec3 p = PlusZero(t.LocalPosition());  // its world position
+                if (p.x <= ROCK_EXIT_XPOS) {
+                    t.SetLocalPosition({DEFAULT_ROCK_XPOS, p.y, 0.0f});
+                    state = RockState::Waiting;
+                } else {
+                    t.SetLocalPosition(p - step);
+                }
+                continue;
+            }
+            const Vec3 p = t.Position();
+            if (p.x <= ROCK_EXIT_XPOS) {
+                t.SetPosition({DEFAULT_ROCK_XPOS, p.y, 0.0f});
+                state = RockState::Waiting;
+                continue;
+            }
+            t.SetPosition(p - step);
         }
-        t.SetPosition(p - speedVector[i] * GetTime().DeltaTime());
-        co_await WaitForFrame();
     }
-    inUse[i][static_cast<std::size_t>(rock)] = false;
 }
 
 bool EnvironmentManager::ForegroundRocksCome() const {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -71,10 +72,15 @@ protected:
 
 private:
     static constexpr std::size_t Index(Lane lane) { return static_cast<std::size_t>(lane); }
-    /// A free rock of the lane, now marked in use, or -1 when every rock is running.
+    /// Where a rock is on its trip. A run taken in a frame starts moving on the next one.
+    enum class RockState : std::uint8_t { Waiting, Leaving, Drifting };
+
+    /// A free rock of the lane, now marked as leaving, or -1 when every rock is running.
     int GetRock(Lane lane);
-    /// One rock's trip from its waiting place across the screen and back to waiting.
-    Routine AnimateBackgroundRock(Lane lane, int rock);
+    /// Moves every drifting rock one frame to the left and puts those gone past back to waiting
+    /// at their place on the right. Runs after the lanes have taken their rocks for the frame, so a
+    /// rock back in this frame is free from the next one.
+    void DriftRocks(float dt);
     Routine DoubleSeagull();
     Routine FlyPast(int gull);
     void Call();
@@ -84,7 +90,7 @@ private:
 
     // Run state per lane (the speed vectors are (speed, 0, 0)).
     std::array<Vec3, 3> speedVector{};
-    std::array<std::vector<bool>, 3> inUse;
+    std::array<std::vector<RockState>, 3> rockStates;
     std::array<float, 3> time{};
     std::array<float, 3> tick{};
     std::array<int, 3> runs{};
