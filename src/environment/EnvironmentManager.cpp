@@ -6,31 +6,16 @@
 
 #include "enemy/EnemyBoat.h"
 #include "entities/SoundPlayer.h"
+#include "environment/ScenerySpace.h"
 #include "flow/AnimatorParameters.h"
 #include "flow/Manager.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Singleton.h"
 #include "platform/core/World.h"
-#include "platform/math/FloatBits.h"
 #include "platform/math/Random.h"
 
 namespace oink {
 
-namespace {
-// A root at the origin, unturned and unscaled. Composing a finite pose through it and back only
-// turns -0 into +0, so a rock under it moves in local space with the same bits and far less work.
-bool IsPlainRoot(const Transform& t) {
-    const Vec3 p = t.LocalPosition();
-    const Vec3 s = t.LocalScale();
-    return t.Parent() == nullptr && (FloatBits(p.x) | FloatBits(p.y) | FloatBits(p.z)) == 0 &&
-           FloatBits(t.LocalRotation()) == 0 && s.x == 1.0f && s.y == 1.0f && s.z == 1.0f;
-}
-
-bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-// Adding +0 keeps every value but -0, which becomes +0.
-Vec3 PlusZero(Vec3 v) { return {v.x + 0.0f, v.y + 0.0f, v.z + 0.0f}; }
-}  // namespace
 
 EnvironmentManager* EnvironmentManager::Instance() { return RegisteredSingleton<EnvironmentManager>(); }
 
@@ -135,7 +120,6 @@ void EnvironmentManager::DriftRocks(float dt) {
         const std::vector<Ref<Object>>& rocks = Rocks(lane);
         std::vector<RockState>& states = rockStates[i];
         const Vec3 step = speedVector[i] * dt;
-        const bool stepFinite = IsFinite(step);
         for (std::size_t r = 0; r < states.size(); ++r) {
             RockState& state = states[r];
             if (state == RockState::Waiting) continue;
@@ -149,24 +133,13 @@ void EnvironmentManager::DriftRocks(float dt) {
                 continue;
             }
             Transform& t = o->GetTransform();
-            const Transform* parent = t.Parent();
-            if (stepFinite && parent != nullptr && IsFinite(t.LocalPosition()) && IsPlainRoot(*parent)) {
-                const Vec3 p = PlusZero(t.LocalPosition());  // its world position
-                if (p.x <= ROCK_EXIT_XPOS) {
-                    t.SetLocalPosition({DEFAULT_ROCK_XPOS, p.y, 0.0f});
-                    state = RockState::Waiting;
-                } else {
-                    t.SetLocalPosition(p - step);
-                }
-                continue;
-            }
-            const Vec3 p = t.Position();
+            const Vec3 p = SceneryPosition(t);
             if (p.x <= ROCK_EXIT_XPOS) {
-                t.SetPosition({DEFAULT_ROCK_XPOS, p.y, 0.0f});
+                SetSceneryPosition(t, {DEFAULT_ROCK_XPOS, p.y, 0.0f});
                 state = RockState::Waiting;
                 continue;
             }
-            t.SetPosition(p - step);
+            SetSceneryPosition(t, p - step);
         }
     }
 }
@@ -230,15 +203,16 @@ Routine EnvironmentManager::FlyPast(int gull) {
         Object* o = seagulls[g].Get();
         if (o == nullptr) break;
         Transform& t = o->GetTransform();
-        if (t.Position().x <= -rest.x) {
-            t.SetPosition(rest);
+        const Vec3 p = SceneryPosition(t);
+        if (p.x <= -rest.x) {
+            SetSceneryPosition(t, rest);
             if (Animator* wings = o->GetComponent<Animator>()) wings->SetBool(AnimParams::FLY, false);
             break;
         }
         const float dt = GetTime().DeltaTime();
         flown += dt;
         const float bob = SEAGULL_BOB * std::sin(2.0f * std::numbers::pi_v<float> * SEAGULL_BOB_RATE * flown);
-        t.SetPosition({t.Position().x - seagullSpeed * dt, rest.y + bob, rest.z});
+        SetSceneryPosition(t, {p.x - seagullSpeed * dt, rest.y + bob, rest.z});
         co_await WaitForFrame();
     }
     seagullsInUse[g] = false;
