@@ -116,32 +116,31 @@ int EnvironmentManager::GetRock(Lane lane) {
 
 void EnvironmentManager::DriftRocks(float dt) {
     for (Lane lane : {Lane::Background, Lane::Horizon, Lane::Foreground}) {
-        const std::size_t i = Index(lane);
-        const std::vector<Ref<Object>>& rocks = Rocks(lane);
-        std::vector<RockState>& states = rockStates[i];
-        const Vec3 step = speedVector[i] * dt;
-        for (std::size_t r = 0; r < states.size(); ++r) {
-            RockState& state = states[r];
-            if (state == RockState::Waiting) continue;
-            if (state == RockState::Leaving) {
-                state = RockState::Drifting;
-                continue;
-            }
-            Object* o = rocks[r].Get();
-            if (o == nullptr) {
-                state = RockState::Waiting;
-                continue;
-            }
-            Transform& t = o->GetTransform();
-            const Vec3 p = SceneryPosition(t);
-            if (p.x <= ROCK_EXIT_XPOS) {
-                SetSceneryPosition(t, {DEFAULT_ROCK_XPOS, p.y, 0.0f});
-                state = RockState::Waiting;
-                continue;
-            }
-            SetSceneryPosition(t, p - step);
-        }
+        const Vec3 step = speedVector[Index(lane)] * dt;
+        for (std::size_t r = 0; r < rockStates[Index(lane)].size(); ++r) AnimateBackgroundRock(lane, r, step);
     }
+}
+
+void EnvironmentManager::AnimateBackgroundRock(Lane lane, std::size_t rock, Vec3 step) {
+    RockState& state = rockStates[Index(lane)][rock];
+    if (state == RockState::Waiting) return;
+    if (state == RockState::Leaving) {
+        state = RockState::Drifting;
+        return;
+    }
+    Object* o = Rocks(lane)[rock].Get();
+    if (o == nullptr) {
+        state = RockState::Waiting;
+        return;
+    }
+    Transform& t = o->GetTransform();
+    const Vec3 p = SceneryPosition(t);
+    if (p.x <= ROCK_EXIT_XPOS) {
+        SetSceneryPosition(t, {DEFAULT_ROCK_XPOS, p.y, 0.0f});
+        state = RockState::Waiting;
+        return;
+    }
+    SetSceneryPosition(t, p - step);
 }
 
 bool EnvironmentManager::ForegroundRocksCome() const {

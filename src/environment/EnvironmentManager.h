@@ -77,10 +77,12 @@ private:
 
     /// A free rock of the lane, now marked as leaving, or -1 when every rock is running.
     int GetRock(Lane lane);
-    /// Moves every drifting rock one frame to the left and puts those gone past back to waiting
-    /// at their place on the right. Runs after the lanes have taken their rocks for the frame, so a
-    /// rock back in this frame is free from the next one.
+    /// Moves every drifting rock one frame along. Runs after the lanes have taken their rocks for
+    /// the frame, so a rock back in this frame is free from the next one.
     void DriftRocks(float dt);
+    /// One frame of a rock's trip: a rock taken this frame starts on the next; a drifting one moves
+    /// by -step, or once gone past goes back to waiting at its place on the right.
+    void AnimateBackgroundRock(Lane lane, std::size_t rock, Vec3 step);
     Routine DoubleSeagull();
     Routine FlyPast(int gull);
     void Call();
