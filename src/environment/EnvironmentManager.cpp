@@ -6,6 +6,7 @@
 
 #include "enemy/EnemyBoat.h"
 #include "entities/SoundPlayer.h"
+#include "environment/ScenerySpace.h"
 #include "flow/AnimatorParameters.h"
 #include "flow/Manager.h"
 #include "platform/animation/Animator.h"
@@ -14,6 +15,7 @@
 #include "platform/math/Random.h"
 
 namespace oink {
+
 
 EnvironmentManager* EnvironmentManager::Instance() { return RegisteredSingleton<EnvironmentManager>(); }
 
@@ -28,7 +30,7 @@ const std::vector<Ref<Object>>& EnvironmentManager::Rocks(Lane lane) const {
 
 int EnvironmentManager::RocksInUse(Lane lane) const {
     int n = 0;
-    for (bool used : inUse[Index(lane)]) n += used ? 1 : 0;
+    for (RockState state : rockStates[Index(lane)]) n += state != RockState::Waiting ? 1 : 0;
     return n;
 }
 
@@ -36,7 +38,7 @@ void EnvironmentManager::Awake() {
     RegisterSingleton(*this);
     const float speeds[] = {backgroundRockSpeed, horizonRockSpeed, foregroundRockSpeed};
     for (Lane lane : {Lane::Background, Lane::Horizon, Lane::Foreground}) {
-        inUse[Index(lane)].assign(Rocks(lane).size(), false);
+        rockStates[Index(lane)].assign(Rocks(lane).size(), RockState::Waiting);
         speedVector[Index(lane)] = {speeds[Index(lane)], 0.0f, 0.0f};
     }
     Random& random = GetWorld().GetRandom();
@@ -70,6 +72,7 @@ void EnvironmentManager::Update() {
             tick[front] = 0.0f;
         }
     }
+    DriftRocks(dt);
 
     seagullTick += dt;
     if (seagullTime <= seagullTick) {
@@ -92,42 +95,52 @@ void EnvironmentManager::StartRockRunWhenFree(Lane lane, float nextMinimum, floa
     tick[i] = 0.0f;
     time[i] = GetWorld().GetRandom().Range(nextMinimum, nextMaximum);
     ++runs[i];
-    StartRoutine(AnimateBackgroundRock(lane, rock));
 }
 
 int EnvironmentManager::GetRock(Lane lane) {
-    std::vector<bool>& used = inUse[Index(lane)];
+    std::vector<RockState>& states = rockStates[Index(lane)];
     int free = 0;
-    for (bool u : used) free += u ? 0 : 1;
+    for (RockState state : states) free += state == RockState::Waiting ? 1 : 0;
     if (free == 0) return -1;
     // A uniform pick among the free rocks: a rock already running is never picked twice.
     int k = GetWorld().GetRandom().Range(0, free);
-    for (std::size_t r = 0; r < used.size(); ++r) {
-        if (used[r]) continue;
+    for (std::size_t r = 0; r < states.size(); ++r) {
+        if (states[r] != RockState::Waiting) continue;
         if (k-- == 0) {
-            used[r] = true;
+            states[r] = RockState::Leaving;
             return static_cast<int>(r);
         }
     }
     return -1;
 }
 
-Routine EnvironmentManager::AnimateBackgroundRock(Lane lane, int rock) {
-    const std::size_t i = Index(lane);
-    co_await WaitForFrame();
-    for (;;) {
-        Object* o = Rocks(lane)[static_cast<std::size_t>(rock)].Get();
-        if (o == nullptr) break;
-        Transform& t = o->GetTransform();
-        const Vec3 p = t.Position();
-        if (p.x <= ROCK_EXIT_XPOS) {
-            t.SetPosition({DEFAULT_ROCK_XPOS, p.y, 0.0f});
-            break;
-        }
-        t.SetPosition(p - speedVector[i] * GetTime().DeltaTime());
-        co_await WaitForFrame();
+void EnvironmentManager::DriftRocks(float dt) {
+    for (Lane lane : {Lane::Background, Lane::Horizon, Lane::Foreground}) {
+        const Vec3 step = speedVector[Index(lane)] * dt;
+        for (std::size_t r = 0; r < rockStates[Index(lane)].size(); ++r) AnimateBackgroundRock(lane, r, step);
     }
-    inUse[i][static_cast<std::size_t>(rock)] = false;
+}
+
+void EnvironmentManager::AnimateBackgroundRock(Lane lane, std::size_t rock, Vec3 step) {
+    RockState& state = rockStates[Index(lane)][rock];
+    if (state == RockState::Waiting) return;
+    if (state == RockState::Leaving) {
+        state = RockState::Drifting;
+        return;
+    }
+    Object* o = Rocks(lane)[rock].Get();
+    if (o == nullptr) {
+        state = RockState::Waiting;
+        return;
+    }
+    Transform& t = o->GetTransform();
+    const Vec3 p = SceneryPosition(t);
+    if (p.x <= ROCK_EXIT_XPOS) {
+        SetSceneryPosition(t, {DEFAULT_ROCK_XPOS, p.y, 0.0f});
+        state = RockState::Waiting;
+        return;
+    }
+    SetSceneryPosition(t, p - step);
 }
 
 bool EnvironmentManager::ForegroundRocksCome() const {
@@ -189,15 +202,16 @@ Routine EnvironmentManager::FlyPast(int gull) {
         Object* o = seagulls[g].Get();
         if (o == nullptr) break;
         Transform& t = o->GetTransform();
-        if (t.Position().x <= -rest.x) {
-            t.SetPosition(rest);
+        const Vec3 p = SceneryPosition(t);
+        if (p.x <= -rest.x) {
+            SetSceneryPosition(t, rest);
             if (Animator* wings = o->GetComponent<Animator>()) wings->SetBool(AnimParams::FLY, false);
             break;
         }
         const float dt = GetTime().DeltaTime();
         flown += dt;
         const float bob = SEAGULL_BOB * std::sin(2.0f * std::numbers::pi_v<float> * SEAGULL_BOB_RATE * flown);
-        t.SetPosition({t.Position().x - seagullSpeed * dt, rest.y + bob, rest.z});
+        SetSceneryPosition(t, {p.x - seagullSpeed * dt, rest.y + bob, rest.z});
         co_await WaitForFrame();
     }
     seagullsInUse[g] = false;

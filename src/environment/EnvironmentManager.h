@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -71,10 +72,17 @@ protected:
 
 private:
     static constexpr std::size_t Index(Lane lane) { return static_cast<std::size_t>(lane); }
-    /// A free rock of the lane, now marked in use, or -1 when every rock is running.
+    /// Where a rock is on its trip. A run taken in a frame starts moving on the next one.
+    enum class RockState : std::uint8_t { Waiting, Leaving, Drifting };
+
+    /// A free rock of the lane, now marked as leaving, or -1 when every rock is running.
     int GetRock(Lane lane);
-    /// One rock's trip from its waiting place across the screen and back to waiting.
-    Routine AnimateBackgroundRock(Lane lane, int rock);
+    /// Moves every drifting rock one frame along. Runs after the lanes have taken their rocks for
+    /// the frame, so a rock back in this frame is free from the next one.
+    void DriftRocks(float dt);
+    /// One frame of a rock's trip: a rock taken this frame starts on the next; a drifting one moves
+    /// by -step, or once gone past goes back to waiting at its place on the right.
+    void AnimateBackgroundRock(Lane lane, std::size_t rock, Vec3 step);
     Routine DoubleSeagull();
     Routine FlyPast(int gull);
     void Call();
@@ -84,7 +92,7 @@ private:
 
     // Run state per lane (the speed vectors are (speed, 0, 0)).
     std::array<Vec3, 3> speedVector{};
-    std::array<std::vector<bool>, 3> inUse;
+    std::array<std::vector<RockState>, 3> rockStates;
     std::array<float, 3> time{};
     std::array<float, 3> tick{};
     std::array<int, 3> runs{};

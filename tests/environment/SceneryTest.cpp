@@ -3,6 +3,7 @@
 // the seagulls' calls, and that with the game paused nothing of it moves.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "harness/GameHarness.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
+#include "platform/math/FloatBits.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Graphic.h"
 #include "play/Pig.h"
@@ -89,6 +91,62 @@ TEST(Scenery, ARockGoneByWaitsAgainAtItsPlaceOnTheRight) {
     EXPECT_EQ(s.RocksInUse(Lane::Horizon), 0);
     EXPECT_EQ((*running)->GetTransform().Position().x, EnvironmentManager::DEFAULT_ROCK_XPOS);
     EXPECT_EQ((*running)->GetTransform().Position().y, y);
+}
+
+// Bits of a position, -0 apart from +0.
+std::vector<std::uint32_t> Bits(Vec3 v) { return {FloatBits(v.x), FloatBits(v.y), FloatBits(v.z)}; }
+
+TEST(Scenery, ADriftingRockLandsOnTheSameBitsAsMovingItsWorldPositionWould) {
+    // Fast rocks sent out every frame: in three seconds each one runs and comes back.
+    HarnessOptions options;
+    options.tuningPatch = R"({"scenery":{"rocks":{"background":{"speed":20,"time":[0,0]}}}})";
+    GameHarness h(options);
+    EnvironmentManager& s = Scenery(h);
+    World& world = h.GetWorld();
+    Transform& shadow = world.CreateObject("Shadow").GetTransform();
+    Transform& tilted = world.CreateObject("TiltedRoot").GetTransform();
+    tilted.SetLocalPosition({0.5f, -0.25f, 0.0f});
+    tilted.SetLocalRotation(30.0f);
+    tilted.SetLocalScale({1.5f, 0.75f, 1.0f});
+    const float speed = s.backgroundRockSpeed;
+
+    // Under the scenery's own root, then under a turned and scaled one.
+    for (bool underTilted : {false, true}) {
+        SCOPED_TRACE(underTilted ? "turned, scaled root" : "scenery root");
+        if (underTilted)
+            for (const Ref<Object>& rock : s.Rocks(Lane::Background)) rock->GetTransform().SetParent(&tilted, true);
+        int moved = 0, reset = 0;
+        for (int frame = 0; frame < 180; ++frame) {
+            std::vector<Vec3> before;
+            for (const Ref<Object>& rock : s.Rocks(Lane::Background)) {
+                Transform& t = rock->GetTransform();
+                // A height of -0 is where composing through the parent and back is not the identity.
+                if (frame == 30 && t.LocalPosition().x < EnvironmentManager::DEFAULT_ROCK_XPOS)
+                    t.SetLocalPosition({t.LocalPosition().x, -0.0f, -0.0f});
+                before.push_back(t.LocalPosition());
+            }
+            h.Frames(1);
+            const float dt = world.GetTime().DeltaTime();
+            for (std::size_t r = 0; r < before.size(); ++r) {
+                Transform& t = s.Rocks(Lane::Background)[r]->GetTransform();
+                const auto now = Bits(t.LocalPosition());
+                if (now == Bits(before[r])) continue;  // waiting, or just taken
+                shadow.SetParent(t.Parent(), false);
+                shadow.SetLocalPosition(before[r]);
+                const Vec3 p = shadow.Position();
+                shadow.SetPosition(p - Vec3{speed, 0.0f, 0.0f} * dt);
+                if (now == Bits(shadow.LocalPosition())) {
+                    ++moved;
+                    continue;
+                }
+                shadow.SetPosition({EnvironmentManager::DEFAULT_ROCK_XPOS, p.y, 0.0f});
+                EXPECT_EQ(now, Bits(shadow.LocalPosition())) << "rock " << r << " in frame " << frame;
+                ++reset;
+            }
+        }
+        EXPECT_GT(moved, 150);
+        EXPECT_GE(reset, 1);
+    }
 }
 
 TEST(Scenery, ForegroundRocksComeOnlyDuringARunAboveBaby) {

@@ -86,21 +86,23 @@ bool RoutineScheduler::IsLive(const Entry& e) const {
     return s.alive && s.generation == e.generation && !s.stopRequested && !s.running;
 }
 
-bool RoutineScheduler::IsDue(const Routine::promise_type& p) const {
+bool RoutineScheduler::IsDue(const Slot& s) const {
     // A wait begun in this frame never ends in it.
-    if (p.waitFrame >= time.FrameCount()) return false;
-    switch (p.wait) {
+    if (s.waitFrame >= time.FrameCount()) return false;
+    switch (s.wait) {
         case WaitKind::None:
         case WaitKind::Frame:
             return true;
         case WaitKind::Scaled:
-            return time.Elapsed() + WAIT_EPSILON >= p.until;
+            return time.Elapsed() + WAIT_EPSILON >= s.until;
         case WaitKind::Unscaled:
-            return time.UnscaledElapsed() + WAIT_EPSILON >= p.until;
-        case WaitKind::Condition:
+            return time.UnscaledElapsed() + WAIT_EPSILON >= s.until;
+        case WaitKind::Condition: {
+            const Routine::promise_type& p = s.handle.promise();
             return !p.condition || p.condition();
+        }
         case WaitKind::Routine:
-            return !p.awaited.IsRunning();
+            return !s.handle.promise().awaited.IsRunning();
     }
     return false;
 }
@@ -113,7 +115,14 @@ void RoutineScheduler::Resume(std::uint32_t index) {
     // slots may have grown while the routine ran: index again.
     Slot& after = slots[index];
     after.running = false;
-    if (h.done() || after.stopRequested) Free(index);
+    if (h.done() || after.stopRequested) {
+        Free(index);
+        return;
+    }
+    const Routine::promise_type& p = h.promise();
+    after.wait = p.wait;
+    after.waitFrame = p.waitFrame;
+    after.until = p.until;
 }
 
 void RoutineScheduler::Free(std::uint32_t index) {
@@ -127,6 +136,7 @@ void RoutineScheduler::Free(std::uint32_t index) {
     ++s.generation;
     freeSlots.push_back(index);
     endedDuringPass = true;
+    endedSinceCompact = true;
     // Destroying the frame runs the destructors of its locals, which may stop other routines.
     h.destroy();
 }
@@ -138,7 +148,7 @@ void RoutineScheduler::ResumeDue() {
     for (std::size_t i = 0; i < order.size(); ++i) {
         const Entry e = order[i];
         if (!IsLive(e)) continue;
-        if (IsDue(slots[e.slot].handle.promise())) Resume(e.slot);
+        if (IsDue(slots[e.slot])) Resume(e.slot);
     }
     // A routine that waits for another resumes in the frame the other ends, even if it was
     // started before it and so was visited first.
@@ -147,14 +157,15 @@ void RoutineScheduler::ResumeDue() {
         for (std::size_t i = 0; i < order.size(); ++i) {
             const Entry e = order[i];
             if (!IsLive(e)) continue;
-            const auto& p = slots[e.slot].handle.promise();
-            if (p.wait == WaitKind::Routine && IsDue(p)) Resume(e.slot);
+            const Slot& s = slots[e.slot];
+            if (s.wait == WaitKind::Routine && IsDue(s)) Resume(e.slot);
         }
     }
-    Compact();
+    if (endedSinceCompact) Compact();
 }
 
 void RoutineScheduler::Compact() {
+    endedSinceCompact = false;
     std::erase_if(order, [this](const Entry& e) {
         const Slot& s = slots[e.slot];
         return !s.alive || s.generation != e.generation;

@@ -36,7 +36,12 @@ private:
     struct Slot {
         Routine::Handle handle;
         const void* owner = nullptr;
+        // The routine's current wait, copied from its promise each time it suspends, so that the
+        // pass reads whether it is due here rather than from its frame elsewhere on the heap.
+        double until = 0.0;
+        std::uint64_t waitFrame = 0;
         std::uint32_t generation = 1;
+        WaitKind wait = WaitKind::None;
         bool alive = false;
         bool running = false;
         bool stopRequested = false;
@@ -47,7 +52,7 @@ private:
     };
 
     [[nodiscard]] bool IsLive(const Entry& e) const;
-    [[nodiscard]] bool IsDue(const Routine::promise_type& p) const;
+    [[nodiscard]] bool IsDue(const Slot& s) const;
     void Resume(std::uint32_t index);
     void Free(std::uint32_t index);
     void Compact();
@@ -57,6 +62,7 @@ private:
     std::vector<std::uint32_t> freeSlots;
     std::vector<Entry> order;  // start order; entries of ended routines are compacted away
     bool endedDuringPass = false;
+    bool endedSinceCompact = false;  // order holds entries of ended routines
 };
 
 }  // namespace oink

@@ -55,6 +55,20 @@ public:
         co_await WaitUntil([flag] { return *flag; });
         log.push_back("condition met");
     }
+    // One wait of each kind in a row: each must end on its own clock, not the last one's.
+    Routine Mixed(const bool* flag) {
+        auto note = [this](const char* what) { log.push_back(what + std::to_string(GetTime().FrameCount())); };
+        co_await WaitForSeconds(0.1);
+        note("scaled ");
+        co_await WaitForFrame();
+        note("frame ");
+        co_await WaitForSecondsRealtime(0.3);
+        note("unscaled ");
+        co_await WaitForSeconds(0.1);
+        note("scaled ");
+        co_await WaitUntil([flag] { return *flag; });
+        note("condition ");
+    }
     Routine Immediate() {
         log.push_back("immediate");
         co_return;
@@ -121,6 +135,17 @@ TEST_F(RoutineTest, TimedWaitsFollowTheirClock) {
             EXPECT_EQ(r.log[0], c.expected) << "scale " << c.timeScale << " scaled " << c.scaled;
         }
     }
+}
+
+TEST_F(RoutineTest, SuccessiveWaitsOfDifferentKindsEachEndOnTheirOwnTerms) {
+    // Half speed: frame k is at 0.05 k s of scaled time and 0.1 k s of real time.
+    world.GetTime().SetTimeScale(0.5f);
+    bool flag = false;
+    runner.StartRoutine(runner.Mixed(&flag));
+    Frames(10, 0.1);
+    flag = true;
+    Frames(2, 0.1);
+    EXPECT_EQ(runner.log, (std::vector<std::string>{"scaled 2", "frame 3", "unscaled 6", "scaled 8", "condition 11"}));
 }
 
 TEST_F(RoutineTest, StopMidWaitFreesTheFrame) {

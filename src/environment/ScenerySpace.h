@@ -1,0 +1,51 @@
+// World positions of scenery that sits under a plain root: one at the origin, unturned, unscaled
+// and itself without a parent. Composing a finite pose through such a root and back changes
+// nothing but the sign of a zero, so these work in local space and land on the very bits the
+// transform's own composition gives; anything else goes through the transform. Inline: they run
+// for every drifting rock each frame.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "platform/core/Transform.h"
+#include "platform/math/FloatBits.h"
+#include "platform/math/Vector.h"
+
+namespace oink {
+
+namespace scenery_space {
+constexpr std::uint32_t MINUS_ZERO = 0x80000000u;
+
+inline bool IsPlainRoot(const Transform* t) {
+    if (t == nullptr || t->Parent() != nullptr) return false;
+    const Vec3 p = t->LocalPosition();
+    const Vec3 s = t->LocalScale();
+    return (FloatBits(p.x) | FloatBits(p.y) | FloatBits(p.z) | FloatBits(t->LocalRotation())) == 0 && s.x == 1.0f &&
+           s.y == 1.0f && s.z == 1.0f;
+}
+
+inline bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+}  // namespace scenery_space
+
+/// The same as t.Position(). Under a plain root that is the local position plus +0 in each
+/// coordinate, which turns -0 into +0.
+[[nodiscard]] inline Vec3 SceneryPosition(const Transform& t) {
+    const Vec3 local = t.LocalPosition();
+    if (!scenery_space::IsFinite(local) || !scenery_space::IsPlainRoot(t.Parent())) return t.Position();
+    return {local.x + 0.0f, local.y + 0.0f, local.z + 0.0f};
+}
+
+/// The same as t.SetPosition(world). Under a plain root every finite value is kept but a -0 in x
+/// or y, whose sign would then depend on the other coordinate.
+inline void SetSceneryPosition(Transform& t, Vec3 world) {
+    using scenery_space::MINUS_ZERO;
+    if (!scenery_space::IsFinite(world) || FloatBits(world.x) == MINUS_ZERO || FloatBits(world.y) == MINUS_ZERO ||
+        !scenery_space::IsPlainRoot(t.Parent())) {
+        t.SetPosition(world);
+        return;
+    }
+    t.SetLocalPosition(world);
+}
+
+}  // namespace oink
