@@ -92,6 +92,7 @@ private:
     // hierarchy), kept up to date as any of those changes: the frame's passes read it from the
     // component alone instead of from its object.
     bool live = false;
+    bool merged = false;          // in the world's component list (it joins as the next frame begins)
     bool atRest = false;          // skipped by the Update and FixedUpdate passes (RestUpdates)
     bool inUpdates = false;       // in the world's Update list
     bool inFixedUpdates = false;  // in its FixedUpdate list

@@ -184,7 +184,7 @@ void World::Activate(Component& c) {
         c.enableCalled = true;
         c.OnEnable();
     }
-    if (!c.started) startsPending = true;
+    if (!c.started) startCandidates.push_back(&c);
 }
 
 void World::EndBuild() {
@@ -203,27 +203,45 @@ void World::EndBuild() {
 
 void World::MergeAdded() {
     if (added.empty()) return;
-    for (Component* c : added)
-        if (!c->destroyed) components.push_back(c);
+    for (Component* c : added) {
+        if (c->destroyed) continue;
+        components.push_back(c);
+        c->merged = true;
+        if (!c->started) startCandidates.push_back(c);
+    }
     added.clear();
-    startsPending = true;
     std::stable_sort(components.begin(), components.end(),
                      [](const Component* a, const Component* b) { return a->order < b->order; });
 }
 
 void World::StartPending() {
-    // Only a component that was added or activated can be waiting; a Start that activates
-    // another sets the flag again for the next pass.
-    if (!startsPending) return;
-    startsPending = false;
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        Component* c = components[i];
-        if (!c->started && c->IsActiveAndEnabled()) {
-            c->started = true;
-            JoinCallLists(*c);
-            c->Start();
-        }
+    if (startCandidates.empty()) return;
+    // The pass starts them in the order of every pass, as a walk over all components would.
+    startWork.swap(startCandidates);
+    std::sort(startWork.begin(), startWork.end(), RunsBefore);
+    startWork.erase(std::unique(startWork.begin(), startWork.end()), startWork.end());
+    for (std::size_t i = 0; i < startWork.size(); ++i) {
+        Component* c = startWork[i];
+        // Not yet in the list: it becomes a candidate again when it joins.
+        if (!c->merged || c->started || !c->IsActiveAndEnabled()) continue;
+        c->started = true;
+        JoinCallLists(*c);
+        c->Start();
+        if (startCandidates.empty()) continue;
+        // Activated by that Start: those after it in the order start in this pass, as the walk
+        // would reach them; those before it wait for the next pass.
+        const auto later = std::stable_partition(startCandidates.begin(), startCandidates.end(),
+                                                 [c](const Component* x) { return !RunsBefore(c, x); });
+        if (later == startCandidates.end()) continue;
+        const auto from = static_cast<std::ptrdiff_t>(i + 1);
+        const std::size_t oldSize = startWork.size();
+        startWork.insert(startWork.end(), later, startCandidates.end());
+        startCandidates.erase(later, startCandidates.end());
+        std::sort(startWork.begin() + static_cast<std::ptrdiff_t>(oldSize), startWork.end(), RunsBefore);
+        std::inplace_merge(startWork.begin() + from, startWork.begin() + static_cast<std::ptrdiff_t>(oldSize),
+                           startWork.end(), RunsBefore);
     }
+    startWork.clear();
 }
 
 void World::JoinCallLists(Component& c) {
@@ -265,6 +283,7 @@ void World::FreeDestroyed() {
     std::erase_if(fixedUpdates.items, dead);
     std::erase_if(added, dead);
     std::erase_if(pendingActivation, dead);
+    std::erase_if(startCandidates, dead);
     std::erase_if(objects, [](const std::unique_ptr<Object>& o) { return o->destroyed; });
 }
 

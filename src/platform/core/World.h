@@ -200,6 +200,10 @@ private:
     CallList fixedUpdates;
     std::vector<Component*> added;       // created since the last frame began
     std::vector<Component*> pendingActivation;
+    // Components that may be waiting for their Start: activated, or joined the list, since the
+    // last Start pass. Only these can start, so the pass need not walk every component.
+    std::vector<Component*> startCandidates;
+    std::vector<Component*> startWork;  // the pass's own, kept for its capacity
     std::vector<Ref<Object>> pendingDestroy;
     std::vector<std::unique_ptr<HolderBase>> singletons;
     std::function<void(World&)> pointerRouter;
@@ -210,7 +214,6 @@ private:
     int buildDepth = 0;
     bool anyAtRest = false;
     bool anyDestroyed = false;
-    bool startsPending = false;  // something was added or activated since the last Start pass
     bool tearingDown = false;
 };
 

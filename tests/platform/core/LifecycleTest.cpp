@@ -21,6 +21,7 @@ public:
     int order;
     int updates = 0;
     std::function<void(Probe&)> onUpdate;
+    std::function<void(Probe&)> onStart;
 
 protected:
     void Log(const char* what) {
@@ -28,7 +29,10 @@ protected:
     }
     void Awake() override { Log("Awake"); }
     void OnEnable() override { Log("OnEnable"); }
-    void Start() override { Log("Start"); }
+    void Start() override {
+        Log("Start");
+        if (onStart) onStart(*this);
+    }
     void Update() override {
         ++updates;
         Log("Update");
@@ -112,6 +116,34 @@ TEST_F(LifecycleTest, ComponentsCreatedDuringAFrameStartOnTheNext) {
     calls.clear();
     world.Frame(1.0 / 60);
     EXPECT_EQ(calls, (std::vector<std::string>{"spawned.Start", "spawner.Update", "spawned.Update"}));
+}
+
+// A Start that switches other objects on: those after it in the order start in the same pass, those
+// before it in the next one, still ahead of the frame's first Update; a switch off and on again in
+// between starts nothing twice.
+TEST_F(LifecycleTest, ComponentsActivatedByAStartStartInTheOrderOfAWalkOverAll) {
+    Object& a = world.CreateObject("a");
+    Object& c = world.CreateObject("c");
+    a.SetActive(false);
+    c.SetActive(false);
+    a.AddComponent<Probe>("early", -1);
+    c.AddComponent<Probe>("late", 1);
+    c.AddComponent<Probe>("later", 2).SetEnabled(false);
+    world.Frame(1.0 / 60);  // both wait in the world's list, switched off
+    Object& b = world.CreateObject("b");
+    Probe& middle = b.AddComponent<Probe>("middle", 0);
+    middle.onStart = [&](Probe&) {
+        a.SetActive(true);
+        c.SetActive(true);
+        c.SetActive(false);
+        c.SetActive(true);
+    };
+    calls.clear();
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(calls, (std::vector<std::string>{"middle.Start", "early.Awake", "early.OnEnable", "late.Awake",
+                                               "late.OnEnable", "later.Awake", "late.OnDisable", "late.OnEnable",
+                                               "late.Start", "early.Start", "early.Update", "middle.Update",
+                                               "late.Update"}));
 }
 
 TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateAndStartsWhenEnabled) {
