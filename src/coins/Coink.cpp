@@ -26,6 +26,8 @@ void Coink::Activate(Vec3 position) {
     initialSpawnPos = position;
     isInUse = true;
     collected = false;
+    // Resting since its last deactivation (or since it was made): back to falling and checks.
+    WakeUpdates();
     StopRoutine(currentAnimationRoutine);
     currentAnimationRoutine = StartRoutine(InitialRise());
 }
@@ -103,6 +105,9 @@ void Coink::Update() {
         GetTransform().SetPosition({p.x, p.y - fallSpeed * GetTime().DeltaTime(), p.z});
     }
     if (isInUse && GetTransform().Position().y < -9.0f) Deactivate();
+    // A parked coin has nothing to do each frame; only Activate sets it moving again (falling is
+    // set by its rise, which Activate starts).
+    if (!isInUse && !falling) RestUpdates();
 }
 
 void Coink::ListEmptyReferences(ReferenceList& out) const {

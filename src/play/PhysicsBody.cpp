@@ -149,11 +149,15 @@ void PhysicsBody::FixedUpdate() {
     Manager& manager = Manager::Instance();
     const float height = GetTransform().Position().y;
     const bool sunk = height < manager.BelowScreen();
-    const oink::Boat* boat = manager.BoatScript();
-    const Collider* bottom = boat != nullptr ? boat->BottomCollider() : nullptr;
-    const bool underBoat = bottom != nullptr && height < bottom->GetTransform().Position().y;
+    // Once it has splashed, where the boat's underside is no longer matters.
+    bool underBoat = false;
+    if (!hasShownSplash) {
+        const oink::Boat* boat = manager.BoatScript();
+        const Collider* bottom = boat != nullptr ? boat->BottomCollider() : nullptr;
+        underBoat = bottom != nullptr && height < bottom->GetTransform().Position().y;
+    }
     // Most steps neither applies; the in-use list is searched only when one might.
-    if (!sunk && (!underBoat || hasShownSplash)) return;
+    if (!sunk && !underBoat) return;
     EntityManager* em = EntityManager::Instance();
     if (em == nullptr || !Contains(em->PhysicsBodiesInUse(), this)) return;
     if (sunk) Uninitialize();

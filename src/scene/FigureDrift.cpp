@@ -17,8 +17,14 @@ public:
         parameters[0] = {flag, AnimatorParameterType::Bool};
     }
     void Tick(Animator& animator, float dt) override {
+        // The flag's slot stays put for the animator's life: looked up by name until it exists.
+        if (flagOwner != &animator || flagSlot == nullptr) {
+            flagOwner = &animator;
+            flagSlot = animator.BoolSlot(flag);
+        }
+        moving = flagSlot != nullptr && *flagSlot;
         Object* o = target.Get();
-        if (o == nullptr || !animator.GetBool(flag)) return;
+        if (o == nullptr || !moving) return;
         Transform& tr = o->GetTransform();
         Vec3 p = tr.Position() + Vec3{velocity.x * dt, velocity.y * dt, 0.0f};
         const float lowest = floor ? floor() : -1e30f;
@@ -31,6 +37,8 @@ public:
         tr.SetRotation(tr.Rotation() + spin * dt);
     }
     [[nodiscard]] std::span<const AnimatorParameter> Parameters() const override { return parameters; }
+    // Standing still writes nothing until the flag is set again, which wakes the animator.
+    [[nodiscard]] bool AtRest() const override { return !moving; }
 
 private:
     Ref<Object> target;
@@ -39,6 +47,9 @@ private:
     float spin;
     std::function<float()> floor;
     std::array<AnimatorParameter, 1> parameters;
+    const Animator* flagOwner = nullptr;
+    const bool* flagSlot = nullptr;
+    bool moving = false;  // the flag as the last tick read it
 };
 }  // namespace
 

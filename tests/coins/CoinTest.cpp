@@ -73,5 +73,25 @@ TEST(Coin, ACoinNobodyTouchesIsPutBackBelowTheScreen) {
     EXPECT_EQ(h.GetSave().CurrentSaveFile().coinksValue, 0);
 }
 
+TEST(Coin, AParkedCoinRestsAndFallsAgainWhenHandedOutAgain) {
+    GameHarness h;
+    ASSERT_TRUE(h.ReachMenu() && h.StartRun() && h.RunUntilState(State::GameStarted, 1.0));
+    Coink* coin = h.GetEntities().GetCoink();
+    ASSERT_NE(coin, nullptr);
+    const Ref<Coink> ref = coin;
+    for (int drop = 0; drop < 2; ++drop) {
+        SCOPED_TRACE(drop);
+        h.Frames(2);
+        EXPECT_TRUE(ref->UpdatesAtRest()) << "a parked coin leaves the frame's passes";
+        ref->Activate({4.3f, 2.0f, 0.0f});
+        EXPECT_FALSE(ref->UpdatesAtRest());
+        ASSERT_TRUE(h.RunUntil([&] { return ref->IsFalling(); }, 2.0));
+        const float y = ref->GetTransform().Position().y;
+        h.Frames(10);
+        EXPECT_LT(ref->GetTransform().Position().y, y) << "it drifts down";
+        ASSERT_TRUE(h.RunUntil([&] { return !ref->IsInUse(); }, 8.0)) << "put back below the screen";
+    }
+}
+
 }  // namespace
 }  // namespace oink

@@ -1,6 +1,7 @@
 // The scene's hand-written animators: the gulls' wings beat only in flight and hold their pose
 // (their animator resting) on the ground; the boar answers its parameters however long they
-// have stood, including after its animator is switched off and on again.
+// have stood, including after its animator is switched off and on again; a drifting figure rests
+// while its flag is off and moves again whenever it is set.
 #include <gtest/gtest.h>
 
 #include "enemy/EnemyBoat.h"
@@ -10,6 +11,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
 #include "scene/EnemyAnimations.h"
+#include "scene/FigureDrift.h"
 
 namespace oink {
 namespace {
@@ -99,6 +101,43 @@ TEST_F(BoarTest, SwitchedOffAndOnWhileUpItSurfacesAgain) {
     EXPECT_LT(Height(), POSES.up - 0.5f) << "back in its entry pose, under the waves";
     Seconds(2.0);
     EXPECT_NEAR(Height(), POSES.up, 0.06) << "up again: the parameter is read anew";
+}
+
+TEST(SceneAnimators, ADriftRestsWhileItsFlagIsOffAndMovesWhenItIsSet) {
+    World world;
+    Object& figure = world.CreateObject("Figure");
+    Animator& animator = figure.AddComponent<Animator>();
+    animator.SetController(MakeDrift(&figure, "Rise", {0.0f, 2.0f}, 0.0f));
+    const auto height = [&] { return figure.GetTransform().Position().y; };
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) world.Frame(FRAME);
+    };
+    frames(3);
+    EXPECT_TRUE(animator.UpdatesAtRest()) << "a flag never set: nothing to move";
+    EXPECT_EQ(height(), 0.0f);
+
+    // Set for the first time after the drift has looked for it.
+    animator.SetBool("Rise", true);
+    frames(30);
+    EXPECT_FALSE(animator.UpdatesAtRest());
+    EXPECT_NEAR(height(), 1.0f, 0.05f);
+
+    animator.SetBool("Rise", false);
+    frames(2);
+    const float stopped = height();
+    frames(30);
+    EXPECT_EQ(height(), stopped);
+    EXPECT_TRUE(animator.UpdatesAtRest());
+
+    // Hiding the figure clears its flag; set again once shown, it drifts on from where it stood.
+    figure.SetActive(false);
+    frames(2);
+    figure.SetActive(true);
+    frames(2);
+    EXPECT_EQ(height(), stopped);
+    animator.SetBool("Rise", true);
+    frames(30);
+    EXPECT_NEAR(height(), stopped + 1.0f, 0.05f);
 }
 
 }  // namespace
