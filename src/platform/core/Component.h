@@ -36,6 +36,9 @@ public:
     [[nodiscard]] bool IsActiveAndEnabled() const;
     /// Left out of the frame's Update and FixedUpdate passes until woken (see RestUpdates).
     [[nodiscard]] bool UpdatesAtRest() const { return atRest; }
+    /// Its type has OnCollisionEnter or OnTriggerEnter of its own: contacts are delivered only
+    /// to such components.
+    [[nodiscard]] bool HearsContacts() const { return (calls & CALLS_CONTACTS) != 0; }
 
     template <class T>
     [[nodiscard]] T* GetComponent() const;
@@ -78,11 +81,12 @@ private:
 
     static constexpr std::uint8_t CALLS_UPDATE = 1;
     static constexpr std::uint8_t CALLS_FIXED_UPDATE = 2;
+    static constexpr std::uint8_t CALLS_CONTACTS = 4;  // OnCollisionEnter or OnTriggerEnter
 
     Object* object = nullptr;
     std::uint64_t sequence = 0;
     int order = 0;
-    std::uint8_t calls = CALLS_UPDATE | CALLS_FIXED_UPDATE;  // set by AddComponent from the type
+    std::uint8_t calls = CALLS_UPDATE | CALLS_FIXED_UPDATE | CALLS_CONTACTS;  // set by AddComponent from the type
     bool enabled = true;
     bool awoken = false;
     bool started = false;

@@ -55,12 +55,19 @@ public:
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         // The frame only walks the components whose type has the call: a type that leaves
-        // Update or FixedUpdate as Component's own (empty) one is never called for it.
+        // Update, FixedUpdate or both contact calls as Component's own (empty) ones is never
+        // called for them.
         std::uint8_t calls = 0;
         if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; })
             calls |= Component::CALLS_UPDATE;
         if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; })
             calls |= Component::CALLS_FIXED_UPDATE;
+        if constexpr (!requires {
+                          requires std::is_same_v<decltype(&T::OnCollisionEnter),
+                                                  void (Component::*)(const Collision&)>;
+                          requires std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)>;
+                      })
+            calls |= Component::CALLS_CONTACTS;
         ref.calls = calls;
         Attach(std::move(owned));
         return ref;

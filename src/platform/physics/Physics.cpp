@@ -166,7 +166,7 @@ void Physics::DispatchContacts() {
                     Collider* other = otherRef.Get();
                     if (own == nullptr || other == nullptr || !receiver) break;
                     Component& component = *receiver->Components()[i];
-                    if (!component.IsActiveAndEnabled()) continue;
+                    if (!component.HearsContacts() || !component.IsActiveAndEnabled()) continue;
                     if (contact.trigger) {
                         component.OnTriggerEnter(*other);
                     } else {

@@ -36,6 +36,31 @@ TEST(PhysicsContactTest, SolidContactTellsBothSidesOnceNamingTheOther) {
     EXPECT_NEAR(g.normal.y, 1.0f, 1e-4f);
 }
 
+// Contacts go only to components whose type has a contact call, its own or a base's.
+class HearsThroughItsBase final : public Recorder {};
+class OnlyTriggers final : public Component {
+public:
+    int triggers = 0;
+
+protected:
+    void OnTriggerEnter(Collider& /*other*/) override { ++triggers; }
+};
+
+TEST(PhysicsContactTest, ContactsReachEveryTypeWithAContactCallAndOnlyThose) {
+    World world;
+    Object& ground = Ground(world);
+    Object& ball = Ball(world, "ball", {0.0f, 1.0f});
+    HearsThroughItsBase& inherited = ball.AddComponent<HearsThroughItsBase>();
+    OnlyTriggers& triggersOnly = ball.AddComponent<OnlyTriggers>();
+    RunFrames(world, 90);
+    EXPECT_EQ(inherited.collisions.size(), 1u) << "a call inherited from a base still hears";
+    EXPECT_TRUE(inherited.HearsContacts());
+    EXPECT_TRUE(triggersOnly.HearsContacts()) << "one contact call of its own is enough";
+    EXPECT_EQ(triggersOnly.triggers, 0);
+    EXPECT_FALSE(Rb(ball).HearsContacts());
+    EXPECT_FALSE(Col(ground).HearsContacts());
+}
+
 TEST(PhysicsContactTest, TriggersTellBothSidesAndDoNotStopAnything) {
     struct Case {
         bool areaIsTrigger;
