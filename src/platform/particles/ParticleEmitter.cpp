@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "platform/core/World.h"
+#include "platform/math/FloatBits.h"
 #include "platform/math/Random.h"
 
 namespace oink {
@@ -60,6 +61,16 @@ Color ParticleEmitter::ParticleColor(const Particle& p) const {
             startColor.b + (endColor.b - startColor.b) * t, startColor.a + (endColor.a - startColor.a) * t};
 }
 
+float ParticleEmitter::DirectionAngle() {
+    if (!directionAngleKnown || FloatBits(direction.x) != FloatBits(angleDirection.x) ||
+        FloatBits(direction.y) != FloatBits(angleDirection.y)) {
+        angleDirection = direction;
+        directionAngle = std::atan2(direction.y, direction.x);
+        directionAngleKnown = true;
+    }
+    return directionAngle;
+}
+
 void ParticleEmitter::Emit(int n) {
     const int capacity = static_cast<int>(particles.size());
     n = std::min(n, capacity - count);
@@ -68,7 +79,7 @@ void ParticleEmitter::Emit(int n) {
     const EmitFrame frame = EmissionFrame();
     const Vec3 origin = frame.origin;
     const float scale = frame.scale;
-    const float baseAngle = std::atan2(direction.y, direction.x) + frame.rotation * DEG_TO_RAD;
+    const float baseAngle = DirectionAngle() + frame.rotation * DEG_TO_RAD;
     const float halfSpread = 0.5f * spreadDegrees * DEG_TO_RAD;
     for (int i = 0; i < n; ++i) {
         Particle& p = particles[static_cast<std::size_t>(count++)];
@@ -90,26 +101,41 @@ void ParticleEmitter::Emit(int n) {
     }
 }
 
+void ParticleEmitter::Step(float dt) {
+    // Every particle ages and moves first, in one pass without branches; then the dead are swapped
+    // out in index order. A particle that dies is never seen again, so moving it too changes
+    // nothing, and the survivors end in the same places and order as when each was checked in turn.
+    Particle* const ps = particles.data();
+    const int live = count;
+    const float fall = gravity * dt;
+    bool anyDead = false;
+    for (int i = 0; i < live; ++i) {
+        Particle& p = ps[i];
+        p.age += dt;
+        anyDead |= p.age >= p.lifetime;
+        p.velocity.y -= fall;
+        p.position.x += p.velocity.x * dt;
+        p.position.y += p.velocity.y * dt;
+    }
+    if (!anyDead) return;
+    for (int i = 0; i < count;) {
+        if (ps[i].age >= ps[i].lifetime) {
+            ps[i] = ps[--count];
+            continue;
+        }
+        ++i;
+    }
+}
+
 void ParticleEmitter::Update() {
-    const float dt = useUnscaledTime ? GetTime().UnscaledDeltaTime() : GetTime().DeltaTime();
+    if (clock == nullptr) clock = &GetTime();
+    const float dt = useUnscaledTime ? clock->UnscaledDeltaTime() : clock->DeltaTime();
     if (!emitting && count == 0) {
         RestUpdates();
         return;
     }
     if (dt <= 0.0f) return;
-
-    for (int i = 0; i < count;) {
-        Particle& p = particles[static_cast<std::size_t>(i)];
-        p.age += dt;
-        if (p.age >= p.lifetime) {
-            p = particles[static_cast<std::size_t>(--count)];
-            continue;
-        }
-        p.velocity.y -= gravity * dt;
-        p.position.x += p.velocity.x * dt;
-        p.position.y += p.velocity.y * dt;
-        ++i;
-    }
+    if (count > 0) Step(dt);
 
     if (!emitting) return;
     // Emission follows the cycle clock; a frame that crosses the end of a cycle emits only up
@@ -120,7 +146,7 @@ void ParticleEmitter::Update() {
         emitDebt += static_cast<double>(rateOverTime) * span;
         const int n = static_cast<int>(emitDebt + TIME_EPSILON);
         emitDebt = std::max(0.0, emitDebt - n);
-        Emit(n);
+        if (n > 0) Emit(n);
         cycleTime += span;
         left -= span;
         if (cycleTime + TIME_EPSILON < duration) break;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Time.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector.h"
 #include "platform/render/Sprite.h"
@@ -27,10 +28,23 @@ struct Particle {
 };
 
 class ParticleEmitter : public Component {
+    // What every frame's call reads, declared first so that it sits next to the component's own
+    // fields: an effect is called from cold memory, and each cache line it touches costs a miss.
+    const Time* clock = nullptr;      // the world's, taken at the first Update
+    std::vector<Particle> particles;  // sized to maxParticles once
+    int count = 0;
+    bool playing = false;
+    bool emitting = false;
+    double cycleTime = 0.0;  // doubles: sums of frame times must land on the cycle's end
+    double emitDebt = 0.0;
+
 public:
     // Main settings. Lengths and speeds are in the effect's units (see the derived class).
     float duration = 1.0f;        // seconds of emission per cycle
     bool loop = false;
+    bool useUnscaledTime = false;
+    float gravity = 0.0f;          // units per second squared, downwards
+    float rateOverTime = 10.0f;    // particles per second while emitting
     bool playOnAwake = false;
     float startLifetime = 1.0f;   // seconds
     float startSpeedMin = 1.0f;
@@ -39,13 +53,10 @@ public:
     float startSizeMax = 0.4f;
     Color startColor = Color::White();
     Color endColor = Color::White().WithAlpha(0.0f);
-    float gravity = 0.0f;          // units per second squared, downwards
-    float rateOverTime = 10.0f;    // particles per second while emitting
     int burstCount = 0;            // particles emitted at once when playing starts
     float spreadDegrees = 360.0f;  // cone around `direction`
     Vec2 direction{0.0f, 1.0f};
     float shapeRadius = 0.0f;      // emission from a disc of this radius
-    bool useUnscaledTime = false;
     int maxParticles = 128;        // capacity, fixed when the component wakes (or first plays)
     SpriteRef sprite;              // drawn per particle; a soft dot when empty
     Material material = Material::Normal;
@@ -82,15 +93,16 @@ protected:
 
 private:
     void Emit(int n);
+    /// Ages and moves the live particles by dt, then drops the dead ones.
+    void Step(float dt);
+    /// atan2 of `direction`, worked out again only when the direction changes.
+    float DirectionAngle();
     void Reserve();
     void StartCycle();
-    std::vector<Particle> particles;  // sized to maxParticles once
-    int count = 0;
-    double cycleTime = 0.0;  // doubles: sums of frame times must land on the cycle's end
-    double emitDebt = 0.0;
     int playCount = 0;
-    bool playing = false;
-    bool emitting = false;
+    bool directionAngleKnown = false;
+    Vec2 angleDirection{};  // the direction directionAngle belongs to
+    float directionAngle = 0.0f;
 };
 
 }  // namespace oink

@@ -113,6 +113,50 @@ TEST_F(ParticleSystemTest, ScaledEffectsFreezeAtTimeScaleZeroAndUnscaledOnesGoOn
     EXPECT_FALSE(unscaled.IsPlaying());
 }
 
+// Born one at a time where the object stands, each with its own lifetime, flying nowhere.
+ParticleSystem& MakeStill(World& world) {
+    World::BuildScope build(world);
+    auto& ps = world.CreateObject("fx").AddComponent<ParticleSystem>();
+    ps.burstCount = 1;
+    ps.rateOverTime = 0.0f;
+    ps.startSpeedMin = ps.startSpeedMax = 0.0f;
+    return ps;
+}
+
+TEST_F(ParticleSystemTest, TheDeadAreReplacedByTheLastLiveParticleSoTheDrawOrderIsKept) {
+    ParticleSystem& ps = MakeStill(world);
+    const float lifetimes[] = {0.1f, 1.0f, 0.1f, 1.0f};
+    for (int i = 0; i < 4; ++i) {
+        ps.GetTransform().SetPosition({static_cast<float>(i), 0, 0});
+        ps.startLifetime = lifetimes[i];
+        ps.Stop();
+        ps.Play();
+    }
+    ASSERT_EQ(ps.ParticleCount(), 4);
+    world.Frame(0.15);
+    ASSERT_EQ(ps.ParticleCount(), 2);
+    // The first dies and the last takes its place; the third dies as the last one left.
+    EXPECT_FLOAT_EQ(ps.Particles()[0].position.x, 3.0f);
+    EXPECT_FLOAT_EQ(ps.Particles()[1].position.x, 1.0f);
+    EXPECT_FLOAT_EQ(ps.Particles()[0].age, 0.15f) << "the particle moved in ages once, not twice";
+}
+
+TEST_F(ParticleSystemTest, ANewDirectionTurnsTheNextParticles) {
+    ParticleSystem& ps = MakeStill(world);
+    ps.startSpeedMin = ps.startSpeedMax = 2.0f;
+    ps.spreadDegrees = 0.0f;
+    ps.direction = {1.0f, 0.0f};
+    ps.Play();
+    ps.direction = {0.0f, -1.0f};
+    ps.Stop();
+    ps.Play();
+    ASSERT_EQ(ps.ParticleCount(), 2);
+    EXPECT_NEAR(ps.Particles()[0].velocity.x, 2.0f, 1e-5f);
+    EXPECT_NEAR(ps.Particles()[0].velocity.y, 0.0f, 1e-5f);
+    EXPECT_NEAR(ps.Particles()[1].velocity.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(ps.Particles()[1].velocity.y, -2.0f, 1e-5f);
+}
+
 TEST_F(ParticleSystemTest, ParticlesAreBornAtTheObjectAndFallWithGravity) {
     ParticleSystem* ps = nullptr;
     {
