@@ -114,17 +114,10 @@ TEST(GameOverScreen, TheCoinPanelShowsTheCoinksOfTheRun) {
 }
 
 TEST(GameOverScreen, TheLostPigComesToRestWholeInViewOnTallAndWideScreens) {
-    struct Shape {
-        const char* name;
-        int width, height;
-    };
-    const Shape shapes[] = {{"9:19.5", 1080, 2340}, {"3:4", 1440, 1920}};
-    for (const Shape& shape : shapes) {
+    const ScreenShape shapes[] = {{"9:19.5", 1080, 2340}, {"3:4", 1440, 1920}};
+    for (const ScreenShape& shape : shapes) {
         SCOPED_TRACE(shape.name);
-        HarnessOptions options;
-        options.screenWidth = shape.width;
-        options.screenHeight = shape.height;
-        GameHarness h(options);
+        GameHarness h(OnScreen(shape));
         ASSERT_TRUE(h.ReachMenu());
         ASSERT_TRUE(h.StartRun());
         ASSERT_TRUE(EndRunWithScore(h, 1));

@@ -37,10 +37,7 @@ const ScreenCase SCREENS[] = {
 TEST(ScreenFit, HalfHeightAndBordersFollowTheScreenRatio) {
     for (const ScreenCase& c : SCREENS) {
         SCOPED_TRACE(c.name);
-        HarnessOptions options;
-        options.screenWidth = c.width;
-        options.screenHeight = c.height;
-        GameHarness h(options);
+        GameHarness h(OnScreen({c.name, c.width, c.height}));
         h.Frames(2);  // the controller fits the screen one frame after its first
         EXPECT_NEAR(h.GetSession().Scene().camera->orthographicSize, c.halfHeight, 1e-3f);
         EXPECT_EQ(Shown(h, "border_left"), c.plainBorders);
@@ -53,10 +50,7 @@ TEST(ScreenFit, HalfHeightAndBordersFollowTheScreenRatio) {
 }
 
 TEST(ScreenFit, ANarrowerScreenHidesBordersThatWereShown) {
-    HarnessOptions options;
-    options.screenWidth = 1080;
-    options.screenHeight = 1440;
-    GameHarness h(options);
+    GameHarness h(OnScreen({"3:4", 1080, 1440}));
     h.Frames(2);
     ASSERT_TRUE(Shown(h, "border_left"));
     h.Screen().Resize(1000, 2000);
@@ -86,18 +80,11 @@ TEST(ScreenFit, AResizedWindowIsFittedAgainInTheNextFrameAndBackAgain) {
 // A wider screen shows a shorter view; the boat's hull sits near the bottom edge of the play view
 // on the tallest screen, so that edge must not rise on any other shape.
 TEST(ScreenFit, TheBottomEdgeOfTheViewIsTheSameOnEveryShape) {
-    struct Shape {
-        const char* name;
-        int width, height;
-    };
-    const Shape shapes[] = {{"9:19.5", 1080, 2340}, {"9:16", 1080, 1920}, {"3:4", 1440, 1920}};
+    const ScreenShape shapes[] = {{"9:19.5", 1080, 2340}, {"9:16", 1080, 1920}, {"3:4", 1440, 1920}};
     float menuBottom[3], playBottom[3];
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(shapes[i].name);
-        HarnessOptions options;
-        options.screenWidth = shapes[i].width;
-        options.screenHeight = shapes[i].height;
-        GameHarness h(options);
+        GameHarness h(OnScreen(shapes[i]));
         ASSERT_TRUE(h.ReachMenu());
         const Camera& camera = *h.GetSession().Scene().camera;
         menuBottom[i] = camera.GetTransform().Position().y - camera.orthographicSize;
@@ -130,17 +117,10 @@ TEST(ScreenFit, AWindowMadeWiderWhileAtRestKeepsTheBottomEdgeAndTheOffscreenMark
 
 }  // namespace
 TEST(ScreenFit, TheCoinCounterAndThePauseButtonStandClearOfTheSidePosts) {
-    struct Shape {
-        const char* name;
-        int width;
-        int height;
-    };
-    for (const Shape& shape : {Shape{"3:4", 1440, 1920}, Shape{"9:16", 1080, 1920}, Shape{"9:19.5", 1080, 2340}}) {
+    for (const ScreenShape& shape :
+         {ScreenShape{"3:4", 1440, 1920}, ScreenShape{"9:16", 1080, 1920}, ScreenShape{"9:19.5", 1080, 2340}}) {
         SCOPED_TRACE(shape.name);
-        HarnessOptions options;
-        options.screenWidth = shape.width;
-        options.screenHeight = shape.height;
-        GameHarness h(options);
+        GameHarness h(OnScreen(shape));
         ASSERT_TRUE(h.ReachMenu());
         ASSERT_TRUE(h.StartRun());  // the pause button is shown from the start of a run
         const Camera& camera = *h.GetSession().Scene().camera;

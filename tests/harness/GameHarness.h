@@ -48,6 +48,21 @@ struct HarnessOptions {
     bool houseAds = false;
 };
 
+/// A window shape for the tests of how screens fit.
+struct ScreenShape {
+    const char* name;
+    int width;
+    int height;
+};
+
+/// The default options on a screen of that shape.
+inline HarnessOptions OnScreen(const ScreenShape& shape) {
+    HarnessOptions options;
+    options.screenWidth = shape.width;
+    options.screenHeight = shape.height;
+    return options;
+}
+
 class GameHarness {
 public:
     explicit GameHarness(HarnessOptions options = {});
