@@ -19,10 +19,8 @@ void ClearOfSidePosts::Remember() {
 
 bool ClearOfSidePosts::FitInputs::operator==(const FitInputs& o) const {
     return rect == o.rect && canvas == o.canvas && camera == o.camera && width == o.width && height == o.height &&
-           FloatBits(reference[0]) == FloatBits(o.reference[0]) && FloatBits(reference[1]) == FloatBits(o.reference[1]) &&
-           FloatBits(cameraSize) == FloatBits(o.cameraSize) && FloatBits(builtX) == FloatBits(o.builtX) &&
-           FloatBits(postInnerX) == FloatBits(o.postInnerX) && side == o.side &&
-           FloatBits(placedX) == FloatBits(o.placedX);
+           SameBits(reference, o.reference) && SameBits(cameraSize, o.cameraSize) && SameBits(builtX, o.builtX) &&
+           SameBits(postInnerX, o.postInnerX) && side == o.side && SameBits(placedX, o.placedX);
 }
 
 void ClearOfSidePosts::Fit() {

@@ -1,9 +1,8 @@
 // Screen point of the element's centre, through the main camera, to world.
 #include "scene/UiWorldAnchor.h"
 
-#include <cstring>
-
 #include "platform/core/World.h"
+#include "platform/math/FloatBits.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/ui/RectTransform.h"
@@ -12,10 +11,8 @@ namespace oink {
 
 bool UiWorldAnchor::FollowInputs::operator==(const FollowInputs& o) const {
     // Bit for bit: -0 and NaN are changes too.
-    return camera == o.camera && width == o.width && height == o.height &&
-           std::memcmp(center, o.center, sizeof center) == 0 && std::memcmp(eye, o.eye, sizeof eye) == 0 &&
-           std::memcmp(&cameraSize, &o.cameraSize, sizeof cameraSize) == 0 &&
-           std::memcmp(placed, o.placed, sizeof placed) == 0;
+    return camera == o.camera && width == o.width && height == o.height && SameBits(center, o.center) &&
+           SameBits(eye, o.eye) && SameBits(cameraSize, o.cameraSize) && SameBits(placed, o.placed);
 }
 
 void UiWorldAnchor::Follow() {

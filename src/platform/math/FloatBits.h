@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace oink {
 
@@ -11,6 +12,14 @@ namespace oink {
     std::uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     return bits;
+}
+
+/// The same bytes: the exact "is it what it was" check for kept inputs (a float, an array or a
+/// struct of numbers with no padding), where -0 against +0 and NaN count as changes.
+template <class T>
+[[nodiscard]] bool SameBits(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace oink

@@ -62,8 +62,7 @@ Color ParticleEmitter::ParticleColor(const Particle& p) const {
 }
 
 float ParticleEmitter::DirectionAngle() {
-    if (!directionAngleKnown || FloatBits(direction.x) != FloatBits(angleDirection.x) ||
-        FloatBits(direction.y) != FloatBits(angleDirection.y)) {
+    if (!directionAngleKnown || !SameBits(direction, angleDirection)) {
         angleDirection = direction;
         directionAngle = std::atan2(direction.y, direction.x);
         directionAngleKnown = true;

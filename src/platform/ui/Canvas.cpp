@@ -19,8 +19,7 @@ Rect Canvas::CanvasRect(int screenWidth, int screenHeight) const {
 
 void Canvas::Refit(int screenWidth, int screenHeight) const {
     if (fitKnown && screenWidth == fitWidth && screenHeight == fitHeight &&
-        FloatBits(referenceResolution.x) == FloatBits(fitReference.x) &&
-        FloatBits(referenceResolution.y) == FloatBits(fitReference.y))
+        SameBits(referenceResolution, fitReference))
         return;
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screenWidth <= 0 || screenHeight <= 0) {
         scale = 1.0f;

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "platform/core/World.h"
+#include "platform/math/FloatBits.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/ui/Canvas.h"
 
@@ -148,12 +148,12 @@ bool RectChain::Place(const Transform& transform, int screenWidth, int screenHei
     bool same = placedKnown && screenWidth == seenWidth && screenHeight == seenHeight;
     if (canvas != nullptr) {
         const Vec2 ref = canvas->referenceResolution;
-        same = same && std::memcmp(&ref, &seenReference, sizeof ref) == 0;
+        same = same && SameBits(ref, seenReference);
         seenReference = ref;
     }
     for (std::size_t i = 0; i < transforms.size(); ++i) {
         const LevelInputs now = InputsOf(*transforms[i], chain[i]);
-        if (std::memcmp(&now, &seen[i], sizeof now) != 0) {
+        if (!SameBits(now, seen[i])) {
             same = false;
             seen[i] = now;
         }

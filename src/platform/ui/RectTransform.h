@@ -96,7 +96,7 @@ private:
         Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
         float scaleX = 0.0f, scaleY = 0.0f, rotation = 0.0f;
     };
-    static_assert(sizeof(LevelInputs) == 13 * sizeof(float), "compared with memcmp: no padding");
+    static_assert(sizeof(LevelInputs) == 13 * sizeof(float), "compared byte for byte: no padding");
     static LevelInputs InputsOf(const Transform& transform, const RectTransform* rt);
     void Find(const Transform& transform);
     void Refresh(const Transform& transform);
