@@ -230,16 +230,13 @@ void World::StartPending() {
         if (startCandidates.empty()) continue;
         // Activated by that Start: those after it in the order start in this pass, as the walk
         // would reach them; those before it wait for the next pass.
-        const auto later = std::stable_partition(startCandidates.begin(), startCandidates.end(),
-                                                 [c](const Component* x) { return !RunsBefore(c, x); });
+        // Candidates are sorted when a pass takes them, so their order here does not matter.
+        const auto later = std::partition(startCandidates.begin(), startCandidates.end(),
+                                          [c](const Component* x) { return !RunsBefore(c, x); });
         if (later == startCandidates.end()) continue;
-        const auto from = static_cast<std::ptrdiff_t>(i + 1);
-        const std::size_t oldSize = startWork.size();
         startWork.insert(startWork.end(), later, startCandidates.end());
         startCandidates.erase(later, startCandidates.end());
-        std::sort(startWork.begin() + static_cast<std::ptrdiff_t>(oldSize), startWork.end(), RunsBefore);
-        std::inplace_merge(startWork.begin() + from, startWork.begin() + static_cast<std::ptrdiff_t>(oldSize),
-                           startWork.end(), RunsBefore);
+        std::sort(startWork.begin() + static_cast<std::ptrdiff_t>(i + 1), startWork.end(), RunsBefore);
     }
     startWork.clear();
 }
