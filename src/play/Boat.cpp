@@ -89,7 +89,7 @@ void Boat::FixedUpdate() {
     const FakeLeaderboard* board = ui != nullptr ? ui->Leaderboard() : nullptr;
     const bool leaderboardShowing = board != nullptr && board->IsShowing();
     if (manager.GS() != Manager::GameState::GameOver && !leaderboardShowing) {
-        Steer(step);
+        Steer(step, manager, ui);
     } else {
         GlideHome(step);
     }
@@ -102,9 +102,7 @@ void Boat::GlideHome(float step) {
     rb->SetVelocity({0.0f, 0.0f});
 }
 
-void Boat::Steer(float step) {
-    const Manager& manager = Manager::Instance();
-    const oink::UIScript* ui = manager.UIScript();
+void Boat::Steer(float step, const Manager& manager, const oink::UIScript* ui) {
     const bool panelHidden = ui != nullptr && ui->GetAnimState() == UIScript::AnimState::Hiding;
     const bool touching = GetWorld().GetInput().TouchCount() > 0;
     const float keep = (100.0f - brakeForcePercentageReduction) * 0.01f;

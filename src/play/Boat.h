@@ -17,6 +17,8 @@ class RigidBody;
 class Collider;
 class SpriteRenderer;
 class Animator;
+class Manager;
+class UIScript;
 
 class Boat : public Component, public WiredComponent {
 public:
@@ -63,7 +65,8 @@ protected:
     void OnTriggerEnter(Collider& other) override;
 
 private:
-    void Steer(float step);
+    /// The manager and its panel script as FixedUpdate found them this step.
+    void Steer(float step, const Manager& manager, const oink::UIScript* ui);
     void GlideHome(float step);
 
     Ref<RigidBody> rb;
