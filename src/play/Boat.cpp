@@ -29,7 +29,8 @@ void Boat::Start() {
     startPos = GetTransform().Position();
 }
 
-Vec2 Boat::Velocity() const { return rb ? rb->Velocity() : Vec2{}; }
+// Asked from outside, maybe while the boat's object is being torn down: the body may be gone first.
+Vec2 Boat::Velocity() const { return rb != nullptr && rb->IsAlive() ? rb->Velocity() : Vec2{}; }
 
 void Boat::ResetInstructionText() {
     if (Object* t = moveRightText.Get()) t->SetActive(true);

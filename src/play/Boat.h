@@ -69,7 +69,8 @@ private:
     void Steer(float step, const Manager& manager, const oink::UIScript* ui);
     void GlideHome(float step);
 
-    Ref<RigidBody> rb;
+    // On the boat's own object, so it lives exactly as long as the boat: no Ref to check each step.
+    RigidBody* rb = nullptr;
     Vec3 startPos{};
     float bobTick = 0.0f;
 };
