@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 
 #include "platform/core/Singleton.h"
 
@@ -18,6 +17,7 @@ class OtherService : public Component {};
 struct Ending {
     const char* name;
     std::function<void(World&, Object&)> end;
+    bool forgetsEveryType = false;
 };
 
 const Ending ENDINGS[] = {
@@ -27,7 +27,7 @@ const Ending ENDINGS[] = {
          w.Frame(1.0 / 60.0);
      }},
     {"its parent destroyed", [](World& w, Object& o) { w.DestroyImmediate(o.GetTransform().Parent()->GetObject()); }},
-    {"the whole world emptied", [](World& w, Object&) { w.DestroyAll(); }},
+    {"the whole world emptied", [](World& w, Object&) { w.DestroyAll(); }, true},
 };
 
 TEST(SingletonTest, ADestroyedInstanceReadsEmptyAndTheNextLookUpMakesANewOne) {
@@ -48,7 +48,7 @@ TEST(SingletonTest, ADestroyedInstanceReadsEmptyAndTheNextLookUpMakesANewOne) {
         EXPECT_TRUE(made.IsAlive());
         EXPECT_EQ(RegisteredSingleton<Service>(), &made);
         EXPECT_EQ(&FindOrCreateSingleton<Service>("Service"), &made) << "the new one is kept";
-        if (e.name != std::string("the whole world emptied")) {
+        if (!e.forgetsEveryType) {
             EXPECT_EQ(RegisteredSingleton<OtherService>(), &other) << "another type's slot is untouched";
         }
     }
