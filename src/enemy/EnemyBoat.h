@@ -23,12 +23,22 @@ class ParticleSystem;
 class BackgroundObject;
 
 class EnemyBoat : public Component, public WiredComponent {
+    // What the bob reads every frame comes first, next to the component's own flags: on the line
+    // the frame's pass has already loaded, not on a cold one far into the object.
+    float pirateBoatTick = 0.0f;
+
 public:
     static constexpr int CANNON_COUNT = VolleyAction::CANNONS;
     // The boar's animation parameters.
     static constexpr const char* START_GAME = "Start Game";
     static constexpr const char* DIFFICULTY_CHANGE = "DifficultyChange";
     static constexpr const char* BIG_ROAR = "BigRoar";
+
+    // The pirate boat's bob.
+    bool usingTransitionAnimation = false;  // switches the bobbing off
+    Ref<Object> pirateBobSprite;
+    /// Local height of the picture over one bob cycle (seconds).
+    AnimationCurve pirateBobAnimation = AnimationCurve::Constant(0.0f);
 
     // Progression tuning, set with the scene.
     float initialWait = 1.0f;  // seconds before the opening
@@ -52,10 +62,6 @@ public:
     std::vector<std::uint8_t> randomNumbersPool{0, 1, 2, 3, 4};
 
     // The boat's and the boar's looks.
-    Ref<Object> pirateBobSprite;
-    /// Local height of the picture over one bob cycle (seconds).
-    AnimationCurve pirateBobAnimation = AnimationCurve::Constant(0.0f);
-    bool usingTransitionAnimation = false;  // switches the bobbing off
     AudioClipRef boarRoar2, boarRoar3;
     std::vector<Ref<ParticleSystem>> breachSplashFinal, splashingSplashFinal;
 
@@ -116,7 +122,6 @@ private:
     RoutineHandle progressionRoutine;
     RoutineHandle transitionAnimationRoutine;
     std::vector<std::uint8_t> selectedNumbers;
-    float pirateBoatTick = 0.0f;
 };
 
 }  // namespace oink

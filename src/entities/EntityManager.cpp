@@ -30,6 +30,8 @@ void EntityManager::Start() {
 
 void EntityManager::Update() {
     if (!vfxRequests.empty()) ProcessVFXRequests();
+    // Nothing to do until the next request, which wakes it.
+    if (vfxRequests.empty()) RestUpdates();
 }
 
 Vec3 EntityManager::OffscreenPosition() const {
@@ -136,7 +138,10 @@ void EntityManager::NukeFX() {
 
 // ---- Effects ----
 
-void EntityManager::VFXRequest(PhysicsBody* a, PhysicsBody* b) { vfxRequests.emplace_back(a, b); }
+void EntityManager::VFXRequest(PhysicsBody* a, PhysicsBody* b) {
+    vfxRequests.emplace_back(a, b);
+    WakeUpdates();
+}
 
 const Prefab& EntityManager::EffectTemplate(FXType type) const {
     switch (type) {

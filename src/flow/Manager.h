@@ -36,6 +36,17 @@ class Manager : public Component, public WiredComponent {
 public:
     enum class GameState { Menu = 0, WarmingUp = 1, GameStarted = 2, GameOver = 3, SplashScreen = 4 };
 
+private:
+    // What is read every frame (here and by the boat's steps) comes first, next to the component's
+    // own flags: on the line the frame's pass has already loaded, not spread over cold ones.
+    GameState gameState = GameState::SplashScreen;
+    bool boatHitScreenRightOnMenu = false;
+    int laidOutWidth = 0;  // the screen the camera and borders were last fitted to; 0 before the first fit
+    int laidOutHeight = 0;
+    RefList<Pig> inGamePigs;
+
+public:
+
     static constexpr float TALL_ASPECT = 0.4618f;
     static constexpr float SHORT_ASPECT = 0.5625f;
     static constexpr float HIDE_SIDES_RATIO = 0.5634f;
@@ -53,6 +64,9 @@ public:
     float belowScreen = -7.0f;
 
     // Scene references set with the scene.
+    Ref<oink::UIScript> uiScript;  // these three first: read every frame
+    Ref<Object> offscreenPointer;
+    Ref<Object> offscreen;
     Ref<oink::AdManager> adManager;
     Ref<oink::EnemyBoat> enemyBoat;
     Ref<Object> boat;
@@ -63,9 +77,6 @@ public:
     Ref<Object> gameOverCoinkCanvas;
     Ref<Score> scoreUI;
     Ref<Text> highScore;
-    Ref<oink::UIScript> uiScript;
-    Ref<Object> offscreenPointer;
-    Ref<Object> offscreen;
     Ref<Text> coinkText;
     Ref<Object> coinkIcon;
     Ref<Animator> coinkAnimator;
@@ -191,17 +202,12 @@ private:
     Routine AddPointBuffered(float delay);
     Routine UnpauseRoutine();
 
-    GameState gameState = GameState::SplashScreen;
-    RefList<Pig> inGamePigs;
-    bool boatHitScreenRightOnMenu = false;
     bool paused = false;
     RoutineHandle unpauseRoutine;
     float musicVolumeCache = 1.0f;
     RoutineHandle addPointBufferedRoutine;
     RoutineHandle highScoreRoutine;
     int coinksAtRunStart = 0;
-    int laidOutWidth = 0;  // the screen the camera and borders were last fitted to; 0 before the first fit
-    int laidOutHeight = 0;
 };
 
 }  // namespace oink

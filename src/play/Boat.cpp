@@ -29,7 +29,8 @@ void Boat::Start() {
     startPos = GetTransform().Position();
 }
 
-Vec2 Boat::Velocity() const { return rb ? rb->Velocity() : Vec2{}; }
+// Asked from outside, maybe while the boat's object is being torn down: the body may be gone first.
+Vec2 Boat::Velocity() const { return rb != nullptr && rb->IsAlive() ? rb->Velocity() : Vec2{}; }
 
 void Boat::ResetInstructionText() {
     if (Object* t = moveRightText.Get()) t->SetActive(true);
@@ -89,7 +90,7 @@ void Boat::FixedUpdate() {
     const FakeLeaderboard* board = ui != nullptr ? ui->Leaderboard() : nullptr;
     const bool leaderboardShowing = board != nullptr && board->IsShowing();
     if (manager.GS() != Manager::GameState::GameOver && !leaderboardShowing) {
-        Steer(step);
+        Steer(step, manager, ui);
     } else {
         GlideHome(step);
     }
@@ -102,16 +103,14 @@ void Boat::GlideHome(float step) {
     rb->SetVelocity({0.0f, 0.0f});
 }
 
-void Boat::Steer(float step) {
-    const Manager& manager = Manager::Instance();
-    const oink::UIScript* ui = manager.UIScript();
+void Boat::Steer(float step, const Manager& manager, const oink::UIScript* ui) {
     const bool panelHidden = ui != nullptr && ui->GetAnimState() == UIScript::AnimState::Hiding;
     const bool touching = GetWorld().GetInput().TouchCount() > 0;
     const float keep = (100.0f - brakeForcePercentageReduction) * 0.01f;
     Animator* anim = boatAnimator.Get();
 
     if (touching && panelHidden && manager.GS() != Manager::GameState::SplashScreen) {
-        if (anim != nullptr) anim->SetInteger(AnimParams::DIRECTION, 2);
+        SetDirection(anim, 2);
         if (rb->Velocity().x < 0.0f) rb->SetVelocity(rb->Velocity() * keep);
         rb->AddForce({boatSpeed * step, 0.0f});
         rb->MoveRotation(LerpAngle(rb->Rotation(), rotationMax, rotationSpeed * step));
@@ -119,14 +118,30 @@ void Boat::Steer(float step) {
         if (rb->Velocity().x > 0.0f) rb->SetVelocity(rb->Velocity() * keep);
         rb->AddForce({-boatSpeed * step, 0.0f});
         rb->MoveRotation(LerpAngle(rb->Rotation(), -rotationMax, rotationSpeed * step));
-        if (anim != nullptr) anim->SetInteger(AnimParams::DIRECTION, 1);
+        SetDirection(anim, 1);
     } else {
         rb->SetVelocity({0.0f, 0.0f});
         const Vec2 p = rb->Position();
         rb->MovePosition({Lerp(p.x, startPos.x, rotationSpeed * step), 0.0f});
         rb->MoveRotation(LerpAngle(rb->Rotation(), 0.0f, rotationSpeed * step));
-        if (anim != nullptr) anim->SetInteger(AnimParams::DIRECTION, 0);
+        SetDirection(anim, 0);
     }
+}
+
+void Boat::SetDirection(Animator* anim, int direction) {
+    if (anim == nullptr) return;
+    // The parameter's value is read in place rather than looked up by name each step. The slot is
+    // found again for another animator, or after any change to the hierarchy (a destroyed animator's
+    // memory may hold a new one).
+    const std::uint64_t version = GetWorld().HierarchyVersion();
+    if (anim != directionOf || version != directionFoundAt) {
+        directionOf = anim;
+        directionFoundAt = version;
+        directionSlot = anim->IntegerSlot(AnimParams::DIRECTION);
+    }
+    if (directionSlot != nullptr && *directionSlot == direction) return;  // setting it would change nothing
+    anim->SetInteger(AnimParams::DIRECTION, direction);
+    if (directionSlot == nullptr) directionSlot = anim->IntegerSlot(AnimParams::DIRECTION);
 }
 
 void Boat::OnTriggerEnter(Collider& other) {

@@ -3,6 +3,7 @@
 // start gesture (right past x = 1.5, then left past x = -1.5).
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -17,6 +18,8 @@ class RigidBody;
 class Collider;
 class SpriteRenderer;
 class Animator;
+class Manager;
+class UIScript;
 
 class Boat : public Component, public WiredComponent {
 public:
@@ -63,10 +66,18 @@ protected:
     void OnTriggerEnter(Collider& other) override;
 
 private:
-    void Steer(float step);
+    /// The manager and its panel script as FixedUpdate found them this step.
+    void Steer(float step, const Manager& manager, const oink::UIScript* ui);
     void GlideHome(float step);
+    /// The animator's "Direction", set only when it differs from what the animator holds.
+    void SetDirection(Animator* anim, int direction);
 
-    Ref<RigidBody> rb;
+    // On the boat's own object, so it lives exactly as long as the boat: no Ref to check each step.
+    RigidBody* rb = nullptr;
+    // Where the boat's animator keeps "Direction", and for which animator at which hierarchy version.
+    const Animator* directionOf = nullptr;
+    const int* directionSlot = nullptr;
+    std::uint64_t directionFoundAt = 0;
     Vec3 startPos{};
     float bobTick = 0.0f;
 };

@@ -3,6 +3,7 @@
 #include "scene/ClearOfSidePosts.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/core/World.h"
 #include "platform/math/FloatBits.h"
@@ -18,9 +19,15 @@ void ClearOfSidePosts::Remember() {
 }
 
 bool ClearOfSidePosts::FitInputs::operator==(const FitInputs& o) const {
-    return rect == o.rect && canvas == o.canvas && camera == o.camera && width == o.width && height == o.height &&
-           SameBits(reference, o.reference) && SameBits(cameraSize, o.cameraSize) && SameBits(builtX, o.builtX) &&
-           SameBits(postInnerX, o.postInnerX) && side == o.side && SameBits(placedX, o.placedX);
+    // Word by word into one difference: no wide compare across fields that were stored one by one
+    // (it cannot be forwarded from the stores and stalls), and one branch instead of eleven.
+    const auto words = [](int a, int b) { return static_cast<std::uint32_t>(a ^ b); };
+    const auto bits = [](float a, float b) { return FloatBits(a) ^ FloatBits(b); };
+    const std::uint32_t diff = words(width, o.width) | words(height, o.height) | words(side, o.side) |
+                               bits(reference[0], o.reference[0]) | bits(reference[1], o.reference[1]) |
+                               bits(cameraSize, o.cameraSize) | bits(builtX, o.builtX) |
+                               bits(postInnerX, o.postInnerX) | bits(placedX, o.placedX);
+    return diff == 0 && rect == o.rect && canvas == o.canvas && camera == o.camera;
 }
 
 void ClearOfSidePosts::Fit() {

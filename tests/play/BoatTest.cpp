@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
+#include "flow/AnimatorParameters.h"
 #include "flow/Manager.h"
 #include "harness/GameHarness.h"
 #include "platform/animation/Animator.h"
@@ -164,6 +166,60 @@ TEST(Boat, APushAgainstTheMotionKeepsTheRestOfTheBrakePercentageEachStep) {
             const float expected = c.brakes ? c.velocity * std::pow(keep, static_cast<float>(step)) : c.velocity;
             EXPECT_NEAR(h.GetBoat().Velocity().x, expected, 1e-4f) << "step " << step;
         }
+    }
+}
+
+// The boat tells its animator which way it steers each step; the animator must show that way
+// whatever else changed it since, and whichever animator the boat is given.
+TEST(Boat, TheAnimatorShowsTheSteeringAfterAnyChangeToItOrToTheBoatsAnimator) {
+    const struct {
+        const char* name;
+        std::function<Animator&(GameHarness&, Animator& own, Animator& spare)> change;  // the animator to check after
+        int direction;
+    } cases[] = {
+        {"held", [](GameHarness&, Animator& own, Animator&) -> Animator& { return own; }, 2},
+        {"set back by something else",
+         [](GameHarness&, Animator& own, Animator&) -> Animator& {
+             own.SetInteger(AnimParams::DIRECTION, 0);
+             return own;
+         },
+         2},
+        {"released", [](GameHarness& h, Animator& own, Animator&) -> Animator& {
+             h.Release();
+             return own;
+         },
+         1},
+        {"given another animator",
+         [](GameHarness& h, Animator&, Animator& spare) -> Animator& {
+             h.GetBoat().boatAnimator = &spare;
+             return spare;
+         },
+         2},
+        {"its animator destroyed and another given",
+         [](GameHarness& h, Animator& own, Animator&) -> Animator& {
+             h.GetWorld().DestroyImmediate(own.GetObject());
+             Animator& other = h.GetWorld().CreateObject("other").AddComponent<Animator>();
+             h.GetBoat().boatAnimator = &other;
+             return other;
+         },
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameHarness h;
+        ASSERT_TRUE(h.ReachMenu());
+        GameHarness::Teleport(BoatBody(h), {2.0f, 0.0f});
+        h.Frames(1);
+        ASSERT_TRUE(h.GetManager().BoatHitScreenRightOnMenu());
+        Animator& spare = h.GetWorld().CreateObject("spare").AddComponent<Animator>();
+        h.Hold();
+        h.Frames(3);
+        Animator* own = h.GetBoat().boatAnimator.Get();
+        ASSERT_NE(own, nullptr);
+        ASSERT_EQ(own->GetInteger(AnimParams::DIRECTION), 2);
+        Animator& shown = c.change(h, *own, spare);
+        h.Frames(3);
+        EXPECT_EQ(shown.GetInteger(AnimParams::DIRECTION), c.direction);
     }
 }
 

@@ -9,27 +9,26 @@ namespace oink {
 template <class T>
 T& FindOrCreateSingleton(const char* objectName) {
     World& world = World::Current();
-    Ref<T>& cache = world.Cached<T>();
-    if (T* t = cache.Get()) return *t;
+    if (T* t = world.Cached<T>()) return *t;
     if (T* t = world.FindFirst<T>()) {
-        cache = t;
+        world.Cache(t);
         return *t;
     }
     Object& o = world.CreateObject(objectName);
     T& t = o.AddComponent<T>();
-    cache = &t;
+    world.Cache(&t);
     return t;
 }
 
 /// For services that register themselves (on creation or first frame): the registered one or nullptr.
 template <class T>
 T* RegisteredSingleton() {
-    return World::HasCurrent() ? World::Current().Cached<T>().Get() : nullptr;
+    return World::HasCurrent() ? World::Current().Cached<T>() : nullptr;
 }
 
 template <class T>
 void RegisterSingleton(T& instance) {
-    World::Current().Cached<T>() = &instance;
+    World::Current().Cache(&instance);
 }
 
 }  // namespace oink

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioSystem.h"
@@ -71,7 +72,7 @@ void World::DestroyAll() {
         }
         if (!any) break;
     }
-    singletons.clear();
+    singletons.fill(SingletonSlot{});
     pendingDestroy.clear();
     anyDestroyed = true;
     FreeDestroyed();
@@ -126,9 +127,11 @@ void World::DestroyImmediate(Object& object) {
                 if (c.awoken) c.OnDestroy();
                 o.world->routines.StopAll(&c);  // OnDestroy may have started one
                 c.Invalidate();
+                o.world->ForgetSingleton(c);
                 o.lookups.clear();
             }
             o.MarkDestroyed();
+            o.world->ForgetSingleton(o);
         }
     };
     Walker::Destroy(object);
@@ -155,9 +158,18 @@ std::size_t World::ObjectCount() const {
         std::count_if(objects.begin(), objects.end(), [](const auto& o) { return !o->destroyed; }));
 }
 
+namespace {
+std::size_t singletonTypes = 0;  // slots handed out so far, for the whole process
+}
+
 std::size_t World::NextSingletonSlot() {
-    static std::size_t next = 0;
-    return next++;
+    if (singletonTypes == SINGLETON_SLOTS) throw std::length_error("World: more singleton types than SINGLETON_SLOTS");
+    return singletonTypes++;
+}
+
+void World::ForgetSingleton(const Trackable& target) {
+    for (std::size_t i = 0; i < singletonTypes; ++i)
+        if (singletons[i].instance == &target) singletons[i] = SingletonSlot{};
 }
 
 void World::Register(Component& c) {

@@ -4,6 +4,7 @@
 // One world is current at a time (World::Current); tests build a fresh world per case.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -107,15 +108,29 @@ public:
     /// The first live root or child object with this name, active or not.
     [[nodiscard]] Object* FindObject(std::string_view name) const;
 
-    /// A per-world slot for a singleton's cached instance: an index, no hashing, as it is read
-    /// every frame.
+    /// A singleton's registered instance, kept in the world itself: read every frame, so it is an
+    /// index into a table and one pointer, no hashing and no hop. The world empties the slot when
+    /// the instance is destroyed.
+    struct SingletonSlot {
+        Trackable* instance = nullptr;
+        /// For the slot's type to use as it likes (the camera: the hierarchy version at which it
+        /// last saw its instance active).
+        std::uint64_t checkedAt = 0;
+    };
     template <class T>
-    [[nodiscard]] Ref<T>& Cached() {
+    [[nodiscard]] SingletonSlot& CachedSlot() {
         static const std::size_t index = NextSingletonSlot();
-        if (index >= singletons.size()) singletons.resize(index + 1);
-        auto& slot = singletons[index];
-        if (!slot) slot = std::make_unique<Holder<T>>();
-        return static_cast<Holder<T>*>(slot.get())->ref;
+        return singletons[index];
+    }
+    /// The registered instance of T, or nullptr (none, or destroyed since).
+    template <class T>
+    [[nodiscard]] T* Cached() {
+        return static_cast<T*>(CachedSlot<T>().instance);
+    }
+    /// Registers the instance of T (nullptr or a destroyed one leaves the slot empty).
+    template <class T>
+    void Cache(T* instance) {
+        CachedSlot<T>().instance = instance != nullptr && instance->IsAlive() ? instance : nullptr;
     }
 
     /// Changes whenever an object is switched, moved to another parent, created under one, given a
@@ -151,16 +166,12 @@ private:
     friend class Object;
     friend class Component;
 
-    struct HolderBase {
-        virtual ~HolderBase() = default;
-    };
-    template <class T>
-    struct Holder : HolderBase {
-        Ref<T> ref;
-    };
-
     /// Slot numbers are handed out per type for the whole process; each world keeps its own slots.
+    /// More types than the table holds is a build fault: it throws at the first look-up.
+    static constexpr std::size_t SINGLETON_SLOTS = 32;
     static std::size_t NextSingletonSlot();
+    /// Empties any singleton slot that holds this target; called as it is destroyed.
+    void ForgetSingleton(const Trackable& target);
     void Register(Component& component);
     void RequestActivation(Component& component);
     void Activate(Component& component);
@@ -205,7 +216,7 @@ private:
     std::vector<Component*> startCandidates;
     std::vector<Component*> startWork;  // the pass's own, kept for its capacity
     std::vector<Ref<Object>> pendingDestroy;
-    std::vector<std::unique_ptr<HolderBase>> singletons;
+    std::array<SingletonSlot, SINGLETON_SLOTS> singletons{};
     std::function<void(World&)> pointerRouter;
     std::uint64_t nextSequence = 1;
     std::uint64_t hierarchyVersion = 0;

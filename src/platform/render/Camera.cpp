@@ -9,10 +9,20 @@ namespace oink {
 Camera* Camera::Main() { return World::HasCurrent() ? Main(World::Current()) : nullptr; }
 
 Camera* Camera::Main(World& world) {
-    Ref<Camera>& cached = world.Cached<Camera>();
-    if (Camera* c = cached.Get(); c != nullptr && c->GetObject().ActiveInHierarchy()) return c;
+    World::SingletonSlot& slot = world.CachedSlot<Camera>();
+    const std::uint64_t now = world.HierarchyVersion();
+    // The world empties the slot when the camera is destroyed; while nothing in the hierarchy has
+    // changed since the camera was last seen active, it still is, and its object need not be read.
+    if (auto* c = static_cast<Camera*>(slot.instance)) {
+        if (slot.checkedAt == now) return c;
+        if (c->GetObject().ActiveInHierarchy()) {
+            slot.checkedAt = now;
+            return c;
+        }
+    }
     Camera* found = world.FindFirst<Camera>();
-    cached = found;
+    world.Cache(found);
+    slot.checkedAt = now;
     return found;
 }
 
