@@ -32,18 +32,15 @@ Vec2 Transform::LocalTurn() const {
     if (!turnKnown) {
         turn = Turn(localRotation);
         turnKnown = true;
-        turnBackKnown = false;
     }
     return turn;
 }
 
 Vec2 Transform::LocalTurnBack() const {
-    if (!turnKnown || !turnBackKnown) {
-        (void)LocalTurn();
-        turnBack = Turn(-localRotation);
-        turnBackKnown = true;
-    }
-    return turnBack;
+    // For an infinity or a NaN the NaNs that come out need not mirror each other.
+    if (!std::isfinite(localRotation)) return Turn(-localRotation);
+    const Vec2 t = LocalTurn();
+    return {t.x, -t.y};
 }
 
 Transform* Transform::Find(std::string_view childName) const {

@@ -37,7 +37,9 @@ public:
         localRotation = degrees;
     }
     /// Cosine and sine of the local rotation (and of its opposite), worked out once per rotation:
-    /// poses are composed through the chain many times a frame.
+    /// poses are composed through the chain many times a frame. The library's cosine is even and
+    /// its sine odd to the bit for every finite float (checked over all of them), so the opposite
+    /// costs no second sincos.
     [[nodiscard]] Vec2 LocalTurn() const;
     [[nodiscard]] Vec2 LocalTurnBack() const;
     [[nodiscard]] Vec3 LocalScale() const { return localScale; }
@@ -69,10 +71,8 @@ private:
     Vec3 localPosition{};
     float localRotation = 0.0f;
     Vec3 localScale{1.0f, 1.0f, 1.0f};
-    mutable Vec2 turn{1.0f, 0.0f};      // (cos, sin) of localRotation
-    mutable Vec2 turnBack{1.0f, -0.0f};  // (cos, sin) of -localRotation
+    mutable Vec2 turn{1.0f, 0.0f};  // (cos, sin) of localRotation
     mutable bool turnKnown = true;
-    mutable bool turnBackKnown = true;
 };
 
 }  // namespace oink
