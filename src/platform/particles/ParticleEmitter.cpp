@@ -117,15 +117,13 @@ void ParticleEmitter::Step(float dt) {
         p.position.y += p.velocity.y * dt;
     }
     if (!anyDead) return;
-    int left = live;  // a local: the stores into the array cannot then be taken to change it
-    for (int i = 0; i < left;) {
+    for (int i = 0; i < count;) {
         if (ps[i].age >= ps[i].lifetime) {
-            ps[i] = ps[--left];
+            ps[i] = ps[--count];
             continue;
         }
         ++i;
     }
-    count = left;
 }
 
 void ParticleEmitter::Update() {
@@ -145,16 +143,9 @@ void ParticleEmitter::Update() {
     for (int cycles = 0; left > 0.0 && emitting && cycles < MAX_CYCLES_PER_FRAME; ++cycles) {
         const double span = std::min(left, std::max(0.0, static_cast<double>(duration) - cycleTime));
         emitDebt += static_cast<double>(rateOverTime) * span;
-        const double due = emitDebt + TIME_EPSILON;
-        if (due < 1.0 && due > -1.0) {
-            // Most frames owe no whole particle: n would be 0, and emitDebt - 0 is emitDebt. This
-            // spares the frame the round trip through an integer.
-            emitDebt = std::max(0.0, emitDebt);
-        } else {
-            const int n = static_cast<int>(due);
-            emitDebt = std::max(0.0, emitDebt - n);
-            if (n > 0) Emit(n);
-        }
+        const int n = static_cast<int>(emitDebt + TIME_EPSILON);
+        emitDebt = std::max(0.0, emitDebt - n);
+        if (n > 0) Emit(n);
         cycleTime += span;
         left -= span;
         if (cycleTime + TIME_EPSILON < duration) break;
