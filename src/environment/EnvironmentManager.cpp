@@ -133,14 +133,14 @@ void EnvironmentManager::AnimateBackgroundRock(Lane lane, std::size_t rock, Vec3
         state = RockState::Waiting;
         return;
     }
-    Transform& t = o->GetTransform();
-    const Vec3 p = SceneryPosition(t);
+    SceneryPlace place(o->GetTransform());
+    const Vec3 p = place.Position();
     if (p.x <= ROCK_EXIT_XPOS) {
-        SetSceneryPosition(t, {DEFAULT_ROCK_XPOS, p.y, 0.0f});
+        place.SetPosition({DEFAULT_ROCK_XPOS, p.y, 0.0f});
         state = RockState::Waiting;
         return;
     }
-    SetSceneryPosition(t, p - step);
+    place.SetPosition(p - step);
 }
 
 bool EnvironmentManager::ForegroundRocksCome() const {
@@ -201,17 +201,17 @@ Routine EnvironmentManager::FlyPast(int gull) {
     for (;;) {
         Object* o = seagulls[g].Get();
         if (o == nullptr) break;
-        Transform& t = o->GetTransform();
-        const Vec3 p = SceneryPosition(t);
+        SceneryPlace place(o->GetTransform());
+        const Vec3 p = place.Position();
         if (p.x <= -rest.x) {
-            SetSceneryPosition(t, rest);
+            place.SetPosition(rest);
             if (Animator* wings = o->GetComponent<Animator>()) wings->SetBool(AnimParams::FLY, false);
             break;
         }
         const float dt = GetTime().DeltaTime();
         flown += dt;
         const float bob = SEAGULL_BOB * std::sin(2.0f * std::numbers::pi_v<float> * SEAGULL_BOB_RATE * flown);
-        SetSceneryPosition(t, {p.x - seagullSpeed * dt, rest.y + bob, rest.z});
+        place.SetPosition({p.x - seagullSpeed * dt, rest.y + bob, rest.z});
         co_await WaitForFrame();
     }
     seagullsInUse[g] = false;
