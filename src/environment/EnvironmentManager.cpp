@@ -115,13 +115,14 @@ int EnvironmentManager::GetRock(Lane lane) {
 }
 
 void EnvironmentManager::DriftRocks(float dt) {
+    PlainRoots roots;  // the rocks share their parent: asked about once for the lot
     for (Lane lane : {Lane::Background, Lane::Horizon, Lane::Foreground}) {
         const Vec3 step = speedVector[Index(lane)] * dt;
-        for (std::size_t r = 0; r < rockStates[Index(lane)].size(); ++r) AnimateBackgroundRock(lane, r, step);
+        for (std::size_t r = 0; r < rockStates[Index(lane)].size(); ++r) AnimateBackgroundRock(lane, r, step, roots);
     }
 }
 
-void EnvironmentManager::AnimateBackgroundRock(Lane lane, std::size_t rock, Vec3 step) {
+void EnvironmentManager::AnimateBackgroundRock(Lane lane, std::size_t rock, Vec3 step, PlainRoots& roots) {
     RockState& state = rockStates[Index(lane)][rock];
     if (state == RockState::Waiting) return;
     if (state == RockState::Leaving) {
@@ -133,7 +134,7 @@ void EnvironmentManager::AnimateBackgroundRock(Lane lane, std::size_t rock, Vec3
         state = RockState::Waiting;
         return;
     }
-    SceneryPlace place(o->GetTransform());
+    SceneryPlace place(o->GetTransform(), roots);
     const Vec3 p = place.Position();
     if (p.x <= ROCK_EXIT_XPOS) {
         place.SetPosition({DEFAULT_ROCK_XPOS, p.y, 0.0f});

@@ -56,11 +56,34 @@ inline void SetSceneryPosition(Transform& t, Vec3 world) {
     scenery_space::SetPositionUnder(t, scenery_space::IsPlainRoot(t.Parent()), world);
 }
 
+/// Whether the last parent asked about is a plain root, for a run of transforms under one parent
+/// read and moved one after another through SceneryPlace. A transform moved that is itself the
+/// parent remembered is a root, and asking about its own parent (none) replaces the answer before
+/// it moves: the answer never outlives a move of the parent it is about. Only for a run in which
+/// nothing else moves or reparents those parents.
+class PlainRoots {
+public:
+    [[nodiscard]] bool IsPlainRoot(const Transform* parent) {
+        if (!known || parent != last) {
+            last = parent;
+            plain = scenery_space::IsPlainRoot(parent);
+            known = true;
+        }
+        return plain;
+    }
+
+private:
+    const Transform* last = nullptr;
+    bool plain = false;
+    bool known = false;
+};
+
 /// SceneryPosition and SetSceneryPosition of a transform that is read and then moved, its parent
 /// looked at once for both: nothing may reparent it or move its parent in between.
 class SceneryPlace {
 public:
     explicit SceneryPlace(Transform& t) : transform(t), plainRoot(scenery_space::IsPlainRoot(t.Parent())) {}
+    SceneryPlace(Transform& t, PlainRoots& roots) : transform(t), plainRoot(roots.IsPlainRoot(t.Parent())) {}
     [[nodiscard]] Vec3 Position() const { return scenery_space::PositionUnder(transform, plainRoot); }
     void SetPosition(Vec3 world) { scenery_space::SetPositionUnder(transform, plainRoot, world); }
 
