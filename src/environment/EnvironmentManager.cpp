@@ -115,13 +115,14 @@ int EnvironmentManager::GetRock(Lane lane) {
 }
 
 void EnvironmentManager::DriftRocks(float dt) {
+    PlainRoots roots;  // the rocks share their parent: asked about once for the lot
     for (Lane lane : {Lane::Background, Lane::Horizon, Lane::Foreground}) {
         const Vec3 step = speedVector[Index(lane)] * dt;
-        for (std::size_t r = 0; r < rockStates[Index(lane)].size(); ++r) AnimateBackgroundRock(lane, r, step);
+        for (std::size_t r = 0; r < rockStates[Index(lane)].size(); ++r) AnimateBackgroundRock(lane, r, step, roots);
     }
 }
 
-void EnvironmentManager::AnimateBackgroundRock(Lane lane, std::size_t rock, Vec3 step) {
+void EnvironmentManager::AnimateBackgroundRock(Lane lane, std::size_t rock, Vec3 step, PlainRoots& roots) {
     RockState& state = rockStates[Index(lane)][rock];
     if (state == RockState::Waiting) return;
     if (state == RockState::Leaving) {
@@ -133,14 +134,14 @@ void EnvironmentManager::AnimateBackgroundRock(Lane lane, std::size_t rock, Vec3
         state = RockState::Waiting;
         return;
     }
-    Transform& t = o->GetTransform();
-    const Vec3 p = SceneryPosition(t);
+    SceneryPlace place(o->GetTransform(), roots);
+    const Vec3 p = place.Position();
     if (p.x <= ROCK_EXIT_XPOS) {
-        SetSceneryPosition(t, {DEFAULT_ROCK_XPOS, p.y, 0.0f});
+        place.SetPosition({DEFAULT_ROCK_XPOS, p.y, 0.0f});
         state = RockState::Waiting;
         return;
     }
-    SetSceneryPosition(t, p - step);
+    place.SetPosition(p - step);
 }
 
 bool EnvironmentManager::ForegroundRocksCome() const {
@@ -201,17 +202,17 @@ Routine EnvironmentManager::FlyPast(int gull) {
     for (;;) {
         Object* o = seagulls[g].Get();
         if (o == nullptr) break;
-        Transform& t = o->GetTransform();
-        const Vec3 p = SceneryPosition(t);
+        SceneryPlace place(o->GetTransform());
+        const Vec3 p = place.Position();
         if (p.x <= -rest.x) {
-            SetSceneryPosition(t, rest);
+            place.SetPosition(rest);
             if (Animator* wings = o->GetComponent<Animator>()) wings->SetBool(AnimParams::FLY, false);
             break;
         }
         const float dt = GetTime().DeltaTime();
         flown += dt;
         const float bob = SEAGULL_BOB * std::sin(2.0f * std::numbers::pi_v<float> * SEAGULL_BOB_RATE * flown);
-        SetSceneryPosition(t, {p.x - seagullSpeed * dt, rest.y + bob, rest.z});
+        place.SetPosition({p.x - seagullSpeed * dt, rest.y + bob, rest.z});
         co_await WaitForFrame();
     }
     seagullsInUse[g] = false;

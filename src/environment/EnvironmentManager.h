@@ -18,6 +18,7 @@
 namespace oink {
 
 enum class ScenarioDifficulty;
+class PlainRoots;
 
 class EnvironmentManager : public Component, public WiredComponent {
 public:
@@ -82,7 +83,7 @@ private:
     void DriftRocks(float dt);
     /// One frame of a rock's trip: a rock taken this frame starts on the next; a drifting one moves
     /// by -step, or once gone past goes back to waiting at its place on the right.
-    void AnimateBackgroundRock(Lane lane, std::size_t rock, Vec3 step);
+    void AnimateBackgroundRock(Lane lane, std::size_t rock, Vec3 step, PlainRoots& roots);
     Routine DoubleSeagull();
     Routine FlyPast(int gull);
     void Call();

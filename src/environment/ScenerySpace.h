@@ -28,24 +28,68 @@ inline bool IsPlainRoot(const Transform* t) {
 inline bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 }  // namespace scenery_space
 
-/// The same as t.Position(). Under a plain root that is the local position plus +0 in each
-/// coordinate, which turns -0 into +0.
-[[nodiscard]] inline Vec3 SceneryPosition(const Transform& t) {
+namespace scenery_space {
+inline Vec3 PositionUnder(const Transform& t, bool plainRoot) {
     const Vec3 local = t.LocalPosition();
-    if (!scenery_space::IsFinite(local) || !scenery_space::IsPlainRoot(t.Parent())) return t.Position();
+    if (!plainRoot || !IsFinite(local)) return t.Position();
     return {local.x + 0.0f, local.y + 0.0f, local.z + 0.0f};
 }
 
-/// The same as t.SetPosition(world). Under a plain root every finite value is kept but a -0 in x
-/// or y, whose sign would then depend on the other coordinate.
-inline void SetSceneryPosition(Transform& t, Vec3 world) {
-    using scenery_space::MINUS_ZERO;
-    if (!scenery_space::IsFinite(world) || FloatBits(world.x) == MINUS_ZERO || FloatBits(world.y) == MINUS_ZERO ||
-        !scenery_space::IsPlainRoot(t.Parent())) {
+inline void SetPositionUnder(Transform& t, bool plainRoot, Vec3 world) {
+    if (!plainRoot || !IsFinite(world) || FloatBits(world.x) == MINUS_ZERO || FloatBits(world.y) == MINUS_ZERO) {
         t.SetPosition(world);
         return;
     }
     t.SetLocalPosition(world);
 }
+}  // namespace scenery_space
+
+/// The same as t.Position(). Under a plain root that is the local position plus +0 in each
+/// coordinate, which turns -0 into +0.
+[[nodiscard]] inline Vec3 SceneryPosition(const Transform& t) {
+    return scenery_space::PositionUnder(t, scenery_space::IsPlainRoot(t.Parent()));
+}
+
+/// The same as t.SetPosition(world). Under a plain root every finite value is kept but a -0 in x
+/// or y, whose sign would then depend on the other coordinate.
+inline void SetSceneryPosition(Transform& t, Vec3 world) {
+    scenery_space::SetPositionUnder(t, scenery_space::IsPlainRoot(t.Parent()), world);
+}
+
+/// Whether the last parent asked about is a plain root, for a run of transforms under one parent
+/// read and moved one after another through SceneryPlace. A transform moved that is itself the
+/// parent remembered is a root, and asking about its own parent (none) replaces the answer before
+/// it moves: the answer never outlives a move of the parent it is about. Only for a run in which
+/// nothing else moves or reparents those parents.
+class PlainRoots {
+public:
+    [[nodiscard]] bool IsPlainRoot(const Transform* parent) {
+        if (!known || parent != last) {
+            last = parent;
+            plain = scenery_space::IsPlainRoot(parent);
+            known = true;
+        }
+        return plain;
+    }
+
+private:
+    const Transform* last = nullptr;
+    bool plain = false;
+    bool known = false;
+};
+
+/// SceneryPosition and SetSceneryPosition of a transform that is read and then moved, its parent
+/// looked at once for both: nothing may reparent it or move its parent in between.
+class SceneryPlace {
+public:
+    explicit SceneryPlace(Transform& t) : transform(t), plainRoot(scenery_space::IsPlainRoot(t.Parent())) {}
+    SceneryPlace(Transform& t, PlainRoots& roots) : transform(t), plainRoot(roots.IsPlainRoot(t.Parent())) {}
+    [[nodiscard]] Vec3 Position() const { return scenery_space::PositionUnder(transform, plainRoot); }
+    void SetPosition(Vec3 world) { scenery_space::SetPositionUnder(transform, plainRoot, world); }
+
+private:
+    Transform& transform;
+    bool plainRoot;
+};
 
 }  // namespace oink

@@ -1,6 +1,10 @@
 // Particle effects: when they count as playing, emission, capacity and which clock they run on.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+#include <vector>
+
 #include "platform/core/World.h"
 #include "platform/particles/ParticleSystem.h"
 
@@ -179,6 +183,61 @@ TEST_F(ParticleSystemTest, ParticlesAreBornAtTheObjectAndFallWithGravity) {
     EXPECT_FLOAT_EQ(p.position.x, 3.0f) << "particles live in the world, not on the object";
     EXPECT_LT(p.position.y, 4.0f - 1.0f) << "about half g t^2 = 1.25 below";
     EXPECT_GT(p.position.y, 4.0f - 1.5f);
+}
+
+
+// Sizes and directions follow the world scale and turn of the whole chain above the effect, to the
+// bit: short chains, one with a turned and flipped level, and one deeper than the usual walk.
+TEST(ParticleEmissionFrameTest, ParticlesTakeTheWorldScaleAndTurnOfTheChainAboveThem) {
+    struct Level {
+        float rotation;
+        Vec3 scale;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Level> levels;  // root first; the effect sits on the last
+    };
+    std::vector<Level> deep;
+    for (int i = 0; i < 20; ++i) deep.push_back({7.5f + static_cast<float>(i), {1.1f, 0.9f, 1.0f}});
+    const Case cases[] = {
+        {"the effect alone", {{33.0f, {2.0f, 3.0f, 1.0f}}}},
+        {"three levels", {{10.0f, {1.5f, 1.5f, 1.0f}}, {-47.3f, {0.7f, 1.3f, 1.0f}}, {0.1f, {1.0f, 1.0f, 1.0f}}}},
+        {"a flipped level", {{90.0f, {-1.0f, 1.0f, 1.0f}}, {12.5f, {0.3f, -2.0f, 1.0f}}}},
+        {"twenty levels", deep},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world;
+        ParticleSystem* ps = nullptr;
+        {
+            World::BuildScope build(world);
+            Transform* parent = nullptr;
+            for (const Level& level : c.levels) {
+                Object& o = world.CreateObject("level", parent);
+                o.GetTransform().SetLocalRotation(level.rotation);
+                o.GetTransform().SetLocalScale(level.scale);
+                parent = &o.GetTransform();
+            }
+            ps = &parent->GetObject().AddComponent<ParticleSystem>();
+            ps->burstCount = 1;
+            ps->rateOverTime = 0.0f;
+            ps->startSizeMin = ps->startSizeMax = 1.0f;
+            ps->startSpeedMin = ps->startSpeedMax = 1.0f;
+            ps->spreadDegrees = 0.0f;
+            ps->direction = {1.0f, 0.0f};
+        }
+        ps->Play();
+        ASSERT_EQ(ps->ParticleCount(), 1);
+        const Transform& t = ps->GetTransform();
+        const Vec3 lossy = t.LossyScale();
+        const float scale = 0.5f * (std::fabs(lossy.x) + std::fabs(lossy.y));
+        const float angle = 0.0f + t.Rotation() * (std::numbers::pi_v<float> / 180.0f);
+        const Particle& p = ps->Particles()[0];
+        EXPECT_EQ(p.size, scale);
+        EXPECT_EQ(p.position, t.Position());
+        EXPECT_EQ(p.velocity.x, std::cos(angle) * scale);
+        EXPECT_EQ(p.velocity.y, std::sin(angle) * scale);
+    }
 }
 
 }  // namespace
