@@ -18,6 +18,7 @@ void Component::SetEnabled(bool value) {
     if (enabled == value || destroyed) return;
     enabled = value;
     live = value && object->ActiveInHierarchy();
+    if (live && started && !atRest) object->GetWorld().RejoinCallLists(*this);
     object->GetWorld().NoteHierarchyChange();
     if (!object->ActiveInHierarchy()) return;
     if (value) {

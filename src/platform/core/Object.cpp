@@ -20,7 +20,10 @@ void Object::RefreshActiveInHierarchy() {
     const bool now = activeSelf && (parent == nullptr || parent->GetObject().activeInHierarchy);
     if (now == activeInHierarchy) return;  // nothing below changes either
     activeInHierarchy = now;
-    for (const auto& c : components) c->live = now && c->enabled && !c->destroyed;
+    for (const auto& c : components) {
+        c->live = now && c->enabled && !c->destroyed;
+        if (c->live && c->started && !c->atRest) world->RejoinCallLists(*c);
+    }
     for (Transform* child : transform.Children()) child->GetObject().RefreshActiveInHierarchy();
 }
 

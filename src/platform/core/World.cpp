@@ -275,9 +275,9 @@ void World::Rejoin(CallList& list, Component& c) {
     list.items.insert(at, &c);
 }
 
-void World::DropResting(CallList& list, bool Component::*member) {
+void World::DropIdle(CallList& list, bool Component::*member) {
     std::erase_if(list.items, [member](Component* c) {
-        if (!c->atRest) return false;
+        if (c->live && !c->atRest) return false;
         c->*member = false;
         return true;
     });
@@ -313,7 +313,11 @@ void World::Frame(double realDt) {
         fixedUpdates.walking = true;
         for (fixedUpdates.cursor = 0; fixedUpdates.cursor < fixedUpdates.items.size(); ++fixedUpdates.cursor) {
             Component* c = fixedUpdates.items[fixedUpdates.cursor];
-            if (!c->atRest && c->IsActiveAndEnabled()) c->FixedUpdate();
+            if (c->live && !c->atRest) {
+                c->FixedUpdate();
+            } else {
+                anyOutOfPass = true;  // leaves the list after the pass
+            }
         }
         fixedUpdates.walking = false;
         physics->Step(static_cast<float>(Time::FIXED_STEP));
@@ -330,13 +334,17 @@ void World::Frame(double realDt) {
     updates.walking = true;
     for (updates.cursor = 0; updates.cursor < updates.items.size(); ++updates.cursor) {
         Component* c = updates.items[updates.cursor];
-        if (!c->atRest && c->IsActiveAndEnabled()) c->Update();
+        if (c->live && !c->atRest) {
+            c->Update();
+        } else {
+            anyOutOfPass = true;
+        }
     }
     updates.walking = false;
-    if (anyAtRest) {
-        anyAtRest = false;
-        DropResting(updates, &Component::inUpdates);
-        DropResting(fixedUpdates, &Component::inFixedUpdates);
+    if (anyOutOfPass) {
+        anyOutOfPass = false;
+        DropIdle(updates, &Component::inUpdates);
+        DropIdle(fixedUpdates, &Component::inFixedUpdates);
     }
 
     // 5. Routines.

@@ -161,6 +161,9 @@ public:
     /// Every object, in creation order, destroyed ones excluded.
     void ForEachObject(const std::function<void(Object&)>& fn) const;
     [[nodiscard]] std::size_t ObjectCount() const;
+    /// How many components the Update and the FixedUpdate pass walk: what runs, not what is parked.
+    [[nodiscard]] std::size_t UpdatePassLength() const { return updates.items.size(); }
+    [[nodiscard]] std::size_t FixedUpdatePassLength() const { return fixedUpdates.items.size(); }
 
 private:
     friend class Object;
@@ -189,11 +192,12 @@ private:
         std::size_t cursor = 0;
         bool walking = false;
     };
-    /// Components at rest leave the lists after a pass; woken ones go back in order.
-    void NoteRest() { anyAtRest = true; }
+    /// Components at rest, switched off or on an inactive object leave the lists after a pass, so
+    /// that no pass reads them; woken or switched back on, started ones go back in order.
+    void NoteRest() { anyOutOfPass = true; }
     void RejoinCallLists(Component& component);
     static void Rejoin(CallList& list, Component& component);
-    static void DropResting(CallList& list, bool Component::*member);
+    static void DropIdle(CallList& list, bool Component::*member);
 
     Time time;
     RoutineScheduler routines{time};
@@ -223,7 +227,7 @@ private:
     double accumulator = 0.0;
     float interpolationAlpha = 0.0f;
     int buildDepth = 0;
-    bool anyAtRest = false;
+    bool anyOutOfPass = false;
     bool anyDestroyed = false;
     bool tearingDown = false;
 };

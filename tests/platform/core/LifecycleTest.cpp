@@ -423,6 +423,74 @@ TEST_F(LifecycleTest, AComponentAtRestSkipsTheFixedStepsTooAndAWakeInAStepCounts
     EXPECT_EQ(parked.steps, 3) << "and every step after";
 }
 
+// Switched off in any of three ways, a started component leaves both passes, so that no pass
+// reads it while it is parked; switched back on, it returns in its place in the order.
+TEST_F(LifecycleTest, ASwitchedOffComponentLeavesThePassesAndReturnsInOrder) {
+    struct Way {
+        const char* name;
+        std::function<void(Object& parent, Object& own, Component& c, bool on)> set;
+    };
+    const Way ways[] = {
+        {"its object", [](Object&, Object& own, Component&, bool on) { own.SetActive(on); }},
+        {"its parent", [](Object& parent, Object&, Component&, bool on) { parent.SetActive(on); }},
+        {"itself", [](Object&, Object&, Component& c, bool on) { c.SetEnabled(on); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        World w;
+        Object& top = w.CreateObject("top");
+        auto& early = top.AddComponent<Probe>("early", -1);
+        auto& late = top.AddComponent<Probe>("late", 1);
+        Object& parent = w.CreateObject("parent");
+        Object& own = w.CreateObject("own");
+        own.GetTransform().SetParent(&parent.GetTransform());
+        auto& mid = own.AddComponent<Probe>("mid", 0);
+        auto& stepper = own.AddComponent<Stepper>(0);
+        w.Frame(1.0 / 60);
+        const std::size_t updaters = w.UpdatePassLength();
+        const std::size_t steppers = w.FixedUpdatePassLength();
+        ASSERT_EQ(stepper.steps, 1);
+
+        way.set(parent, own, mid, false);
+        if (std::string(way.name) == "itself") stepper.SetEnabled(false);
+        w.Frame(1.0 / 60);
+        w.Frame(1.0 / 60);
+        EXPECT_EQ(mid.updates, 1);
+        EXPECT_EQ(stepper.steps, 1);
+        EXPECT_EQ(w.UpdatePassLength(), updaters - 1) << "the parked component is not walked";
+        EXPECT_EQ(w.FixedUpdatePassLength(), steppers - 1);
+
+        // Switched on by an earlier component of the pass: it runs in this very pass, in order.
+        std::vector<std::string> updates;
+        journal = &updates;
+        early.onUpdate = [&](Probe&) {
+            way.set(parent, own, mid, true);
+            stepper.SetEnabled(true);
+        };
+        w.Frame(1.0 / 60);
+        early.onUpdate = nullptr;
+        std::erase_if(updates, [](const std::string& e) { return e.find(".Update") == std::string::npos; });
+        EXPECT_EQ(updates, (std::vector<std::string>{"early.Update", "mid.Update", "late.Update"}));
+        w.Frame(1.0 / 60);
+        EXPECT_EQ(stepper.steps, 2) << "back in the fixed steps from the next one";
+        EXPECT_EQ(w.UpdatePassLength(), updaters);
+        EXPECT_EQ(w.FixedUpdatePassLength(), steppers);
+
+        // Off and on again by a later component: the next pass has it, once.
+        way.set(parent, own, mid, false);
+        w.Frame(1.0 / 60);
+        updates.clear();
+        late.onUpdate = [&](Probe&) { way.set(parent, own, mid, true); };
+        w.Frame(1.0 / 60);
+        late.onUpdate = nullptr;
+        w.Frame(1.0 / 60);
+        journal = &calls;
+        std::erase_if(updates, [](const std::string& e) { return e.find(".Update") == std::string::npos; });
+        EXPECT_EQ(updates, (std::vector<std::string>{"early.Update", "late.Update", "early.Update", "mid.Update",
+                                                     "late.Update"}));
+    }
+}
+
 TEST_F(LifecycleTest, ComponentWokenBeforeItStartsJoinsThePassOnStart) {
     Object& o = world.CreateObject("o");
     o.SetActive(false);
