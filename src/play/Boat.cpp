@@ -86,11 +86,18 @@ void Boat::FixedUpdate() {
     if (!rb) return;
     const float step = GetTime().FixedDeltaTime();
     const Manager& manager = Manager::Instance();
-    const oink::UIScript* ui = manager.UIScript();
-    const FakeLeaderboard* board = ui != nullptr ? ui->Leaderboard() : nullptr;
-    const bool leaderboardShowing = board != nullptr && board->IsShowing();
-    if (manager.GS() != Manager::GameState::GameOver && !leaderboardShowing) {
-        Steer(step, manager, ui);
+    // While nothing in the hierarchy changed (no object switched or destroyed) and both references
+    // name what they named, the script and whether the leaderboard shows are as last found.
+    const std::uint64_t version = GetWorld().HierarchyVersion();
+    if (!panel.known || panel.version != version || manager.uiScript.Names() != panel.ui ||
+        (panel.ui != nullptr && panel.ui->leaderboard.Names() != panel.board)) {
+        const oink::UIScript* ui = manager.UIScript();
+        const FakeLeaderboard* board = ui != nullptr ? ui->Leaderboard() : nullptr;
+        panel = {ui, ui != nullptr ? ui->leaderboard.Names() : nullptr, version,
+                 board != nullptr && board->IsShowing(), true};
+    }
+    if (manager.GS() != Manager::GameState::GameOver && !panel.leaderboardShowing) {
+        Steer(step, manager, panel.ui);
     } else {
         GlideHome(step);
     }

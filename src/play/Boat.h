@@ -78,6 +78,16 @@ private:
     const Animator* directionOf = nullptr;
     const int* directionSlot = nullptr;
     std::uint64_t directionFoundAt = 0;
+    // The panel script and whether its leaderboard shows, as last found through two references and
+    // two objects, at which hierarchy version and through which references.
+    struct PanelSeen {
+        const oink::UIScript* ui = nullptr;
+        const void* board = nullptr;  // what the script's leaderboard reference named
+        std::uint64_t version = 0;
+        bool leaderboardShowing = false;
+        bool known = false;
+    };
+    PanelSeen panel;
     Vec3 startPos{};
     float bobTick = 0.0f;
 };

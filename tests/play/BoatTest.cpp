@@ -13,6 +13,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/RigidBody.h"
 #include "play/Boat.h"
+#include "ui/FakeLeaderboard.h"
 #include "ui/UIScript.h"
 
 namespace oink {
@@ -220,6 +221,53 @@ TEST(Boat, TheAnimatorShowsTheSteeringAfterAnyChangeToItOrToTheBoatsAnimator) {
         Animator& shown = c.change(h, *own, spare);
         h.Frames(3);
         EXPECT_EQ(shown.GetInteger(AnimParams::DIRECTION), c.direction);
+    }
+}
+
+
+// The boat keeps what it found of the panel script and its leaderboard between steps; every way
+// the answer can change must reach the next step: the board shown, the script pointed at another
+// board that shows, the manager left without a script, the board destroyed.
+struct PanelChange {
+    const char* name;
+    std::function<void(GameHarness&, Object& other)> change;
+    bool pushes;  // a held touch still pushes the boat right afterwards
+};
+
+const PanelChange PANEL_CHANGES[] = {
+    {"nothing", [](GameHarness&, Object&) {}, true},
+    {"the leaderboard shown",
+     [](GameHarness& h, Object&) { h.GetUI().Leaderboard()->GetObject().SetActive(true); }, false},
+    {"the script pointed at another board that shows",
+     [](GameHarness& h, Object& other) { h.GetUI().leaderboard = other.GetComponent<FakeLeaderboard>(); }, false},
+    {"the manager left without a script", [](GameHarness& h, Object&) { h.GetManager().uiScript = nullptr; }, false},
+    {"a shown board destroyed",
+     [](GameHarness& h, Object& other) {
+         h.GetUI().leaderboard = other.GetComponent<FakeLeaderboard>();
+         h.GetWorld().DestroyImmediate(other);
+     },
+     true},
+};
+
+TEST(Boat, WhatTheBoatKnowsOfThePanelFollowsEveryChangeToIt) {
+    for (const PanelChange& c : PANEL_CHANGES) {
+        SCOPED_TRACE(c.name);
+        GameHarness h;
+        h.Hold();
+        for (int i = 0; i < 600 && !(h.GetManager().GS() == State::Menu &&
+                                     h.GetUI().GetAnimState() == UIScript::AnimState::Hiding);
+             ++i)
+            h.Frames(1);
+        // Another board, shown, made before the steps that are watched: making it is a change
+        // to the hierarchy, and what is checked is a change that is not.
+        Object& other = h.GetWorld().CreateObject("OtherBoard");
+        other.AddComponent<FakeLeaderboard>();
+        h.Frames(2);
+        ASSERT_GT(BoatBody(h).Velocity().x, 0.0f) << "the held touch pushes";
+        c.change(h, other);
+        BoatBody(h).SetVelocity({0.0f, 0.0f});
+        h.Frames(1);
+        EXPECT_EQ(BoatBody(h).Velocity().x > 0.0f, c.pushes);
     }
 }
 

@@ -86,6 +86,9 @@ public:
     }
     T& operator*() const { return *operator->(); }
     explicit operator bool() const { return Get() != nullptr; }
+    /// What the Ref was last pointed at, destroyed or not, without reading its anchor: for telling
+    /// whether it still names the same target, never for using it.
+    [[nodiscard]] const void* Names() const { return ptr; }
 
     /// Identity comparison; two empty Refs are equal, a Ref to a destroyed target is empty.
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
