@@ -19,14 +19,12 @@ void ClearOfSidePosts::Remember() {
 }
 
 bool ClearOfSidePosts::FitInputs::operator==(const FitInputs& o) const {
-    // Word by word into one difference: no wide compare across fields that were stored one by one
-    // (it cannot be forwarded from the stores and stalls), and one branch instead of eleven.
-    const auto words = [](int a, int b) { return static_cast<std::uint32_t>(a ^ b); };
-    const auto bits = [](float a, float b) { return FloatBits(a) ^ FloatBits(b); };
-    const std::uint32_t diff = words(width, o.width) | words(height, o.height) | words(side, o.side) |
-                               bits(reference[0], o.reference[0]) | bits(reference[1], o.reference[1]) |
-                               bits(cameraSize, o.cameraSize) | bits(builtX, o.builtX) |
-                               bits(postInnerX, o.postInnerX) | bits(placedX, o.placedX);
+    // Word by word into one difference, and one branch instead of eleven.
+    const std::uint32_t diff =
+        BitDifference(width, o.width) | BitDifference(height, o.height) | BitDifference(side, o.side) |
+        BitDifference(reference[0], o.reference[0]) | BitDifference(reference[1], o.reference[1]) |
+        BitDifference(cameraSize, o.cameraSize) | BitDifference(builtX, o.builtX) |
+        BitDifference(postInnerX, o.postInnerX) | BitDifference(placedX, o.placedX);
     return diff == 0 && rect == o.rect && canvas == o.canvas && camera == o.camera;
 }
 

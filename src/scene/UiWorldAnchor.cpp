@@ -12,14 +12,12 @@
 namespace oink {
 
 bool UiWorldAnchor::FollowInputs::operator==(const FollowInputs& o) const {
-    // Bit for bit: -0 and NaN are changes too. Word by word into one difference: no wide compare
-    // across fields that were stored one by one (it cannot be forwarded from the stores and stalls).
-    const auto bits = [](float a, float b) { return FloatBits(a) ^ FloatBits(b); };
-    const auto words = [](int a, int b) { return static_cast<std::uint32_t>(a ^ b); };
-    const std::uint32_t diff = words(width, o.width) | words(height, o.height) | bits(center[0], o.center[0]) |
-                               bits(center[1], o.center[1]) | bits(eye[0], o.eye[0]) | bits(eye[1], o.eye[1]) |
-                               bits(cameraSize, o.cameraSize) | bits(placed[0], o.placed[0]) |
-                               bits(placed[1], o.placed[1]) | bits(placed[2], o.placed[2]);
+    // Bit for bit: -0 and NaN are changes too. Word by word into one difference.
+    const std::uint32_t diff =
+        BitDifference(width, o.width) | BitDifference(height, o.height) | BitDifference(center[0], o.center[0]) |
+        BitDifference(center[1], o.center[1]) | BitDifference(eye[0], o.eye[0]) | BitDifference(eye[1], o.eye[1]) |
+        BitDifference(cameraSize, o.cameraSize) | BitDifference(placed[0], o.placed[0]) |
+        BitDifference(placed[1], o.placed[1]) | BitDifference(placed[2], o.placed[2]);
     return diff == 0 && camera == o.camera;
 }
 

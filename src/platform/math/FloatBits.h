@@ -14,6 +14,11 @@ namespace oink {
     return bits;
 }
 
+/// The bits in which two kept inputs differ, 0 when they are the same: fields folded with `|`
+/// into one test, where a compare of a whole record just stored field by field would stall.
+[[nodiscard]] inline std::uint32_t BitDifference(float a, float b) { return FloatBits(a) ^ FloatBits(b); }
+[[nodiscard]] inline std::uint32_t BitDifference(int a, int b) { return static_cast<std::uint32_t>(a ^ b); }
+
 /// The same bytes: the exact "is it what it was" check for kept inputs (a float, an array or a
 /// struct of numbers with no padding), where -0 against +0 and NaN count as changes.
 template <class T>
