@@ -131,7 +131,6 @@ void World::DestroyImmediate(Object& object) {
                 o.lookups.clear();
             }
             o.MarkDestroyed();
-            o.world->ForgetSingleton(o);
         }
     };
     Walker::Destroy(object);
