@@ -16,7 +16,6 @@
 
 namespace oink {
 
-
 EnvironmentManager* EnvironmentManager::Instance() { return RegisteredSingleton<EnvironmentManager>(); }
 
 const std::vector<Ref<Object>>& EnvironmentManager::Rocks(Lane lane) const {

@@ -26,9 +26,7 @@ inline bool IsPlainRoot(const Transform* t) {
 }
 
 inline bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-}  // namespace scenery_space
 
-namespace scenery_space {
 inline Vec3 PositionUnder(const Transform& t, bool plainRoot) {
     const Vec3 local = t.LocalPosition();
     if (!plainRoot || !IsFinite(local)) return t.Position();
@@ -43,18 +41,6 @@ inline void SetPositionUnder(Transform& t, bool plainRoot, Vec3 world) {
     t.SetLocalPosition(world);
 }
 }  // namespace scenery_space
-
-/// The same as t.Position(). Under a plain root that is the local position plus +0 in each
-/// coordinate, which turns -0 into +0.
-[[nodiscard]] inline Vec3 SceneryPosition(const Transform& t) {
-    return scenery_space::PositionUnder(t, scenery_space::IsPlainRoot(t.Parent()));
-}
-
-/// The same as t.SetPosition(world). Under a plain root every finite value is kept but a -0 in x
-/// or y, whose sign would then depend on the other coordinate.
-inline void SetSceneryPosition(Transform& t, Vec3 world) {
-    scenery_space::SetPositionUnder(t, scenery_space::IsPlainRoot(t.Parent()), world);
-}
 
 /// Whether the last parent asked about is a plain root, for a run of transforms under one parent
 /// read and moved one after another through SceneryPlace. A transform moved that is itself the
@@ -78,8 +64,11 @@ private:
     bool known = false;
 };
 
-/// SceneryPosition and SetSceneryPosition of a transform that is read and then moved, its parent
-/// looked at once for both: nothing may reparent it or move its parent in between.
+/// t.Position() and t.SetPosition(world) of a transform that is read and then moved, its parent
+/// looked at once for both: nothing may reparent it or move its parent in between. Under a plain
+/// root, Position is the local position plus +0 in each coordinate (which turns -0 into +0), and
+/// SetPosition keeps every finite value but a -0 in x or y, whose sign would then depend on the
+/// other coordinate.
 class SceneryPlace {
 public:
     explicit SceneryPlace(Transform& t) : transform(t), plainRoot(scenery_space::IsPlainRoot(t.Parent())) {}

@@ -46,8 +46,8 @@ TEST(ScenerySpace, PositionsReadAndWrittenMatchTheTransformsOwnBitForBit) {
             SCOPED_TRACE(::testing::Message() << (parent ? parent->GetObject().Name() : "no parent") << " (" << v.x
                                               << ", " << v.y << ", " << v.z << ")");
             probe.SetLocalPosition(v);
-            EXPECT_EQ(Bits(SceneryPosition(probe)), Bits(probe.Position()));
-            SetSceneryPosition(probe, v);
+            EXPECT_EQ(Bits(SceneryPlace(probe).Position()), Bits(probe.Position()));
+            SceneryPlace(probe).SetPosition(v);
             reference.SetPosition(v);
             EXPECT_EQ(Bits(probe.LocalPosition()), Bits(reference.LocalPosition()));
         }
