@@ -65,7 +65,8 @@ void AudioSystem::Start(Voice voice, std::uint64_t frame) {
                           s != nullptr ? s->volume * voice.volumeScale : voice.volumeScale, frame});
     }
     if (voice.main) StopSource(voice.source.Get(), true);
-    if (voice.clip->Length() <= 0.0) return;
+    voice.length = voice.clip->Length();
+    if (voice.length <= 0.0) return;
     voices.push_back(std::move(voice));
 }
 
@@ -133,12 +134,12 @@ void AudioSystem::Advance(double realDt) {
         Mix(mixed.data() + start, frames, mixRate);
         for (std::size_t i = start; i < mixed.size(); ++i) mixed[i] = std::clamp(mixed[i], -1.0f, 1.0f);
     }
-    // One walk: each voice's source and clip are read once, and the ended ones close up behind.
+    // One walk: each voice's source is read once, and the ended ones close up behind.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < voices.size(); ++i) {
         Voice& v = voices[i];
         const AudioSource* s = v.source.Get();
-        const double length = v.clip->Length();
+        const double length = v.length;
         if (!v.paused) {
             v.position += realDt * PitchOf(s);
             if (v.loop && v.position >= length) v.position = std::fmod(v.position, length);
