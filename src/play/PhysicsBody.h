@@ -25,11 +25,6 @@ class PhysicsBody : public Component, public WiredComponent {
 public:
     static constexpr std::string_view ANIM_TRIGGER = AnimParams::BOUNCE;
 
-    Event CollidedWithOtherPhysicsBody;
-    Event CollidedWithBoat;
-    Event OnInit;
-    Event OnUnInit;
-
     // Set with the template.
     oink::PhysicsBodyType physicsBodyType = oink::PhysicsBodyType::Melon;
     oink::PhysicsBodyEffectType physicsBodyEffectType = oink::PhysicsBodyEffectType::Normal;
@@ -43,6 +38,12 @@ public:
     float maxVelocityFromPhysicsBody = 10.0f;
     float maxVelocityFromSmallMelonMultiplier = 0.8f;
     float maxVelocity = 10.0f;  // the cap in force; starts with the template's value
+
+    // After the fields every physics step reads, which then share the component's first lines.
+    Event CollidedWithOtherPhysicsBody;
+    Event CollidedWithBoat;
+    Event OnInit;
+    Event OnUnInit;
 
     // Accessors share their type's name, so types are qualified inside this class.
     [[nodiscard]] oink::PhysicsBodyType PhysicsBodyType() const { return physicsBodyType; }

@@ -62,9 +62,10 @@ void Pig::RideBoat(oink::Boat& boat) {
 
 void Pig::FixedUpdate() {
     const oink::Boat* boat = ridingBoat.Get();
+    if (boat == nullptr) return;  // most steps: not riding, and the body need not be looked at
     oink::PhysicsBody* body = physicsBody.Get();
     RigidBody* rb = body != nullptr ? body->Rb() : nullptr;
-    if (boat == nullptr || rb == nullptr) return;
+    if (rb == nullptr) return;
     // Moved by something else than the ride (knocked aside, or put somewhere): on its own now.
     if (std::fabs(rb->Position().x - rideX) > RIDE_TOLERANCE) {
         ridingBoat = nullptr;

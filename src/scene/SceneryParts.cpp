@@ -96,12 +96,16 @@ public:
         flying = fly != nullptr && *fly;
         if (flying) clock += dt;
         const bool raised = static_cast<int>(clock / FLAP_INTERVAL) % 2 == 0;
+        // Only this controller switches the wings: a pose already shown needs no second look.
+        if (shown == (raised ? 1 : 0)) return;
+        shown = raised ? 1 : 0;
         if (Object* o = wingsUp.Get()) o->SetActive(raised);
         if (Object* o = wingsDown.Get()) o->SetActive(!raised);
     }
     void Reset(Animator& /*animator*/) override {
         clock = 0.0f;
         flying = true;  // awake until a tick has shown the pose
+        shown = -1;
     }
     [[nodiscard]] bool AtRest() const override { return !flying; }
 
@@ -110,6 +114,7 @@ private:
     const bool* fly = nullptr;
     const Animator* owner = nullptr;
     float clock = 0.0f;
+    int shown = -1;  // the pose last shown: 1 raised, 0 lowered, -1 none yet
     bool flying = true;
 };
 

@@ -32,7 +32,8 @@ auto Read(const Map& map, std::string_view name) -> typename Map::mapped_type {
 
 void Animator::Changed() {
     ++parameterVersion;
-    WakeUpdates();
+    // Without a controller nothing reads the parameters as it ticks; setting one wakes it anyway.
+    if (controller) WakeUpdates();
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
@@ -156,7 +157,12 @@ void Animator::OnDisable() {
 }
 
 void Animator::Update() {
-    if (!controller) return;
+    if (!controller) {
+        // Nothing to play (an animator only code sets parameters on): no pass need visit it
+        // until it is given a controller.
+        RestUpdates();
+        return;
+    }
     const Time& time = GetTime();
     const float dt = unscaledTime ? time.UnscaledDeltaTime() : time.DeltaTime();
     ticking = true;

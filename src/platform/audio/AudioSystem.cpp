@@ -20,10 +20,9 @@ float LiveVolume(const Voice& v, float master) {
     return std::clamp(s->volume, 0.0f, 1.0f) * v.volumeScale * master;
 }
 
-double LivePitch(const Voice& v) {
-    const AudioSource* s = v.source.Get();
-    return s != nullptr && s->pitch > 0.0f ? static_cast<double>(s->pitch) : 0.0;
-}
+double PitchOf(const AudioSource* s) { return s != nullptr && s->pitch > 0.0f ? static_cast<double>(s->pitch) : 0.0; }
+
+double LivePitch(const Voice& v) { return PitchOf(v.source.Get()); }
 
 // Clip sample at a position in clip frames, by channel, with linear interpolation.
 float SampleAt(const AudioClip& clip, const std::vector<float>& samples, double frame, int channel, bool loop) {
@@ -66,7 +65,8 @@ void AudioSystem::Start(Voice voice, std::uint64_t frame) {
                           s != nullptr ? s->volume * voice.volumeScale : voice.volumeScale, frame});
     }
     if (voice.main) StopSource(voice.source.Get(), true);
-    if (voice.clip->Length() <= 0.0) return;
+    voice.length = voice.clip->Length();
+    if (voice.length <= 0.0) return;
     voices.push_back(std::move(voice));
 }
 
@@ -134,15 +134,21 @@ void AudioSystem::Advance(double realDt) {
         Mix(mixed.data() + start, frames, mixRate);
         for (std::size_t i = start; i < mixed.size(); ++i) mixed[i] = std::clamp(mixed[i], -1.0f, 1.0f);
     }
-    for (Voice& v : voices) {
-        if (v.paused) continue;
-        v.position += realDt * LivePitch(v);
-        const double length = v.clip->Length();
-        if (v.loop && v.position >= length) v.position = std::fmod(v.position, length);
+    // One walk: each voice's source is read once, and the ended ones close up behind.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < voices.size(); ++i) {
+        Voice& v = voices[i];
+        const AudioSource* s = v.source.Get();
+        const double length = v.length;
+        if (!v.paused) {
+            v.position += realDt * PitchOf(s);
+            if (v.loop && v.position >= length) v.position = std::fmod(v.position, length);
+        }
+        if (s == nullptr || (!v.loop && v.position + END_EPSILON >= length)) continue;
+        if (kept != i) voices[kept] = std::move(v);
+        ++kept;
     }
-    std::erase_if(voices, [](const Voice& v) {
-        return v.source.Get() == nullptr || (!v.loop && v.position + END_EPSILON >= v.clip->Length());
-    });
+    voices.erase(voices.begin() + static_cast<std::ptrdiff_t>(kept), voices.end());
 }
 
 }  // namespace oink

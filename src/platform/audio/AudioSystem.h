@@ -19,6 +19,7 @@ struct Voice {
     Ref<AudioSource> source;  // volume, pitch and mute are read from it live
     AudioClipRef clip;
     double position = 0.0;    // seconds into the clip
+    double length = 0.0;      // the clip's, taken as it starts: a clip does not change while it plays
     float volumeScale = 1.0f; // a one-shot's own factor on the source's volume
     bool loop = false;
     bool main = false;        // the source's Play voice (as opposed to a one-shot)

@@ -142,6 +142,7 @@ void Physics::MeasureBox2dSteps(bool on) { impl->measuring = on; }
 double Physics::Box2dStepSeconds() const { return impl->box2dSeconds; }
 
 void Physics::DispatchContacts() {
+    if (impl->queue.pending.empty()) return;  // most steps begin no contact
     std::vector<PendingContact>& list = impl->dispatching;
     list.swap(impl->queue.pending);  // both keep their capacity
 

@@ -78,6 +78,13 @@ TEST(Animator, SettingAKnownParameterAllocatesNothing) {
     EXPECT_EQ(count.Count(), 0);
 }
 
+// Ticks and does nothing: an animator with it stays in the frame's pass, as one playing a machine does.
+class IdleController : public AnimatorController {
+public:
+    void Tick(Animator& /*animator*/, float /*dt*/) override {}
+    void Reset(Animator& /*animator*/) override {}
+};
+
 // A template built in play: the tree, then the animator, all waking at the end of the build.
 // Returns what the first two frames after it allocate.
 long FirstFramesAllocations(World& world, const std::shared_ptr<const AnimatorStateMachine>& machine) {
@@ -87,7 +94,11 @@ long FirstFramesAllocations(World& world, const std::shared_ptr<const AnimatorSt
         Object& root = world.CreateObject("Body");
         world.CreateObject("Sprite", &root.GetTransform());
         Animator& animator = root.AddComponent<Animator>();
-        if (machine) animator.SetStateMachine(machine);
+        if (machine) {
+            animator.SetStateMachine(machine);
+        } else {
+            animator.SetController(std::make_unique<IdleController>());
+        }
         made = &root;
     }
     Animator& animator = *made->GetComponent<Animator>();
@@ -117,7 +128,7 @@ TEST(Animator, AMachinesParametersAndTargetsAreReadyBeforeItsFirstFrame) {
     machine->transitions.push_back({squash, still, {}, true, 1.0f});
     if (!AllocationCount::Works()) GTEST_SKIP() << "another allocation hook replaced the counting one";
 
-    // What a world allocates anyway for a new object's first frames: an animator with nothing to play.
+    // What a world allocates anyway for a new object's first frames: an animator ticking nothing.
     World bare;
     (void)FirstFramesAllocations(bare, nullptr);
     const long baseline = FirstFramesAllocations(bare, nullptr);
@@ -156,6 +167,44 @@ TEST(Animator, ControllerTicksWithScaledTimesSpeedAndConsumesTriggers) {
     animator.unscaledTime = true;
     world.Frame(0.1);
     EXPECT_EQ(journal, (std::vector<std::string>{"tick " + std::to_string(0.0f), "tick " + std::to_string(0.2f)}));
+}
+
+TEST(Animator, WithoutAControllerItLeavesTheFramesPassUntilItIsGivenOne) {
+    std::vector<std::string> journal;
+    World world;
+    Object& boat = world.CreateObject("boat");
+    Animator& animator = boat.AddComponent<Animator>();
+    world.Frame(0.1);
+    EXPECT_TRUE(animator.UpdatesAtRest());
+    EXPECT_EQ(world.UpdatePassLength(), 0u);
+
+    // Code keeps setting parameters on it: they are kept, and cost no pass.
+    animator.SetInteger("Direction", 2);
+    animator.SetTrigger("Bounce");
+    world.Frame(0.1);
+    EXPECT_TRUE(animator.UpdatesAtRest());
+    EXPECT_EQ(animator.GetInteger("Direction"), 2);
+
+    // Given a controller, it ticks from the next frame and sees what was set meanwhile.
+    animator.SetController(std::make_unique<ProbeController>(&journal));
+    world.Frame(0.1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"tick " + std::to_string(0.1f), "bounce"}));
+    EXPECT_EQ(world.UpdatePassLength(), 1u);
+
+    // Its controller taken away while it ticks: it leaves the pass again after that tick.
+    class Dropper : public AnimatorController {
+    public:
+        void Tick(Animator& a, float /*dt*/) override { a.SetController(nullptr); }
+        void Reset(Animator& /*animator*/) override {}
+    };
+    animator.SetController(std::make_unique<Dropper>());
+    world.Frame(0.1);
+    world.Frame(0.1);
+    EXPECT_TRUE(animator.UpdatesAtRest());
+    animator.SetController(std::make_unique<ProbeController>(&journal));
+    journal.clear();
+    world.Frame(0.1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"tick " + std::to_string(0.1f)}));
 }
 
 TEST(Animator, SwitchingOffPausesAndHidingTheObjectRestoresDefaults) {

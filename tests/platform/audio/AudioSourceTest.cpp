@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -128,6 +130,47 @@ TEST_F(AudioSourceTest, HidingOrDestroyingTheSourceSilencesIt) {
     b.PlayOneShot(Clip("b", 5.0));
     world.DestroyImmediate(b.GetObject());
     EXPECT_TRUE(world.GetAudio().Voices().empty());
+}
+
+TEST_F(AudioSourceTest, VoicesThatEndLeaveTheOthersPlayingInOrderAndInPlace) {
+    // Voices end out of their start order, and one goes with its source while later ones play:
+    // every survivor keeps its own clip and position.
+    AudioSource& main = MakeSource();
+    main.clip = Clip("music", 10.0);
+    main.Play();
+    main.PlayOneShot(Clip("long", 0.75));
+    main.PlayOneShot(Clip("short", 0.25));
+    AudioSource& other = MakeSource();
+    other.pitch = 2.0f;
+    other.PlayOneShot(Clip("quick", 1.0));  // ends after 0.5 s at pitch 2
+    AudioSource& doomed = MakeSource();
+    doomed.PlayOneShot(Clip("cut", 5.0));
+    main.PlayOneShot(Clip("last", 2.0));
+
+    struct Step {
+        int frames;
+        bool destroy;
+        std::vector<std::string> left;
+    };
+    const Step steps[] = {
+        {15, false, {"music", "long", "quick", "cut", "last"}},  // "short" ended
+        {5, true, {"music", "long", "quick", "last"}},          // "cut" went with its source
+        {10, false, {"music", "long", "last"}},                 // "quick" ended
+        {15, false, {"music", "last"}},                         // "long" ended
+    };
+    int elapsed = 0;
+    for (const Step& step : steps) {
+        Frames(step.frames);
+        elapsed += step.frames;
+        if (step.destroy) world.DestroyImmediate(doomed.GetObject());
+        const auto& voices = world.GetAudio().Voices();
+        ASSERT_EQ(voices.size(), step.left.size()) << "after " << elapsed << " frames";
+        for (std::size_t i = 0; i < voices.size(); ++i) {
+            EXPECT_EQ(voices[i].clip->name, step.left[i]) << "after " << elapsed << " frames";
+            const double pitch = voices[i].clip->name == "quick" ? 2.0 : 1.0;
+            EXPECT_NEAR(voices[i].position, elapsed * FRAME * pitch, 1e-6) << voices[i].clip->name;
+        }
+    }
 }
 
 TEST_F(AudioSourceTest, ClipsWithoutLengthOrWithoutAClipStartNothing) {
