@@ -49,6 +49,16 @@ struct Hud {
     }
 };
 
+// A fit on `on` keeping a right-hand element clear of the posts.
+ClearOfSidePosts& KeepRightOfPosts(Object& on, RectTransform& element) {
+    ClearOfSidePosts& clear = on.AddComponent<ClearOfSidePosts>();
+    clear.element = &element;
+    clear.side = 1;
+    clear.postInnerX = POST_X;
+    clear.Remember();
+    return clear;
+}
+
 TEST(ClearOfSidePosts, EveryChangeItReadsMovesTheCornerElementOnTheNextFrame) {
     struct Case {
         const char* what;
@@ -85,11 +95,7 @@ TEST(ClearOfSidePosts, EveryChangeItReadsMovesTheCornerElementOnTheNextFrame) {
         Hud h;
         // Top right, its right edge 40 units in from the canvas's right edge as built.
         RectTransform& rt = h.Element(h.canvas->GetObject(), "counter", {1, 1}, {1, 1}, {-40, -60}, {360, 120});
-        ClearOfSidePosts& clear = rt.GetObject().AddComponent<ClearOfSidePosts>();
-        clear.element = &rt;
-        clear.side = 1;
-        clear.postInnerX = POST_X;
-        clear.Remember();
+        ClearOfSidePosts& clear = KeepRightOfPosts(rt.GetObject(), rt);
         h.Frames(3);
         const float before = rt.anchoredPosition.x;
         EXPECT_LT(before, -40.0f) << "moved in from behind the post";
@@ -109,11 +115,7 @@ TEST(ClearOfSidePosts, TheFitFollowsTheElementItIsPointedAtAndLeavesADestroyedOn
     Hud h;
     RectTransform& first = h.Element(h.canvas->GetObject(), "first", {1, 1}, {1, 1}, {-40, -60}, {360, 120});
     RectTransform& second = h.Element(h.canvas->GetObject(), "second", {1, 1}, {1, 1}, {-40, -300}, {360, 120});
-    ClearOfSidePosts& clear = h.world.CreateObject("fitter").AddComponent<ClearOfSidePosts>();
-    clear.element = &first;
-    clear.side = 1;
-    clear.postInnerX = POST_X;
-    clear.Remember();
+    ClearOfSidePosts& clear = KeepRightOfPosts(h.world.CreateObject("fitter"), first);
     h.Frames(2);
     const float firstX = first.anchoredPosition.x;
     ASSERT_LT(firstX, -40.0f);
