@@ -36,7 +36,8 @@ public:
     [[nodiscard]] static EnvironmentManager* Instance();
 
     // Set with the scene: the lanes' rocks (each waiting at x = DEFAULT_ROCK_XPOS at its own
-    // height), speeds in world units per second, and interval bounds in seconds.
+    // height; the lists are taken at Awake and not changed after), speeds in world units per
+    // second, and interval bounds in seconds.
     std::vector<Ref<Object>> backgroundRocks, horizonRocks, foregroundRocks;
     float backgroundRockSpeed = 0.5f;
     float horizonRockSpeed = 1.0f;
