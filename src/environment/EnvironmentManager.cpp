@@ -29,17 +29,22 @@ const std::vector<Ref<Object>>& EnvironmentManager::Rocks(Lane lane) const {
 
 int EnvironmentManager::RocksInUse(Lane lane) const {
     int n = 0;
-    for (RockState state : rockStates[Index(lane)]) n += state != RockState::Waiting ? 1 : 0;
+    const std::size_t i = Index(lane);
+    for (std::size_t r = laneStart[i]; r < laneStart[i + 1]; ++r) n += rocks[r].state != RockState::Waiting ? 1 : 0;
     return n;
 }
 
 void EnvironmentManager::Awake() {
     RegisterSingleton(*this);
     const float speeds[] = {backgroundRockSpeed, horizonRockSpeed, foregroundRockSpeed};
+    rocks.clear();
     for (Lane lane : {Lane::Background, Lane::Horizon, Lane::Foreground}) {
-        rockStates[Index(lane)].assign(Rocks(lane).size(), RockState::Waiting);
+        laneStart[Index(lane)] = rocks.size();
+        rocks.resize(rocks.size() + Rocks(lane).size());
         speedVector[Index(lane)] = {speeds[Index(lane)], 0.0f, 0.0f};
     }
+    laneStart[3] = rocks.size();
+    rocksFound = false;
     Random& random = GetWorld().GetRandom();
     // The first background run starts on the first frame and the first horizon run 2 s in.
     time[Index(Lane::Background)] = 0.0f;
@@ -97,47 +102,62 @@ void EnvironmentManager::StartRockRunWhenFree(Lane lane, float nextMinimum, floa
 }
 
 int EnvironmentManager::GetRock(Lane lane) {
-    std::vector<RockState>& states = rockStates[Index(lane)];
+    Rock* const begin = LaneBegin(lane);
+    Rock* const end = LaneEnd(lane);
     int free = 0;
-    for (RockState state : states) free += state == RockState::Waiting ? 1 : 0;
+    for (const Rock* r = begin; r != end; ++r) free += r->state == RockState::Waiting ? 1 : 0;
     if (free == 0) return -1;
     // A uniform pick among the free rocks: a rock already running is never picked twice.
     int k = GetWorld().GetRandom().Range(0, free);
-    for (std::size_t r = 0; r < states.size(); ++r) {
-        if (states[r] != RockState::Waiting) continue;
+    for (Rock* r = begin; r != end; ++r) {
+        if (r->state != RockState::Waiting) continue;
         if (k-- == 0) {
-            states[r] = RockState::Leaving;
-            return static_cast<int>(r);
+            r->state = RockState::Leaving;
+            return static_cast<int>(r - begin);
         }
     }
     return -1;
 }
 
+void EnvironmentManager::FindRocks() {
+    const std::uint64_t version = GetWorld().HierarchyVersion();
+    if (rocksFound && rocksFoundAt == version) return;
+    for (Lane lane : {Lane::Background, Lane::Horizon, Lane::Foreground}) {
+        const std::vector<Ref<Object>>& refs = Rocks(lane);
+        Rock* r = LaneBegin(lane);
+        for (std::size_t i = 0; r != LaneEnd(lane); ++i, ++r) {
+            Object* o = i < refs.size() ? refs[i].Get() : nullptr;
+            r->transform = o != nullptr ? &o->GetTransform() : nullptr;
+        }
+    }
+    rocksFoundAt = version;
+    rocksFound = true;
+}
+
 void EnvironmentManager::DriftRocks(float dt) {
+    FindRocks();
     PlainRoots roots;  // the rocks share their parent: asked about once for the lot
     for (Lane lane : {Lane::Background, Lane::Horizon, Lane::Foreground}) {
         const Vec3 step = speedVector[Index(lane)] * dt;
-        for (std::size_t r = 0; r < rockStates[Index(lane)].size(); ++r) AnimateBackgroundRock(lane, r, step, roots);
+        for (Rock* r = LaneBegin(lane); r != LaneEnd(lane); ++r) AnimateBackgroundRock(*r, step, roots);
     }
 }
 
-void EnvironmentManager::AnimateBackgroundRock(Lane lane, std::size_t rock, Vec3 step, PlainRoots& roots) {
-    RockState& state = rockStates[Index(lane)][rock];
-    if (state == RockState::Waiting) return;
-    if (state == RockState::Leaving) {
-        state = RockState::Drifting;
+void EnvironmentManager::AnimateBackgroundRock(Rock& rock, Vec3 step, PlainRoots& roots) {
+    if (rock.state == RockState::Waiting) return;
+    if (rock.state == RockState::Leaving) {
+        rock.state = RockState::Drifting;
         return;
     }
-    Object* o = Rocks(lane)[rock].Get();
-    if (o == nullptr) {
-        state = RockState::Waiting;
+    if (rock.transform == nullptr) {
+        rock.state = RockState::Waiting;
         return;
     }
-    SceneryPlace place(o->GetTransform(), roots);
+    SceneryPlace place(*rock.transform, roots);
     const Vec3 p = place.Position();
     if (p.x <= ROCK_EXIT_XPOS) {
         place.SetPosition({DEFAULT_ROCK_XPOS, p.y, 0.0f});
-        state = RockState::Waiting;
+        rock.state = RockState::Waiting;
         return;
     }
     place.SetPosition(p - step);

@@ -19,6 +19,7 @@ namespace oink {
 
 enum class ScenarioDifficulty;
 class PlainRoots;
+class Transform;
 
 class EnvironmentManager : public Component, public WiredComponent {
 public:
@@ -35,7 +36,8 @@ public:
     [[nodiscard]] static EnvironmentManager* Instance();
 
     // Set with the scene: the lanes' rocks (each waiting at x = DEFAULT_ROCK_XPOS at its own
-    // height), speeds in world units per second, and interval bounds in seconds.
+    // height; the lists are taken at Awake and not changed after), speeds in world units per
+    // second, and interval bounds in seconds.
     std::vector<Ref<Object>> backgroundRocks, horizonRocks, foregroundRocks;
     float backgroundRockSpeed = 0.5f;
     float horizonRockSpeed = 1.0f;
@@ -78,12 +80,26 @@ private:
 
     /// A free rock of the lane, now marked as leaving, or -1 when every rock is running.
     int GetRock(Lane lane);
+    /// One rock of a lane: where it is on its trip, and its transform (nullptr once the rock is
+    /// gone) as last looked up through the lane's Ref.
+    struct Rock {
+        Transform* transform = nullptr;
+        RockState state = RockState::Waiting;
+    };
+
+    /// The lane's rocks, in the order of its list.
+    [[nodiscard]] Rock* LaneBegin(Lane lane) { return rocks.data() + laneStart[Index(lane)]; }
+    [[nodiscard]] Rock* LaneEnd(Lane lane) { return rocks.data() + laneStart[Index(lane) + 1]; }
+    /// Looks the rocks' transforms up again if the hierarchy changed since they were last looked
+    /// up: a Ref goes empty only when its object is destroyed, which changes the hierarchy, so
+    /// until then the rocks' anchors and objects need not be read.
+    void FindRocks();
     /// Moves every drifting rock one frame along. Runs after the lanes have taken their rocks for
     /// the frame, so a rock back in this frame is free from the next one.
     void DriftRocks(float dt);
     /// One frame of a rock's trip: a rock taken this frame starts on the next; a drifting one moves
     /// by -step, or once gone past goes back to waiting at its place on the right.
-    void AnimateBackgroundRock(Lane lane, std::size_t rock, Vec3 step, PlainRoots& roots);
+    static void AnimateBackgroundRock(Rock& rock, Vec3 step, PlainRoots& roots);
     Routine DoubleSeagull();
     Routine FlyPast(int gull);
     void Call();
@@ -93,7 +109,10 @@ private:
 
     // Run state per lane (the speed vectors are (speed, 0, 0)).
     std::array<Vec3, 3> speedVector{};
-    std::array<std::vector<RockState>, 3> rockStates;
+    std::vector<Rock> rocks;                    // every lane's, lane after lane
+    std::array<std::size_t, 4> laneStart{};     // lane i's rocks are [laneStart[i], laneStart[i + 1])
+    std::uint64_t rocksFoundAt = 0;             // the hierarchy version FindRocks last saw
+    bool rocksFound = false;
     std::array<float, 3> time{};
     std::array<float, 3> tick{};
     std::array<int, 3> runs{};

@@ -28,12 +28,23 @@ bool ClearOfSidePosts::FitInputs::operator==(const FitInputs& o) const {
     return diff == 0 && rect == o.rect && canvas == o.canvas && camera == o.camera;
 }
 
+void ClearOfSidePosts::FindElement(std::uint64_t version) {
+    if (elementFound && foundAt == version && foundFor == element.Names()) return;
+    rectFound = element.Get();
+    canvasFound = rectFound != nullptr ? rectFound->GetCanvas() : nullptr;
+    foundFor = element.Names();
+    foundAt = version;
+    elementFound = true;
+}
+
 void ClearOfSidePosts::Fit() {
-    RectTransform* rect = element.Get();
-    const Camera* camera = Camera::Main(GetWorld());
-    const Canvas* canvas = rect != nullptr ? rect->GetCanvas() : nullptr;
+    World& world = GetWorld();
+    FindElement(world.HierarchyVersion());
+    RectTransform* rect = rectFound;
+    const Canvas* canvas = canvasFound;
+    const Camera* camera = Camera::Main(world);
     if (camera == nullptr || canvas == nullptr) return;
-    const RenderBackend& screen = GetWorld().GetRender();
+    const RenderBackend& screen = world.GetRender();
     const int w = screen.ScreenWidth();
     const int h = screen.ScreenHeight();
     FitInputs now{rect, canvas, camera, w, h, {canvas->referenceResolution.x, canvas->referenceResolution.y},

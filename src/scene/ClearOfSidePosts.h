@@ -3,11 +3,14 @@
 // the element moves in by as much as they cover of its side.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
 namespace oink {
 
+class Canvas;
 class RectTransform;
 
 class ClearOfSidePosts : public Component {
@@ -45,7 +48,17 @@ private:
         bool operator==(const FitInputs& other) const;
     };
 
+    // The element and its canvas as last looked up, for the hierarchy version they were looked up
+    // at and the target the Ref named: a Ref goes empty, and an element changes canvas, only with
+    // a change to the hierarchy.
+    void FindElement(std::uint64_t version);
+
     float builtX = 0.0f;
+    RectTransform* rectFound = nullptr;
+    const Canvas* canvasFound = nullptr;
+    const void* foundFor = nullptr;
+    std::uint64_t foundAt = 0;
+    bool elementFound = false;
     FitInputs fitted;
     bool fitKnown = false;
 };

@@ -22,10 +22,18 @@ bool UiWorldAnchor::FollowInputs::operator==(const FollowInputs& o) const {
 }
 
 void UiWorldAnchor::Follow() {
-    const RectTransform* rect = element.Get();
-    const Camera* camera = Camera::Main(GetWorld());
+    World& gameWorld = GetWorld();
+    const std::uint64_t version = gameWorld.HierarchyVersion();
+    if (!found || foundAt != version || foundFor != element.Names()) {
+        elementFound = element.Get();
+        foundFor = element.Names();
+        foundAt = version;
+        found = true;
+    }
+    const RectTransform* rect = elementFound;
+    const Camera* camera = Camera::Main(gameWorld);
     if (rect == nullptr || camera == nullptr) return;
-    const RenderBackend& screen = GetWorld().GetRender();
+    const RenderBackend& screen = gameWorld.GetRender();
     const int w = screen.ScreenWidth();
     const int h = screen.ScreenHeight();
     const Vec2 center = path.ScreenRect(*rect, w, h).Center();

@@ -1,6 +1,8 @@
 // Keeps a world-space marker on a UI element: things that fly to the coin counter aim at it.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/RectTransform.h"
@@ -34,6 +36,13 @@ private:
         float placed[3] = {0.0f, 0.0f, 0.0f};  // the marker's local position as set
         bool operator==(const FollowInputs& other) const;
     };
+
+    // The element as last looked up, for the hierarchy version it was looked up at and the
+    // target the Ref named: a Ref goes empty only with a change to the hierarchy.
+    const RectTransform* elementFound = nullptr;
+    const void* foundFor = nullptr;
+    std::uint64_t foundAt = 0;
+    bool found = false;
 
     RectChain path;  // read every frame
     FollowInputs followed;

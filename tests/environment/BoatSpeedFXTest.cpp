@@ -69,5 +69,30 @@ TEST(BoatSpeedFX, TheRatesFollowTheBoatsSpeedUpToEachCap) {
     EXPECT_GT(capped, 0) << "the boat reaches more than the foam's cap";
 }
 
+TEST(BoatSpeedFX, TheRatesGoToTheEffectsItIsPointedAtNow) {
+    GameHarness h;
+    ASSERT_TRUE(h.ReachMenu());
+    BoatSpeedFX& fx = *h.GetBoat().GetComponent<BoatSpeedFX>();
+    fx.pootThreshold = 0.0f;  // the boat at rest on the menu throws the floor rates
+    ParticleSystem& spare = h.GetWorld().CreateObject("spare spray").AddComponent<ParticleSystem>();
+    h.Frames(2);
+    const float m = fx.speedMultiplier;
+    spare.rateOverTime = -1.0f;
+    // Pointed elsewhere with nothing else changed.
+    ParticleSystem& first = *fx.waterSpray;
+    fx.waterSpray = &spare;
+    first.rateOverTime = -1.0f;
+    h.Frames(1);
+    EXPECT_FLOAT_EQ(spare.rateOverTime, m * BoatSpeedFX::SPRAY_MIN_SPEED) << "the effect named now";
+    EXPECT_EQ(first.rateOverTime, -1.0f) << "the one it was pointed at before is left alone";
+
+    // An effect destroyed is passed over (nothing of it is read); the others go on.
+    h.GetWorld().DestroyImmediate(spare.GetObject());
+    fx.waterFoam->rateOverTime = -1.0f;
+    h.Frames(2);
+    EXPECT_FLOAT_EQ(fx.waterFoam->rateOverTime, m * BoatSpeedFX::FOAM_MIN_SPEED);
+    EXPECT_EQ(fx.waterSpray.Get(), nullptr);
+}
+
 }  // namespace
 }  // namespace oink

@@ -93,6 +93,33 @@ TEST(Scenery, ARockGoneByWaitsAgainAtItsPlaceOnTheRight) {
     EXPECT_EQ((*running)->GetTransform().Position().y, y);
 }
 
+TEST(Scenery, ARockDestroyedOnItsWayFreesItsPlaceInTheLaneAndTheOthersDriftOn) {
+    // Rocks are destroyed by frames' end or at once; either way the lane lets the rock go on the
+    // very next frame, and a rock still out keeps drifting.
+    for (const bool atOnce : {false, true}) {
+        HarnessOptions options;
+        options.tuningPatch = R"({"scenery":{"rocks":{"background":{"speed":2,"time":[0.5,0.5]}}}})";
+        GameHarness h(options);
+        EnvironmentManager& s = Scenery(h);
+        h.Seconds(0.7);
+        ASSERT_EQ(s.RocksInUse(Lane::Background), 2) << "a run on the first frame and one 0.5 s in";
+        std::vector<Object*> running;
+        for (const Ref<Object>& rock : s.Rocks(Lane::Background))
+            if (rock->GetTransform().Position().x < EnvironmentManager::DEFAULT_ROCK_XPOS) running.push_back(rock.Get());
+        ASSERT_EQ(running.size(), 2u);
+        World& world = h.GetWorld();
+        if (atOnce) {
+            world.DestroyImmediate(*running[0]);
+        } else {
+            world.Destroy(*running[0]);
+        }
+        const float before = running[1]->GetTransform().Position().x;
+        h.Frames(2);
+        EXPECT_EQ(s.RocksInUse(Lane::Background), 1) << (atOnce ? "at once" : "by the frame's end");
+        EXPECT_LT(running[1]->GetTransform().Position().x, before) << (atOnce ? "at once" : "by the frame's end");
+    }
+}
+
 // Bits of a position, -0 apart from +0.
 std::vector<std::uint32_t> Bits(Vec3 v) { return {FloatBits(v.x), FloatBits(v.y), FloatBits(v.z)}; }
 

@@ -49,6 +49,16 @@ struct Hud {
     }
 };
 
+// A fit on `on` keeping a right-hand element clear of the posts.
+ClearOfSidePosts& KeepRightOfPosts(Object& on, RectTransform& element) {
+    ClearOfSidePosts& clear = on.AddComponent<ClearOfSidePosts>();
+    clear.element = &element;
+    clear.side = 1;
+    clear.postInnerX = POST_X;
+    clear.Remember();
+    return clear;
+}
+
 TEST(ClearOfSidePosts, EveryChangeItReadsMovesTheCornerElementOnTheNextFrame) {
     struct Case {
         const char* what;
@@ -72,17 +82,20 @@ TEST(ClearOfSidePosts, EveryChangeItReadsMovesTheCornerElementOnTheNextFrame) {
          },
          100.0f},
         {"the posts moved out", [](Hud&, RectTransform&, ClearOfSidePosts& clear) { clear.postInnerX = 5.0f; }, 40.0f},
+        {"the element moved onto a canvas of another scale",
+         [](Hud& h, RectTransform& rt, ClearOfSidePosts&) {
+             Canvas& other = h.world.CreateObject("other canvas").AddComponent<Canvas>();
+             other.referenceResolution = {1400.0f, 3000.0f};
+             rt.GetTransform().SetParent(&other.GetTransform(), false);
+         },
+         40.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Hud h;
         // Top right, its right edge 40 units in from the canvas's right edge as built.
         RectTransform& rt = h.Element(h.canvas->GetObject(), "counter", {1, 1}, {1, 1}, {-40, -60}, {360, 120});
-        ClearOfSidePosts& clear = rt.GetObject().AddComponent<ClearOfSidePosts>();
-        clear.element = &rt;
-        clear.side = 1;
-        clear.postInnerX = POST_X;
-        clear.Remember();
+        ClearOfSidePosts& clear = KeepRightOfPosts(rt.GetObject(), rt);
         h.Frames(3);
         const float before = rt.anchoredPosition.x;
         EXPECT_LT(before, -40.0f) << "moved in from behind the post";
@@ -92,10 +105,33 @@ TEST(ClearOfSidePosts, EveryChangeItReadsMovesTheCornerElementOnTheNextFrame) {
         const int w = h.screen->ScreenWidth();
         const int height = h.screen->ScreenHeight();
         const float face = 0.5f * static_cast<float>(w) + clear.postInnerX * h.camera->PixelsPerUnit(height);
-        const float scale = h.canvas->ScaleFactor(w, height);
+        const float scale = rt.GetCanvas()->ScaleFactor(w, height);
         const Rect r = rt.ScreenRect(w, height);
         EXPECT_NEAR(r.x + r.width, std::min(static_cast<float>(w), face) - c.margin * scale, 0.01f);
     }
+}
+
+TEST(ClearOfSidePosts, TheFitFollowsTheElementItIsPointedAtAndLeavesADestroyedOneAlone) {
+    Hud h;
+    RectTransform& first = h.Element(h.canvas->GetObject(), "first", {1, 1}, {1, 1}, {-40, -60}, {360, 120});
+    RectTransform& second = h.Element(h.canvas->GetObject(), "second", {1, 1}, {1, 1}, {-40, -300}, {360, 120});
+    ClearOfSidePosts& clear = KeepRightOfPosts(h.world.CreateObject("fitter"), first);
+    h.Frames(2);
+    const float firstX = first.anchoredPosition.x;
+    ASSERT_LT(firstX, -40.0f);
+
+    // Pointed at another element with nothing else changed: that one moves in, the first stays.
+    clear.element = &second;
+    clear.Remember();
+    h.Frames(1);
+    EXPECT_EQ(second.anchoredPosition.x, firstX);
+    EXPECT_EQ(first.anchoredPosition.x, firstX);
+
+    // Its element gone, the fit has nothing to move (and reads nothing of it).
+    h.world.DestroyImmediate(second.GetObject());
+    first.anchoredPosition.x = -40.0f;
+    h.Frames(2);
+    EXPECT_EQ(first.anchoredPosition.x, -40.0f);
 }
 
 TEST(UiWorldAnchor, TheMarkerStaysOnTheElementsCentreThroughEveryChangeItReads) {
@@ -104,7 +140,10 @@ TEST(UiWorldAnchor, TheMarkerStaysOnTheElementsCentreThroughEveryChangeItReads) 
         h.Element(h.canvas->GetObject(), "counter", {1, 1}, {1, 1}, {-40, -60}, {360, 120}).GetObject();
     RectTransform& icon = h.Element(counter, "icon", {1, 0.5f}, {1, 0.5f}, {0, 0}, {110, 110});
     Object& marker = h.world.CreateObject("marker");
-    marker.AddComponent<UiWorldAnchor>().element = &icon;
+    UiWorldAnchor& anchor = marker.AddComponent<UiWorldAnchor>();
+    anchor.element = &icon;
+    RectTransform* followed = &icon;
+    RectTransform& other = h.Element(h.canvas->GetObject(), "other", {0, 0}, {0, 0}, {200, 300}, {80, 80});
     const struct {
         const char* what;
         std::function<void()> change;
@@ -118,6 +157,11 @@ TEST(UiWorldAnchor, TheMarkerStaysOnTheElementsCentreThroughEveryChangeItReads) 
         {"the camera moved", [&] { h.camera->GetTransform().SetPosition({0.5f, 3.0f, 0.0f}); }},
         {"the camera's scale", [&] { h.camera->orthographicSize = 12.0f; }},
         {"the marker moved by something else", [&] { marker.GetTransform().SetPosition({7.0f, -2.0f, 0.0f}); }},
+        {"the icon moved out of its parent", [&] { icon.GetTransform().SetParent(&h.canvas->GetTransform(), false); }},
+        {"pointed at another element", [&] {
+             anchor.element = &other;
+             followed = &other;
+         }},
     };
     h.Frames(2);
     for (const auto& c : changes) {
@@ -126,11 +170,17 @@ TEST(UiWorldAnchor, TheMarkerStaysOnTheElementsCentreThroughEveryChangeItReads) 
         h.Frames(1);
         const int w = h.screen->ScreenWidth();
         const int height = h.screen->ScreenHeight();
-        const Vec2 want = icon.ScreenRect(w, height).Center();
+        const Vec2 want = followed->ScreenRect(w, height).Center();
         const Vec2 got = h.camera->WorldToScreen(marker.GetTransform().Position().XY(), w, height);
         EXPECT_NEAR(got.x, want.x, 0.01f);
         EXPECT_NEAR(got.y, want.y, 0.01f);
     }
+    // Its element gone, the marker stays where it was last put (and nothing of the element is read).
+    const Vec3 last = marker.GetTransform().Position();
+    h.world.DestroyImmediate(other.GetObject());
+    h.camera->orthographicSize = 8.0f;
+    h.Frames(2);
+    EXPECT_EQ(marker.GetTransform().Position(), last);
 }
 
 TEST(CenteredRow, TheRowIsCentredAgainWhenAChildIsShownHiddenOrAddedOrTheSpacingChanges) {

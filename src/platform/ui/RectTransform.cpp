@@ -111,36 +111,44 @@ Rect RectTransform::LocalRectOf(const Transform& transform, int screenWidth, int
 }
 
 void RectChain::Find(const Transform& transform) {
-    transforms.clear();
-    chain.clear();
+    levels.clear();
     canvas = nullptr;
     for (const Transform* t = &transform; t != nullptr; t = t->Parent()) {
         if ((canvas = t->GetObject().GetComponent<Canvas>()) != nullptr) break;
-        transforms.push_back(t);
-        chain.push_back(t->GetObject().GetComponent<RectTransform>());
+        levels.push_back({t, t->GetObject().GetComponent<RectTransform>(), {}});
     }
     from = &transform;
     foundAt = transform.GetObject().GetWorld().HierarchyVersion();
     found = true;
-    seen.resize(transforms.size());
     placedKnown = false;
     onScreenKnown = false;
 }
 
-RectChain::LevelInputs RectChain::InputsOf(const Transform& transform, const RectTransform* rt) {
-    LevelInputs in;
-    if (rt != nullptr) {
-        in.anchorMin = rt->anchorMin;
-        in.anchorMax = rt->anchorMax;
-        in.pivot = rt->pivot;
-        in.anchoredPosition = rt->anchoredPosition;
-        in.sizeDelta = rt->sizeDelta;
+bool RectChain::Reread(Level& level) {
+    // Each field read once and folded into one difference against the kept copy, which is
+    // written only when something changed: a record built and then compared as a whole would
+    // stall on its own fresh stores.
+    LevelInputs& seen = level.seen;
+    const Vec3 scale = level.transform->LocalScale();
+    const float rotation = level.transform->LocalRotation();
+    std::uint32_t diff = BitDifference(scale.x, seen.scaleX) | BitDifference(scale.y, seen.scaleY) |
+                         BitDifference(rotation, seen.rotation);
+    Vec2 aMin, aMax, piv, offset, delta;
+    if (const RectTransform* rt = level.rect) {
+        aMin = rt->anchorMin;
+        aMax = rt->anchorMax;
+        piv = rt->pivot;
+        offset = rt->anchoredPosition;
+        delta = rt->sizeDelta;
     }
-    const Vec3 scale = transform.LocalScale();
-    in.scaleX = scale.x;
-    in.scaleY = scale.y;
-    in.rotation = transform.LocalRotation();
-    return in;
+    diff |= BitDifference(aMin.x, seen.anchorMin.x) | BitDifference(aMin.y, seen.anchorMin.y) |
+            BitDifference(aMax.x, seen.anchorMax.x) | BitDifference(aMax.y, seen.anchorMax.y) |
+            BitDifference(piv.x, seen.pivot.x) | BitDifference(piv.y, seen.pivot.y) |
+            BitDifference(offset.x, seen.anchoredPosition.x) | BitDifference(offset.y, seen.anchoredPosition.y) |
+            BitDifference(delta.x, seen.sizeDelta.x) | BitDifference(delta.y, seen.sizeDelta.y);
+    if (diff == 0) return false;
+    seen = {aMin, aMax, piv, offset, delta, scale.x, scale.y, rotation};
+    return true;
 }
 
 bool RectChain::Place(const Transform& transform, int screenWidth, int screenHeight) {
@@ -151,13 +159,7 @@ bool RectChain::Place(const Transform& transform, int screenWidth, int screenHei
         same = same && SameBits(ref, seenReference);
         seenReference = ref;
     }
-    for (std::size_t i = 0; i < transforms.size(); ++i) {
-        const LevelInputs now = InputsOf(*transforms[i], chain[i]);
-        if (!SameBits(now, seen[i])) {
-            same = false;
-            seen[i] = now;
-        }
-    }
+    for (Level& level : levels) same = !Reread(level) && same;
     if (same) return false;
     seenWidth = screenWidth;
     seenHeight = screenHeight;
@@ -167,7 +169,7 @@ bool RectChain::Place(const Transform& transform, int screenWidth, int screenHei
         placed = UiPlacement{};
         placed.local = {0.0f, 0.0f, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
     }
-    for (std::size_t i = transforms.size(); i-- > 0;) placed = RectTransform::PlaceChild(placed, *transforms[i], chain[i]);
+    for (auto it = levels.rbegin(); it != levels.rend(); ++it) placed = RectTransform::PlaceChild(placed, *it->transform, it->rect);
     placedKnown = true;
     onScreenKnown = false;
     return true;
@@ -181,7 +183,7 @@ Rect RectChain::LocalRectOf(const Transform& transform, int screenWidth, int scr
     Refresh(transform);
     Rect r = canvas != nullptr ? RectTransform::RootPlacement(*canvas, screenWidth, screenHeight).local
                                : Rect{0.0f, 0.0f, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) r = OwnRect(r, *it);
+    for (auto it = levels.rbegin(); it != levels.rend(); ++it) r = OwnRect(r, it->rect);
     return r;
 }
 

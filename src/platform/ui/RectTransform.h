@@ -91,26 +91,30 @@ public:
     [[nodiscard]] Rect ScreenRect(const RectTransform& element, int screenWidth, int screenHeight);
 
 private:
-    // What one level of the walk reads; compared bit for bit, so -0 and NaN count as changes.
+    // What one level of the walk reads, kept per level next to where it is read from; compared
+    // bit for bit, so -0 and NaN count as changes.
     struct LevelInputs {
         Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
         float scaleX = 0.0f, scaleY = 0.0f, rotation = 0.0f;
     };
-    static_assert(sizeof(LevelInputs) == 13 * sizeof(float), "compared byte for byte: no padding");
-    static LevelInputs InputsOf(const Transform& transform, const RectTransform* rt);
+    struct Level {
+        const Transform* transform = nullptr;
+        const RectTransform* rect = nullptr;  // nullptr where none
+        LevelInputs seen;                     // what `placed` was worked out from
+    };
+    // Stores what the level reads now into its `seen`; true if any of it changed.
+    static bool Reread(Level& level);
     void Find(const Transform& transform);
     void Refresh(const Transform& transform);
     // Brings `placed` up to date; true if it had to be worked out again.
     bool Place(const Transform& transform, int screenWidth, int screenHeight);
 
-    std::vector<const Transform*> transforms;  // the element first, then up to below the canvas
-    std::vector<const RectTransform*> chain;   // theirs; nullptr where none
+    std::vector<Level> levels;  // the element first, then up to below the canvas
     const Canvas* canvas = nullptr;           // where the walk ends, or none: the screen
     const Transform* from = nullptr;
     std::uint64_t foundAt = 0;
     bool found = false;
 
-    std::vector<LevelInputs> seen;  // per level of transforms, what `placed` was worked out from
     int seenWidth = 0;
     int seenHeight = 0;
     Vec2 seenReference{};

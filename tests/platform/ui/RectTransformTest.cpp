@@ -130,6 +130,13 @@ TEST(RectTransformTest, AKeptChainMeasuresExactlyAsAFreshWalkAndFollowsMovesAndE
         {"the element's rotation", [&] { element.GetTransform().SetLocalRotation(-40.0f); }},
         {"the container's position", [&] { plainRect.anchoredPosition = {-9, 2}; }},
         {"the container's rotation", [&] { plain.GetTransform().SetLocalRotation(90.0f); }},
+        // One coordinate alone, a level up: each is kept and compared on its own.
+        {"the container's lower anchor, y alone", [&] { plainRect.anchorMin.y = 0.05f; }},
+        {"the container's upper anchor, y alone", [&] { plainRect.anchorMax.y = 0.95f; }},
+        {"the container's pivot, y alone", [&] { plainRect.pivot.y = 0.25f; }},
+        {"the container's position, y alone", [&] { plainRect.anchoredPosition.y = 17.0f; }},
+        {"the container's size, y alone", [&] { plainRect.sizeDelta.y = -3.0f; }},
+        {"the container's scale, y alone", [&] { plain.GetTransform().SetLocalScale({1.0f, 0.75f, 1.0f}); }},
         {"the canvas's reference size", [&] { canvas.referenceResolution = {900, 2000}; }},
         {"the screen's width", [&] { screenW = 1536; }},
         {"the screen's height", [&] { screenH = 2048; }},
