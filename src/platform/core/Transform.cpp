@@ -85,8 +85,12 @@ Vec3 Transform::TransformPoint(Vec3 p) const {
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     const Vec3 inParent = parent != nullptr ? parent->InverseTransformPoint(world) : world;
     const Vec2 d = Rotate(Vec2{inParent.x - localPosition.x, inParent.y - localPosition.y}, LocalTurnBack());
+    const float dz = inParent.z - localPosition.z;
+    // Unscaled, the usual case, needs no division: a / 1 is a for every result of arithmetic (no
+    // signalling NaN comes out of one), and each level's divisions wait for the level above.
+    if (localScale.x == 1.0f && localScale.y == 1.0f && localScale.z == 1.0f) return {d.x, d.y, dz};
     auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
-    return {div(d.x, localScale.x), div(d.y, localScale.y), div(inParent.z - localPosition.z, localScale.z)};
+    return {div(d.x, localScale.x), div(d.y, localScale.y), div(dz, localScale.z)};
 }
 
 Vec3 Transform::Position() const { return parent != nullptr ? parent->TransformPoint(localPosition) : localPosition; }
@@ -98,7 +102,21 @@ void Transform::SetPosition(Vec3 world) {
 float Transform::Rotation() const { return parent != nullptr ? parent->Rotation() + localRotation : localRotation; }
 
 void Transform::SetRotation(float worldDegrees) {
-    SetLocalRotation(parent != nullptr ? worldDegrees - parent->Rotation() : worldDegrees);
+    if (parent == nullptr) {
+        SetLocalRotation(worldDegrees);
+        return;
+    }
+    const float above = parent->Rotation();
+    SetLocalRotation(worldDegrees - above);
+    // Held level under a turning parent (a gimbal, every step): the local rotation is the parent's
+    // negated, so its turn is the parent's mirrored, to the bit, and costs no sincos of its own.
+    // Only where the parent's own turn is its world one, and never for a zero (0 - 0 is +0).
+    if (!turnKnown && worldDegrees == 0.0f && above != 0.0f && std::isfinite(above) &&
+        FloatBits(above) == FloatBits(parent->localRotation)) {
+        const Vec2 t = parent->LocalTurn();
+        turn = {t.x, -t.y};
+        turnKnown = true;
+    }
 }
 
 Vec3 Transform::LossyScale() const {

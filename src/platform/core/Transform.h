@@ -66,13 +66,15 @@ private:
     void DetachChild(Transform* child);
 
     Object* object;
+    // What a walk up the chain reads, side by side (45 bytes, often one cache line); the child
+    // list, which walks never read, comes after it.
     Transform* parent = nullptr;
-    std::vector<Transform*> children;
     Vec3 localPosition{};
     float localRotation = 0.0f;
     Vec3 localScale{1.0f, 1.0f, 1.0f};
     mutable Vec2 turn{1.0f, 0.0f};  // (cos, sin) of localRotation
     mutable bool turnKnown = true;
+    std::vector<Transform*> children;
 };
 
 }  // namespace oink
