@@ -9,6 +9,7 @@
 #include "platform/core/World.h"
 #include "platform/math/MathHelpers.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/UiWorldAnchor.h"
 #include "save/SaveManager.h"
 
 namespace oink {
@@ -28,6 +29,7 @@ void Coink::Activate(Vec3 position) {
     collected = false;
     // Resting since its last deactivation (or since it was made): back to falling and checks.
     WakeUpdates();
+    KeepCounterMarker();
     StopRoutine(currentAnimationRoutine);
     currentAnimationRoutine = StartRoutine(InitialRise());
 }
@@ -99,7 +101,15 @@ void Coink::Deactivate() {
     collected = false;
 }
 
+void Coink::KeepCounterMarker() {
+    if (Object* icon = Manager::Instance().CoinkIcon())
+        if (UiWorldAnchor* marker = icon->GetComponent<UiWorldAnchor>()) marker->Keep();
+}
+
 void Coink::Update() {
+    // A coin out may be collected and fly to the counter: its marker must be where the counter is
+    // by then, so it follows the counter for as long as any coin is out.
+    if (isInUse) KeepCounterMarker();
     if (falling) {
         const Vec3 p = GetTransform().Position();
         GetTransform().SetPosition({p.x, p.y - fallSpeed * GetTime().DeltaTime(), p.z});

@@ -47,6 +47,7 @@ protected:
     void Update() override;
 
 private:
+    void KeepCounterMarker();
     Vec3 collectedPosition{};
     Vec3 initialSpawnPos{};
     bool isInUse = false;

@@ -12,7 +12,7 @@
 #include "scene/ClearOfSidePosts.h"
 #include "scene/Content.h"
 #include "scene/MenuKit.h"
-#include "scene/UiWorldAnchor.h"
+#include "platform/ui/UiWorldAnchor.h"
 
 namespace oink {
 

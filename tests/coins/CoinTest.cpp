@@ -10,6 +10,8 @@
 #include "harness/GameHarness.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiWorldAnchor.h"
 #include "play/Boat.h"
 #include "play/Pig.h"
 #include "save/SaveManager.h"
@@ -91,6 +93,35 @@ TEST(Coin, AParkedCoinRestsAndFallsAgainWhenHandedOutAgain) {
         EXPECT_LT(ref->GetTransform().Position().y, y) << "it drifts down";
         ASSERT_TRUE(h.RunUntil([&] { return !ref->IsInUse(); }, 8.0)) << "put back below the screen";
     }
+}
+
+TEST(Coin, TheCounterMarkerFollowsTheCounterWhileACoinIsOutAndRestsOtherwise) {
+    GameHarness h;
+    ASSERT_TRUE(h.ReachMenu() && h.StartRun() && h.RunUntilState(State::GameStarted, 1.0));
+    Object* icon = h.GetManager().CoinkIcon();
+    ASSERT_NE(icon, nullptr);
+    UiWorldAnchor* marker = icon->GetComponent<UiWorldAnchor>();
+    ASSERT_NE(marker, nullptr);
+    RectTransform* counter = marker->element.Get();
+    ASSERT_NE(counter, nullptr);
+    h.Frames(2);
+    EXPECT_TRUE(marker->UpdatesAtRest()) << "no coin out: nothing will fly to it";
+    // The counter's icon moves while no coin is out: the marker stays where it was.
+    const Vec3 parked = icon->GetTransform().Position();
+    counter->anchoredPosition += Vec2{-30.0f, 40.0f};
+    h.Frames(2);
+    EXPECT_EQ(icon->GetTransform().Position(), parked);
+
+    Coink* coin = h.GetEntities().GetCoink();
+    ASSERT_NE(coin, nullptr);
+    const Ref<Coink> ref = coin;
+    coin->Activate({4.3f, 2.0f, 0.0f});
+    h.Frames(2);
+    EXPECT_FALSE(marker->UpdatesAtRest());
+    EXPECT_NE(icon->GetTransform().Position(), parked) << "a coin is out: the marker went to the counter";
+    ASSERT_TRUE(h.RunUntil([&] { return !ref->IsInUse(); }, 8.0));
+    h.Frames(2);
+    EXPECT_TRUE(marker->UpdatesAtRest()) << "the last coin is back";
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include "platform/render/RenderBackend.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiWorldAnchor.h"
 #include "scene/CenteredRow.h"
 #include "scene/ClearOfSidePosts.h"
-#include "scene/UiWorldAnchor.h"
 
 namespace oink {
 namespace {
@@ -144,6 +144,13 @@ TEST(UiWorldAnchor, TheMarkerStaysOnTheElementsCentreThroughEveryChangeItReads) 
     anchor.element = &icon;
     RectTransform* followed = &icon;
     RectTransform& other = h.Element(h.canvas->GetObject(), "other", {0, 0}, {0, 0}, {200, 300}, {80, 80});
+    // A reader asks for the marker every frame.
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            anchor.Keep();
+            h.Frames(1);
+        }
+    };
     const struct {
         const char* what;
         std::function<void()> change;
@@ -163,11 +170,11 @@ TEST(UiWorldAnchor, TheMarkerStaysOnTheElementsCentreThroughEveryChangeItReads) 
              followed = &other;
          }},
     };
-    h.Frames(2);
+    frames(2);
     for (const auto& c : changes) {
         SCOPED_TRACE(c.what);
         c.change();
-        h.Frames(1);
+        frames(1);
         const int w = h.screen->ScreenWidth();
         const int height = h.screen->ScreenHeight();
         const Vec2 want = followed->ScreenRect(w, height).Center();
@@ -179,8 +186,64 @@ TEST(UiWorldAnchor, TheMarkerStaysOnTheElementsCentreThroughEveryChangeItReads) 
     const Vec3 last = marker.GetTransform().Position();
     h.world.DestroyImmediate(other.GetObject());
     h.camera->orthographicSize = 8.0f;
-    h.Frames(2);
+    frames(2);
     EXPECT_EQ(marker.GetTransform().Position(), last);
+}
+
+// Asks for a marker in its own Update, which runs after the marker's in the pass.
+class MarkerReader : public Component {
+public:
+    UiWorldAnchor* anchor = nullptr;
+    bool asking = true;
+
+protected:
+    void Update() override {
+        if (asking) anchor->Keep();
+    }
+};
+
+TEST(UiWorldAnchor, AMarkerNobodyAsksForRestsAndWhenAskedForAgainIsWhereFollowingAllAlongPutsIt) {
+    Hud h;
+    RectTransform& icon = h.Element(h.canvas->GetObject(), "icon", {1, 1}, {1, 1}, {-40, -60}, {110, 110});
+    Object& steady = h.world.CreateObject("followed all along");
+    UiWorldAnchor& always = steady.AddComponent<UiWorldAnchor>();
+    always.element = &icon;
+    Object& resting = h.world.CreateObject("asked for now and then");
+    UiWorldAnchor& sometimes = resting.AddComponent<UiWorldAnchor>();
+    sometimes.element = &icon;
+    MarkerReader& reader = h.world.CreateObject("reader").AddComponent<MarkerReader>();
+    reader.anchor = &sometimes;
+    auto frame = [&] {
+        always.Keep();
+        h.Frames(1);
+    };
+    // While the reader asks from later in the pass, the marker follows every frame.
+    frame();
+    frame();
+    const std::size_t awake = h.world.UpdatePassLength();
+    icon.anchoredPosition = {-90, -20};
+    frame();
+    EXPECT_EQ(resting.GetTransform().Position(), steady.GetTransform().Position());
+
+    // Nobody asks: one frame later it has left the pass and stays put through changes.
+    reader.asking = false;
+    frame();
+    frame();
+    EXPECT_EQ(h.world.UpdatePassLength(), awake - 1);
+    const Vec3 parked = resting.GetTransform().Position();
+    h.camera->GetTransform().SetPosition({1.5f, -2.0f, 0.0f});
+    icon.anchoredPosition = {-10, -300};
+    h.screen->Resize(1080, 2340);
+    frame();
+    frame();
+    EXPECT_EQ(resting.GetTransform().Position(), parked);
+
+    // Asked for again, the next frame puts it where the one followed all along is, to the bit.
+    reader.asking = true;
+    frame();
+    frame();
+    EXPECT_EQ(h.world.UpdatePassLength(), awake);
+    EXPECT_EQ(resting.GetTransform().Position(), steady.GetTransform().Position());
 }
 
 TEST(CenteredRow, TheRowIsCentredAgainWhenAChildIsShownHiddenOrAddedOrTheSpacingChanges) {

@@ -57,6 +57,12 @@ bool Transform::IsChildOf(const Transform& other) const {
 
 void Transform::DetachChild(Transform* child) { std::erase(children, child); }
 
+void Transform::Watch() {
+    for (Transform* t = this; t != nullptr; t = t->parent) t->watched = true;
+}
+
+void Transform::NoteWatchedWrite() const { object->GetWorld().NoteWatchedPoseWrite(); }
+
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent) return;
     if (newParent != nullptr && newParent->IsChildOf(*this)) return;  // would make a cycle
@@ -96,6 +102,7 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 Vec3 Transform::Position() const { return parent != nullptr ? parent->TransformPoint(localPosition) : localPosition; }
 
 void Transform::SetPosition(Vec3 world) {
+    if (watched) NoteWatchedWrite();
     localPosition = parent != nullptr ? parent->InverseTransformPoint(world) : world;
 }
 

@@ -30,9 +30,13 @@ public:
     [[nodiscard]] bool IsChildOf(const Transform& other) const;
 
     [[nodiscard]] Vec3 LocalPosition() const { return localPosition; }
-    void SetLocalPosition(Vec3 p) { localPosition = p; }
+    void SetLocalPosition(Vec3 p) {
+        if (watched) NoteWatchedWrite();
+        localPosition = p;
+    }
     [[nodiscard]] float LocalRotation() const { return localRotation; }
     void SetLocalRotation(float degrees) {
+        if (watched) NoteWatchedWrite();
         if (FloatBits(degrees) != FloatBits(localRotation)) turnKnown = false;
         localRotation = degrees;
     }
@@ -43,7 +47,10 @@ public:
     [[nodiscard]] Vec2 LocalTurn() const;
     [[nodiscard]] Vec2 LocalTurnBack() const;
     [[nodiscard]] Vec3 LocalScale() const { return localScale; }
-    void SetLocalScale(Vec3 s) { localScale = s; }
+    void SetLocalScale(Vec3 s) {
+        if (watched) NoteWatchedWrite();
+        localScale = s;
+    }
 
     [[nodiscard]] Vec3 Position() const;
     void SetPosition(Vec3 world);
@@ -60,10 +67,16 @@ public:
     [[nodiscard]] Vec3 TransformPoint(Vec3 local) const;
     [[nodiscard]] Vec3 InverseTransformPoint(Vec3 world) const;
 
+    /// Watches this transform and every one above it now: from then on each write to one of them
+    /// counts in the world's WatchedPoseWrites, so code that keeps a pose that seldom moves can
+    /// tell it still holds without walking the chain. Moved under another parent, watch again.
+    void Watch();
+
 private:
     friend class Object;
     friend class World;
     void DetachChild(Transform* child);
+    void NoteWatchedWrite() const;
 
     Object* object;
     // What a walk up the chain reads, side by side (45 bytes, often one cache line); the child
@@ -74,6 +87,7 @@ private:
     Vec3 localScale{1.0f, 1.0f, 1.0f};
     mutable Vec2 turn{1.0f, 0.0f};  // (cos, sin) of localRotation
     mutable bool turnKnown = true;
+    bool watched = false;  // see Watch
     std::vector<Transform*> children;
 };
 

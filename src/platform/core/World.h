@@ -138,6 +138,9 @@ public:
     /// hierarchy can tell that it still holds.
     [[nodiscard]] std::uint64_t HierarchyVersion() const { return hierarchyVersion; }
     void NoteHierarchyChange() { ++hierarchyVersion; }
+    /// Counts writes to watched transforms (Transform::Watch).
+    [[nodiscard]] std::uint64_t WatchedPoseWrites() const { return watchedPoseWrites; }
+    void NoteWatchedPoseWrite() { ++watchedPoseWrites; }
 
     [[nodiscard]] Time& GetTime() { return time; }
     [[nodiscard]] const Time& GetTime() const { return time; }
@@ -224,6 +227,7 @@ private:
     std::function<void(World&)> pointerRouter;
     std::uint64_t nextSequence = 1;
     std::uint64_t hierarchyVersion = 0;
+    std::uint64_t watchedPoseWrites = 0;
     double accumulator = 0.0;
     float interpolationAlpha = 0.0f;
     int buildDepth = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Object.h"
+#include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 
@@ -87,6 +88,11 @@ struct Physics::Impl {
     std::vector<RigidBody*> simulated;
     bool simulatedStale = true;
     std::vector<Collider*> standalone;  // colliders on a static body of their own
+    // What the standalone colliders' poses were last pushed at: the world's count of writes to
+    // watched transforms and its hierarchy version; stale when the list changed.
+    std::uint64_t standaloneWrites = 0;
+    std::uint64_t standaloneVersion = 0;
+    bool standaloneStale = true;
     double box2dSeconds = 0.0;
     bool measuring = false;
 };
@@ -114,8 +120,29 @@ void Physics::RemoveBody(RigidBody& body) {
 }
 
 void Physics::NoteBodySwitched() { impl->simulatedStale = true; }
-void Physics::AddStaticCollider(Collider& collider) { impl->standalone.push_back(&collider); }
+void Physics::AddStaticCollider(Collider& collider) {
+    impl->standalone.push_back(&collider);
+    impl->standaloneStale = true;
+}
+
 void Physics::RemoveStaticCollider(Collider& collider) { std::erase(impl->standalone, &collider); }
+
+void Physics::PushStandalonePoses() {
+    if (impl->standalone.empty()) return;
+    // They seldom move (walls, floors): while nothing they sit on was written and the hierarchy is
+    // as it was, their poses are as last pushed and their chains need not be read.
+    const World& world = impl->standalone.front()->GetWorld();
+    const std::uint64_t version = world.HierarchyVersion();
+    const bool rewatch = impl->standaloneStale || version != impl->standaloneVersion;
+    if (!rewatch && world.WatchedPoseWrites() == impl->standaloneWrites) return;
+    for (Collider* c : impl->standalone) {
+        if (rewatch) c->GetTransform().Watch();  // the chain above it may be another now
+        c->PushPose();
+    }
+    impl->standaloneWrites = world.WatchedPoseWrites();
+    impl->standaloneVersion = version;
+    impl->standaloneStale = false;
+}
 
 void Physics::Step(float dt) {
     if (impl->simulatedStale) {
@@ -126,7 +153,7 @@ void Physics::Step(float dt) {
     }
     // Nothing below calls game code, so no list can change while it is walked.
     for (RigidBody* rb : impl->simulated) rb->PushPose();
-    for (Collider* c : impl->standalone) c->PushPose();
+    PushStandalonePoses();
     if (impl->measuring) {
         const auto start = std::chrono::steady_clock::now();
         impl->world.Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);

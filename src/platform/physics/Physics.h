@@ -44,6 +44,8 @@ private:
     void NoteBodySwitched();
     void AddStaticCollider(Collider& collider);
     void RemoveStaticCollider(Collider& collider);
+    /// Hands the colliders without a body of their own the poses of their transforms, if moved.
+    void PushStandalonePoses();
 
     struct Impl;
     std::unique_ptr<Impl> impl;

@@ -152,5 +152,56 @@ TEST(ColliderTest, DisablingRemovesTheShapeAndEnablingRestoresIt) {
     EXPECT_TRUE(Col(ground).OverlapPoint({5.0f, -0.5f}));
 }
 
+TEST(ColliderTest, AColliderWithoutABodyFollowsEveryWriteToItsChainAtTheNextStep) {
+    World world;
+    Object* child = nullptr;
+    Object* parent = nullptr;
+    Object* top = nullptr;
+    Object* elsewhere = nullptr;
+    {
+        World::BuildScope build(world);
+        top = &world.CreateObject("top");
+        parent = &world.CreateObject("parent", &top->GetTransform());
+        child = &world.CreateObject("child", &parent->GetTransform());
+        child->GetTransform().SetLocalPosition({3.0f, 0.0f, 0.0f});
+        child->AddComponent<BoxCollider>(Vec2{1.0f, 1.0f});
+        elsewhere = &world.CreateObject("elsewhere");
+        elsewhere->GetTransform().SetPosition({-20.0f, 10.0f, 0.0f});
+    }
+    Transform& self = child->GetTransform();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"nothing", [] {}},
+        {"moved itself", [&] { self.SetPosition({6.0f, 2.0f, 0.0f}); }},
+        {"moved locally", [&] { self.SetLocalPosition({3.0f, -4.0f, 0.0f}); }},
+        {"its parent moved", [&] { parent->GetTransform().SetLocalPosition({0.0f, 5.0f, 0.0f}); }},
+        {"the top moved", [&] { top->GetTransform().SetPosition({-7.0f, 0.0f, 0.0f}); }},
+        {"the top turned", [&] { top->GetTransform().SetLocalRotation(90.0f); }},
+        {"its parent grew", [&] { parent->GetTransform().SetLocalScale({3.0f, 3.0f, 1.0f}); }},
+        {"moved to another parent", [&] { self.SetParent(&elsewhere->GetTransform(), false); }},
+        {"the new parent moved", [&] { elsewhere->GetTransform().SetPosition({12.0f, -9.0f, 0.0f}); }},
+        {"moved while switched off", [&] {
+             Col(*child).SetEnabled(false);
+             self.SetLocalPosition({-5.0f, 5.0f, 0.0f});
+             Col(*child).SetEnabled(true);
+         }},
+    };
+    world.Frame(FRAME);
+    Vec2 before = self.Position().XY();
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        world.Frame(FRAME);
+        const Vec2 now = self.Position().XY();
+        EXPECT_TRUE(Col(*child).OverlapPoint(now)) << now.x << ", " << now.y;
+        if ((now - before).Length() > 1.0f) {
+            EXPECT_FALSE(Col(*child).OverlapPoint(before)) << "left where it was";
+        }
+        before = now;
+    }
+}
+
 }  // namespace
 }  // namespace oink

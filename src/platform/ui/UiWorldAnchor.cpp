@@ -1,5 +1,5 @@
 // Screen point of the element's centre, through the main camera, to world.
-#include "scene/UiWorldAnchor.h"
+#include "platform/ui/UiWorldAnchor.h"
 
 #include <cstdint>
 
@@ -19,6 +19,21 @@ bool UiWorldAnchor::FollowInputs::operator==(const FollowInputs& o) const {
         BitDifference(cameraSize, o.cameraSize) | BitDifference(placed[0], o.placed[0]) |
         BitDifference(placed[1], o.placed[1]) | BitDifference(placed[2], o.placed[2]);
     return diff == 0 && camera == o.camera;
+}
+
+void UiWorldAnchor::Keep() {
+    keptFrame = GetTime().FrameCount();
+    kept = true;
+    WakeUpdates();
+}
+
+void UiWorldAnchor::Update() {
+    // Asked for in this frame or the last: a reader later in the pass asks after this call.
+    if (!kept || GetTime().FrameCount() > keptFrame + 1) {
+        RestUpdates();
+        return;
+    }
+    Follow();
 }
 
 void UiWorldAnchor::Follow() {
