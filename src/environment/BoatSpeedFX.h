@@ -39,22 +39,10 @@ protected:
     void Update() override;
 
 private:
-    // The boat and the three effects as last looked up through their Refs, for the hierarchy
-    // version they were looked up at and the targets the Refs named: a Ref goes empty only with
-    // a change to the hierarchy, so until then no life anchor need be read.
-    struct Found {
-        Boat* boat = nullptr;
-        ParticleSystem* foam = nullptr;
-        ParticleSystem* base = nullptr;
-        ParticleSystem* spray = nullptr;
-        const void* names[4] = {nullptr, nullptr, nullptr, nullptr};
-        std::uint64_t at = 0;
-        bool known = false;
-    };
-    const Found& Targets();
 
     Ref<Boat> boat;  // on the same object
-    Found found;
+    KeptRef<Boat> boatFound;
+    KeptRef<ParticleSystem> foamFound, baseFound, sprayFound;
 };
 
 }  // namespace oink

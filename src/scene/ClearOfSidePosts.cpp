@@ -29,18 +29,14 @@ bool ClearOfSidePosts::FitInputs::operator==(const FitInputs& o) const {
 }
 
 void ClearOfSidePosts::FindElement(std::uint64_t version) {
-    if (elementFound && foundAt == version && foundFor == element.Names()) return;
-    rectFound = element.Get();
-    canvasFound = rectFound != nullptr ? rectFound->GetCanvas() : nullptr;
-    foundFor = element.Names();
-    foundAt = version;
-    elementFound = true;
+    if (!rectFound.Refresh(element, version)) return;
+    canvasFound = rectFound.Target() != nullptr ? rectFound.Target()->GetCanvas() : nullptr;
 }
 
 void ClearOfSidePosts::Fit() {
     World& world = GetWorld();
     FindElement(world.HierarchyVersion());
-    RectTransform* rect = rectFound;
+    RectTransform* rect = rectFound.Target();
     const Canvas* canvas = canvasFound;
     const Camera* camera = Camera::Main(world);
     if (camera == nullptr || canvas == nullptr) return;

@@ -54,11 +54,8 @@ private:
     void FindElement(std::uint64_t version);
 
     float builtX = 0.0f;
-    RectTransform* rectFound = nullptr;
-    const Canvas* canvasFound = nullptr;
-    const void* foundFor = nullptr;
-    std::uint64_t foundAt = 0;
-    bool elementFound = false;
+    KeptRef<RectTransform> rectFound;
+    const Canvas* canvasFound = nullptr;  // the element's, found with it
     FitInputs fitted;
     bool fitKnown = false;
 };

@@ -117,4 +117,35 @@ private:
     T* ptr = nullptr;
 };
 
+/// What a Ref named when last looked up through it, for code that reads it every frame. A Ref goes
+/// empty only when its target is destroyed, which changes the world's hierarchy version, so the
+/// target holds while that version is the same and the Ref still names it: no anchor is read.
+template <class T>
+class KeptRef {
+public:
+    /// Looks the target up again if the hierarchy changed or the Ref was pointed elsewhere since
+    /// the last look; true if it did.
+    bool Refresh(const Ref<T>& ref, std::uint64_t hierarchyVersion) {
+        if (known && at == hierarchyVersion && names == ref.Names()) return false;
+        target = ref.Get();
+        names = ref.Names();
+        at = hierarchyVersion;
+        known = true;
+        return true;
+    }
+    /// The target as of the last Refresh.
+    [[nodiscard]] T* Target() const { return target; }
+    /// Refresh, then the target.
+    T* Get(const Ref<T>& ref, std::uint64_t hierarchyVersion) {
+        Refresh(ref, hierarchyVersion);
+        return target;
+    }
+
+private:
+    T* target = nullptr;
+    const void* names = nullptr;
+    std::uint64_t at = 0;
+    bool known = false;
+};
+
 }  // namespace oink

@@ -38,14 +38,7 @@ void UiWorldAnchor::Update() {
 
 void UiWorldAnchor::Follow() {
     World& gameWorld = GetWorld();
-    const std::uint64_t version = gameWorld.HierarchyVersion();
-    if (!found || foundAt != version || foundFor != element.Names()) {
-        elementFound = element.Get();
-        foundFor = element.Names();
-        foundAt = version;
-        found = true;
-    }
-    const RectTransform* rect = elementFound;
+    const RectTransform* rect = elementFound.Get(element, gameWorld.HierarchyVersion());
     const Camera* camera = Camera::Main(gameWorld);
     if (rect == nullptr || camera == nullptr) return;
     const RenderBackend& screen = gameWorld.GetRender();

@@ -43,12 +43,7 @@ private:
         bool operator==(const FollowInputs& other) const;
     };
 
-    // The element as last looked up, for the hierarchy version it was looked up at and the
-    // target the Ref named: a Ref goes empty only with a change to the hierarchy.
-    const RectTransform* elementFound = nullptr;
-    const void* foundFor = nullptr;
-    std::uint64_t foundAt = 0;
-    bool found = false;
+    KeptRef<RectTransform> elementFound;
 
     RectChain path;  // read every frame
     FollowInputs followed;

@@ -172,6 +172,41 @@ TEST_F(LifecycleTest, RefEmptiesOnDestroyAtOnceOrAtFrameEnd) {
     EXPECT_EQ(world.ObjectCount(), 0u);
 }
 
+TEST(KeptRef, HoldsItsTargetUntilTheHierarchyChangesOrTheRefIsPointedElsewhere) {
+    struct Case {
+        const char* what;
+        std::function<void(World&, Ref<Object>&, Object& other)> change;
+        bool looksAgain;
+        int wantTarget;  // 0 the first, 1 the other, -1 none
+    };
+    const Case cases[] = {
+        {"nothing", [](World&, Ref<Object>&, Object&) {}, false, 0},
+        {"pointed at another", [](World&, Ref<Object>& r, Object& other) { r = &other; }, true, 1},
+        {"emptied", [](World&, Ref<Object>& r, Object&) { r.Reset(); }, true, -1},
+        {"its target destroyed at once", [](World& w, Ref<Object>& r, Object&) { w.DestroyImmediate(*r); }, true, -1},
+        {"its target destroyed at the frame's end",
+         [](World& w, Ref<Object>& r, Object&) {
+             w.Destroy(*r);
+             w.Frame(1.0 / 60);
+         },
+         true, -1},
+        {"another object switched off", [](World&, Ref<Object>&, Object& other) { other.SetActive(false); }, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World world;
+        Object& first = world.CreateObject("first");
+        Object& other = world.CreateObject("other");
+        Ref<Object> ref = &first;
+        KeptRef<Object> kept;
+        EXPECT_EQ(kept.Get(ref, world.HierarchyVersion()), &first);
+        c.change(world, ref, other);
+        EXPECT_EQ(kept.Refresh(ref, world.HierarchyVersion()), c.looksAgain);
+        const Object* want = c.wantTarget == 0 ? &first : c.wantTarget == 1 ? &other : nullptr;
+        EXPECT_EQ(kept.Target(), want);
+    }
+}
+
 TEST_F(LifecycleTest, DestroyingAParentDestroysChildrenAndDetaches) {
     Object& keep = world.CreateObject("keep");
     Object& mid = world.CreateObject("mid", &keep.GetTransform());
