@@ -29,7 +29,6 @@ void Coink::Activate(Vec3 position) {
     collected = false;
     // Resting since its last deactivation (or since it was made): back to falling and checks.
     WakeUpdates();
-    KeepCounterMarker();
     StopRoutine(currentAnimationRoutine);
     currentAnimationRoutine = StartRoutine(InitialRise());
 }

@@ -1,6 +1,8 @@
 // Emission rates from the boat's speed.
 #include "environment/BoatSpeedFX.h"
 
+#include <cstdint>
+
 #include "platform/core/World.h"
 #include "platform/particles/ParticleSystem.h"
 #include "play/Boat.h"
@@ -11,6 +13,8 @@ namespace {
 // lo below lo, hi above hi: the order of the tests matters when hi < lo.
 float ClampSpeed(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
+float SpeedOf(const Boat* boat) { return boat != nullptr ? boat->Velocity().Length() : 0.0f; }
+
 void SetRate(ParticleSystem* ps, float rate) {
     if (ps != nullptr) ps->rateOverTime = rate;
 }
@@ -18,16 +22,15 @@ void SetRate(ParticleSystem* ps, float rate) {
 
 void BoatSpeedFX::Awake() { boat = GetComponent<Boat>(); }
 
-float BoatSpeedFX::boatSpeed() const { return boat ? boat->Velocity().Length() : 0.0f; }
+float BoatSpeedFX::boatSpeed() const { return SpeedOf(boat.Get()); }
 
 void BoatSpeedFX::Update() {
     // Looked up through the Refs only after a change to the hierarchy, or when one is pointed elsewhere.
     const std::uint64_t version = GetWorld().HierarchyVersion();
-    const Boat* on = boatFound.Get(boat, version);
+    const float v = SpeedOf(boatFound.Get(boat, version));
     ParticleSystem* foam = foamFound.Get(waterFoam, version);
     ParticleSystem* base = baseFound.Get(waterBase, version);
     ParticleSystem* spray = sprayFound.Get(waterSpray, version);
-    const float v = on != nullptr ? on->Velocity().Length() : 0.0f;
     if (v < pootThreshold) {
         SetRate(foam, 0.0f);
         SetRate(base, 0.0f);

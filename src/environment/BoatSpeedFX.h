@@ -2,8 +2,6 @@
 // goes, and stop below a threshold speed.
 #pragma once
 
-#include <cstdint>
-
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/wiring/ReferenceCheck.h"
@@ -39,7 +37,6 @@ protected:
     void Update() override;
 
 private:
-
     Ref<Boat> boat;  // on the same object
     KeptRef<Boat> boatFound;
     KeptRef<ParticleSystem> foamFound, baseFound, sprayFound;
