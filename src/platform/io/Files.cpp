@@ -266,6 +266,28 @@ bool Rename(const std::string& from, const std::string& to, std::string* error) 
     return false;
 }
 
+std::string WhyNotAFolder(const std::string& named) {
+    std::string path = named;
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    auto kind = [](const struct stat& st) {
+        if (S_ISREG(st.st_mode)) return "a file";
+        if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device";
+        return "neither a file nor a folder";
+    };
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? std::string() : std::string("is ") + kind(st) + ", not a folder";
+    if (errno != ENOTDIR && errno != ENOENT) return {};
+    // Something missing: the first part of the path that is there decides.
+    for (std::string part = ParentOf(path); !part.empty(); part = ParentOf(part)) {
+        if (::stat(part.c_str(), &st) == 0) {
+            if (S_ISDIR(st.st_mode)) return {};
+            return "lies under " + part + ", which is " + kind(st) + ", not a folder";
+        }
+        if (part == "/") break;
+    }
+    return {};
+}
+
 bool CreateFolders(const std::string& path) {
     if (path.empty()) return true;
     std::error_code ec;

@@ -61,6 +61,10 @@ int RemoveTemporaries(const std::string& path);
 bool Delete(const std::string& path);
 /// Renames (moves) a file, replacing the target; false on failure.
 bool Rename(const std::string& from, const std::string& to, std::string* error = nullptr);
+/// Why path can never be a folder ("is a file, not a folder", "lies under ..., which is a file"),
+/// or empty when it is one or could be made one (missing parts are made by CreateFolders). Only
+/// what the path names counts: a folder that merely lacks permissions is not refused here.
+[[nodiscard]] std::string WhyNotAFolder(const std::string& path);
 /// Creates the folder and its parents; true if it exists afterwards. An empty path is the
 /// current folder.
 bool CreateFolders(const std::string& path);
