@@ -15,7 +15,10 @@
 namespace oink {
 namespace {
 
-std::string Reason(GameHarness& game) { return game.Find("SaveNoticeReason")->GetComponent<Text>()->text; }
+std::string Reason(GameHarness& game) {
+    const Object* label = game.Find("SaveNoticeReason");
+    return label != nullptr ? label->GetComponent<Text>()->text : "(no notice in the scene)";
+}
 
 struct FaultOff {
     ~FaultOff() { Files::SetFaultForTests(FileFault::None); }
