@@ -1,9 +1,12 @@
-// Game-over bubbles and the rewarded video. The reward is credited and written the moment it is
-// collected; the count-up on the counter only shows it, so closing the window or leaving early
-// loses nothing.
+// Game-over bubbles and the rewarded video. A finished ad's reward is written into the save with
+// the ad's state, so a game that dies before "Collect" offers it again at the next start; it is
+// credited and written the moment it is collected, and the count-up on the counter only shows it,
+// so closing the window or leaving early loses nothing.
 #include "ads/AdManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "ads/HouseAdPanel.h"
 #include "flow/AnimatorParameters.h"
@@ -20,6 +23,7 @@
 #include "platform/ui/Selectable.h"
 #include "save/SaveManager.h"
 #include "ui/ThotBubbleDotPositioner.h"
+#include "ui/TutorialWindow.h"
 #include "ui/UIScript.h"
 
 namespace oink {
@@ -56,6 +60,22 @@ void AdManager::Start() {
     adBubbleMinis = DotsOf(adBubble);
     thotBubbleMinis = DotsOf(thotBubble);
     gachaBubbleMinis = DotsOf(gachaBubble);
+    // A reward an earlier session earned and never collected (it died first).
+    if (SaveManager::Instance().CurrentSaveFile().adRewardCoinks > 0) StartRoutine(OfferKeptReward());
+}
+
+Routine AdManager::OfferKeptReward() {
+    // Once the menu is up: after the splash, and not under a how-to-play window.
+    co_await WaitUntil([] {
+        const Manager& manager = Manager::Instance();
+        const TutorialWindow* tutorial = manager.GetTutorialWindow();
+        return manager.GS() == Manager::GameState::Menu &&
+               (tutorial == nullptr || !tutorial->GetObject().ActiveInHierarchy());
+    });
+    if (rewardPending || SaveManager::Instance().CurrentSaveFile().adRewardCoinks <= 0) co_return;
+    Log::Line("A watched ad's reward of " + std::to_string(SaveManager::Instance().CurrentSaveFile().adRewardCoinks) +
+              " coinks was not collected before the game ended; it is offered again.");
+    OpenRewardWindow();
 }
 
 void AdManager::OnDestroy() {
@@ -204,11 +224,8 @@ void AdManager::CheckToResetAdShowing() {
 }
 
 void AdManager::TryRemoveGachaBubble() {
-    Log::Line("called");
     if (!InUse(gachaBubble)) return;
-    Log::Line("found gacha bubble");
     if (SaveManager::Instance().CurrentSaveFile().coinksValue >= GACHA_BUBBLE_COINKS) return;
-    Log::Line("less than 100 coinks");
     RemoveBubble(gachaBubble);
     SetShown(gachaBubble, false);
     OrderBubbles();
@@ -260,17 +277,23 @@ void AdManager::OnAdFinished(std::string_view placement, ShowResult result) {
         case ShowResult::Finished:
             break;
     }
-    ShowRewardWindow(true);
-    SetShown(backButton, false);
-    SetShown(niceButton, false);
     SaveFile& save = Save();
     save.showAdState = ShowAdState::WatchedAd;
+    // Earned now: the save holds it with the ad's state, in the same write.
+    save.adRewardCoinks = REWARD_COINKS;
     RemoveBubble(adBubble);
     SetShown(adBubble, false);
     OrderBubbles();
+    OpenRewardWindow();
+    SaveManager::Instance().SaveGame();
+}
+
+void AdManager::OpenRewardWindow() {
+    ShowRewardWindow(true);
+    SetShown(backButton, false);
+    SetShown(niceButton, false);
     rewardPending = true;
     if (Button* collect = coinkRewardButton.Get()) collect->interactable = true;
-    SaveManager::Instance().SaveGame();
 }
 
 void AdManager::ShowRewardWindow(bool shown) {
@@ -286,16 +309,21 @@ void AdManager::RewardCoinks() {
     if (Button* collect = coinkRewardButton.Get()) collect->interactable = false;
     SaveManager& saves = SaveManager::Instance();
     const int before = saves.CurrentSaveFile().coinksValue;
-    saves.SetSaveField(SaveFields::COINKS_VALUE, before + REWARD_COINKS, false);
+    const int reward = std::max(0, saves.CurrentSaveFile().adRewardCoinks);
+    // The reward leaves the save's keeping and joins the balance in one write.
+    const std::int64_t after = std::min<std::int64_t>(static_cast<std::int64_t>(before) + reward,
+                                                      std::numeric_limits<std::int32_t>::max());
+    saves.MutableSaveFile().adRewardCoinks = 0;
+    saves.SetSaveField(SaveFields::COINKS_VALUE, static_cast<int>(after), false);
     saves.SaveGame();
     // The counter keeps the old balance until the count-up shows the new one.
     Manager::Instance().FakeCoinkCounter(before);
-    StartRoutine(RewardDisplay(before));
+    StartRoutine(RewardDisplay(before, static_cast<int>(after)));
     StartRoutine(WayOut());
     FireHaptic(HapticKind::MediumImpact);
 }
 
-Routine AdManager::RewardDisplay(int from) {
+Routine AdManager::RewardDisplay(int from, int to) {
     for (const Ref<ParticleEmitter>& fx : coinkRewardParticles)
         if (ParticleEmitter* p = fx.Get()) p->Play();
     if (UIScript* menu = Manager::Instance().UIScript()) menu->BringCoinkCanvasForward();
@@ -304,8 +332,9 @@ Routine AdManager::RewardDisplay(int from) {
     FireHaptic(HapticKind::Success);
     co_await WaitForSeconds(0.4);
     Manager& manager = Manager::Instance();
+    // REWARD_COINKS + 1 frames, one coin a frame for the usual reward.
     for (int i = 0; i <= REWARD_COINKS; ++i) {
-        manager.FakeCoinkCounter(from + i);
+        manager.FakeCoinkCounter(from + static_cast<int>(static_cast<std::int64_t>(to - from) * i / REWARD_COINKS));
         co_await WaitForFrame();
     }
     manager.RefreshCoinkCounter();
@@ -317,7 +346,7 @@ Routine AdManager::RewardDisplay(int from) {
 
 Routine AdManager::WayOut() {
     co_await WaitForSeconds(1.5);
-    SetShown(backButton, true);
+    // One way out once the coins are in: "Back" beside "Nice!" only said the same thing twice.
     SetShown(niceButton, true);
 }
 
@@ -329,6 +358,8 @@ void AdManager::BackButton() {
 }
 
 void AdManager::CloseAdWindow() {
+    // The count-up brought the coin counter forward over the window; it goes back with it.
+    if (UIScript* menu = Manager::Instance().UIScript()) menu->ResetCoinkLayerAndOrder();
     ShowRewardWindow(false);
     FireHaptic(HapticKind::Selection);
 }

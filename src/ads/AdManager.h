@@ -49,6 +49,7 @@ public:
     Ref<Animator> coinkReward;  ///< on the window's object; bool "Collect"
     Ref<Button> coinkRewardButton;
     std::vector<Ref<ParticleEmitter>> coinkRewardParticles;
+    /// After collecting, "Nice!" is the way out; "Back" and "Double it!" are never shown.
     Ref<Object> backButton, niceButton, doubleRewardButton;
 
     AudioClipRef coinJingle, coinSplosion, musicStinger;
@@ -66,7 +67,8 @@ public:
 
     // Bound to controls.
     void ShowRewardedVideo();
-    /// The reward window's collect button: pays REWARD_COINKS once per watched ad.
+    /// The reward window's collect button: pays the reward the save holds (REWARD_COINKS for a
+    /// watched ad) once, and clears it from the save in the same write.
     void RewardCoinks();
     void BackButton();
     void CloseAdWindow();
@@ -96,8 +98,11 @@ private:
     [[nodiscard]] Ref<ThotBubbleDotPositioner> DotsOf(const Ref<Object>& bubble) const;
     [[nodiscard]] std::array<Ref<ThotBubbleDotPositioner>, 3> Positioners() const;
     void ShowRewardWindow(bool shown);
+    /// The reward window with collect ready and no way out until it is pressed.
+    void OpenRewardWindow();
+    Routine OfferKeptReward();
     Routine BubbleAppearance();
-    Routine RewardDisplay(int from);
+    Routine RewardDisplay(int from, int to);
     Routine WayOut();
 
     std::vector<Ref<Object>> bubblesInUse;

@@ -23,10 +23,12 @@ bool LockDataFolder(SessionOptions& options, std::string& error) {
                     "; close that one first, or run headless with --no-save";
             return false;
         case DataFolderLock::Result::Unavailable:
-            // Playing on is what a player wants; the risk is named rather than refused.
-            Log::Line("Data folder not locked (" + lock->Error() +
-                      "); another copy of the game on it could write over this one's progress.");
-            break;
+            // Without the lock another copy may be playing on this folder: as on a save that cannot
+            // be read, the session plays on but writes nothing there and removes nothing.
+            Log::Line("Data folder " + (options.dataFolder.empty() ? std::string(".") : options.dataFolder) +
+                      " not locked (" + lock->Error() + "); nothing is written or removed in it this session.");
+            options.savingOff = "the data folder cannot be locked";
+            return true;
         case DataFolderLock::Result::Held: break;
     }
     options.lock = std::move(lock);

@@ -32,9 +32,10 @@ struct SessionOptions {
 };
 
 /// Takes the lock on options.dataFolder into options.lock, unless saving is off or it is held
-/// already. False with a message when another copy of the game holds it; a folder that cannot be
-/// locked at all is logged and passes. A runner calls this before opening a window, so a second
-/// copy stops before it shows anything.
+/// already. False with a message when another copy of the game holds it. A folder that cannot be
+/// locked at all (a folder named oinkahoy.lock, a read-only disk) is logged and passes with
+/// saving off, so that nothing is written or removed there. A runner calls this before opening a
+/// window, so a second copy stops before it shows anything.
 [[nodiscard]] bool LockDataFolder(SessionOptions& options, std::string& error);
 
 class Session {

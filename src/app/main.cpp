@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DataFolderCheck.h"
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
 #include "app/WindowRunner.h"
@@ -23,6 +24,10 @@ int main(int argc, char** argv) {
     if (options.version) {
         std::cout << "oinkahoy " << oink::Application::BuildVersion() << "\n";
         return 0;
+    }
+    if (!oink::CheckDataDir(options, error)) {
+        std::cerr << "oinkahoy: " << error << "\n";
+        return 2;
     }
     if (options.headless && options.screenshot) return oink::RunHeadlessScreenshot(options, std::cout, std::cerr);
     if (options.headless) return oink::RunHeadless(options, std::cout, std::cerr);

@@ -194,7 +194,8 @@ void PigSelectMenu::DisablePrompt() { SetShown(upgradePromptMenuTab, false); }
 void PigSelectMenu::ShowUpgradePopupNotice() {
     SaveManager& save = SaveManager::Instance();
     if (save.CurrentSaveFile().hasWonPigOnGacha) return;
-    save.MutableSaveFile().hasWonPigOnGacha = true;  // the next write stores it
+    save.MutableSaveFile().hasWonPigOnGacha = true;
+    save.SaveGame();  // at once: a game quit at the popup must not roll common-only again
     SetShown(upgradePopupNotice, true);
     if (Animator* a = upgradePopupAnimator.Get()) a->SetBool(AnimParams::SHOW_POPUP, true);
     popupAccepted = false;

@@ -66,6 +66,10 @@ struct SaveFile {
     std::int32_t gamesSinceAdShown = 0;
     bool hasWonPigOnGacha = false;
     bool hasUpgradedPig = false;
+    /// The coins of a watched ad that the player has not collected yet: stored with the ad's
+    /// state in one write, so a game that dies before "Collect" offers them at the next start.
+    /// In the file only while above 0, so a save without one reads and writes as it always has.
+    std::int32_t adRewardCoinks = 0;
 
     bool operator==(const SaveFile&) const = default;
 };

@@ -1,7 +1,8 @@
-// Reading and writing the save record as JSON. Reading is strict about types: a value the record
-// cannot hold fails the whole text rather than loading a half-guessed record.
+// Reading and writing the save record as JSON. A value the record cannot hold costs that value
+// only: it keeps its default, is named in one line, and the rest of the record is read.
 #include "save/SaveFileJson.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -14,6 +15,10 @@
 namespace oink {
 
 namespace {
+
+// The record's own levels: the object, pigsUnlocked, a pig. Anything nested deeper is nothing
+// the game reads, so the parse does not keep it.
+constexpr int SAVE_DEPTH = 3;
 
 Json PigToJson(const PigSaveData& pig) {
     Json j = Json::object();
@@ -32,34 +37,47 @@ const char* KindName(const Json& j) {
     return j.type_name();
 }
 
-// Copies the members of one JSON object into a record. Each Read* takes the key if present;
-// the first failure stops the read and keeps its message.
+// Copies the members of one JSON object into a record. Each Read* takes the key if present; a
+// value that cannot be taken leaves the field as it was and adds a line to problems.
 class Reader {
 public:
-    Reader(const Json& object, std::string path) : object(object), path(std::move(path)) {}
+    Reader(const Json& object, std::string path, std::vector<std::string>& problems)
+        : object(object), path(std::move(path)), problems(problems) {}
 
-    [[nodiscard]] bool Ok() const { return !failed; }
-    [[nodiscard]] const std::string& Error() const { return error; }
-
-    void Int(const char* key, std::int32_t& out) {
+    void Int(const char* key, std::int32_t& out, std::int64_t min = std::numeric_limits<std::int32_t>::min()) {
         const Json* j = Find(key);
         if (j == nullptr) return;
+        std::optional<std::int64_t> value;
         if (j->is_number_unsigned()) {
-            if (j->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
-                out = static_cast<std::int32_t>(j->get<std::uint64_t>());
+            const std::uint64_t v = j->get<std::uint64_t>();
+            if (v > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
+                Problem(key, "outside the 32-bit integer range");
                 return;
             }
-            Fail(key, "outside the 32-bit integer range");
+            value = static_cast<std::int64_t>(v);
         } else if (j->is_number_integer()) {
-            const std::int64_t v = j->get<std::int64_t>();
-            if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max()) {
-                out = static_cast<std::int32_t>(v);
+            value = j->get<std::int64_t>();
+        } else if (j->is_number_float() && std::trunc(j->get<double>()) == j->get<double>()) {
+            // 38.0 is 38, as a tool that rewrote the file with floats meant it (inf is no number).
+            const double v = j->get<double>();
+            if (!(std::fabs(v) <= 4294967296.0)) {
+                Problem(key, "outside the 32-bit integer range");
                 return;
             }
-            Fail(key, "outside the 32-bit integer range");
+            value = static_cast<std::int64_t>(v);
         } else {
-            Fail(key, std::string("expected an integer, found ") + KindName(*j));
+            Problem(key, std::string("expected an integer, found ") + KindName(*j));
+            return;
         }
+        if (*value < std::numeric_limits<std::int32_t>::min() || *value > std::numeric_limits<std::int32_t>::max()) {
+            Problem(key, "outside the 32-bit integer range");
+            return;
+        }
+        if (*value < min) {
+            Problem(key, "must be at least " + std::to_string(min) + ", found " + std::to_string(*value));
+            return;
+        }
+        out = static_cast<std::int32_t>(*value);
     }
 
     void Bool(const char* key, bool& out) {
@@ -68,7 +86,7 @@ public:
         if (j->is_boolean()) {
             out = j->get<bool>();
         } else {
-            Fail(key, std::string("expected true or false, found ") + KindName(*j));
+            Problem(key, std::string("expected true or false, found ") + KindName(*j));
         }
     }
 
@@ -78,17 +96,19 @@ public:
         if (j->is_string()) {
             out = j->get<std::string>();
         } else {
-            Fail(key, std::string("expected a string, found ") + KindName(*j));
+            Problem(key, std::string("expected a string, found ") + KindName(*j));
         }
     }
 
     void AdState(const char* key, ShowAdState& out) {
-        std::int32_t v = static_cast<std::int32_t>(out);
-        const bool present = Find(key) != nullptr;
+        const Json* j = Find(key);
+        if (j == nullptr) return;
+        std::int32_t v = -1;
+        const std::size_t before = problems.size();
         Int(key, v);
-        if (!present || failed) return;
+        if (problems.size() != before) return;
         if (v < static_cast<std::int32_t>(ShowAdState::Normal) || v > static_cast<std::int32_t>(ShowAdState::WatchedAd)) {
-            Fail(key, "expected 0, 1 or 2, found " + std::to_string(v));
+            Problem(key, "expected 0, 1 or 2, found " + std::to_string(v));
             return;
         }
         out = static_cast<ShowAdState>(v);
@@ -98,7 +118,7 @@ public:
         const Json* j = Find(key);
         if (j == nullptr) return;
         if (!j->is_array()) {
-            Fail(key, std::string("expected an array, found ") + KindName(*j));
+            Problem(key, std::string("expected an array, found ") + KindName(*j));
             return;
         }
         std::vector<PigSaveData> pigs;
@@ -107,12 +127,19 @@ public:
             const Json& item = (*j)[i];
             const std::string itemPath = Path(key) + "[" + std::to_string(i) + "]";
             if (!item.is_object()) {
-                failed = true;
-                error = "\"" + itemPath + "\": expected an object, found " + KindName(item);
-                return;
+                problems.push_back("\"" + itemPath + "\": expected an object, found " + KindName(item) +
+                                   "; this record is left out");
+                continue;
+            }
+            // A record is its pig's: without an id there is no telling whose figures these are.
+            const auto id = item.find("PigID");
+            if (id != item.end() && !id->is_string()) {
+                problems.push_back("\"" + itemPath + ".PigID\": expected a string, found " + KindName(*id) +
+                                   "; this record is left out");
+                continue;
             }
             PigSaveData pig;
-            Reader r(item, itemPath);
+            Reader r(item, itemPath, problems);
             r.String("PigID", pig.PigID);
             r.Int("PigLevel", pig.PigLevel);
             r.Int("NumGamesPlayed", pig.NumGamesPlayed);
@@ -120,11 +147,6 @@ public:
             r.Int("HighestScore", pig.HighestScore);
             r.Bool("oinkOn", pig.oinkOn);
             r.Bool("trailOn", pig.trailOn);
-            if (!r.Ok()) {
-                failed = true;
-                error = r.Error();
-                return;
-            }
             pigs.push_back(std::move(pig));
         }
         out = std::move(pigs);
@@ -132,20 +154,17 @@ public:
 
 private:
     const Json* Find(const char* key) const {
-        if (failed) return nullptr;
         auto it = object.find(key);
         return it == object.end() ? nullptr : &*it;
     }
     std::string Path(const char* key) const { return path.empty() ? std::string(key) : path + "." + key; }
-    void Fail(const char* key, const std::string& reason) {
-        failed = true;
-        error = "\"" + Path(key) + "\": " + reason;
+    void Problem(const char* key, const std::string& reason) {
+        problems.push_back("\"" + Path(key) + "\": " + reason + "; using the default");
     }
 
     const Json& object;
     std::string path;
-    std::string error;
-    bool failed = false;
+    std::vector<std::string>& problems;
 };
 
 }  // namespace
@@ -172,12 +191,14 @@ std::string ToJson(const SaveFile& save) {
     j["gamesSinceAdShown"] = save.gamesSinceAdShown;
     j["hasWonPigOnGacha"] = save.hasWonPigOnGacha;
     j["hasUpgradedPig"] = save.hasUpgradedPig;
+    // Only while there is one: every other save keeps the exact text it has always had.
+    if (save.adRewardCoinks > 0) j["adRewardCoinks"] = save.adRewardCoinks;
     return DumpCompact(j);
 }
 
-bool FromJson(std::string_view text, SaveFile& out, std::string& error) {
+bool ReadSave(std::string_view text, SaveFile& out, std::vector<std::string>& defaulted, std::string& error) {
     JsonError parseError;
-    std::optional<Json> parsed = ParseJson(text, &parseError);
+    std::optional<Json> parsed = ParseJsonShallow(text, SAVE_DEPTH, &parseError);
     if (!parsed) {
         error = parseError.message;
         if (parseError.line > 0)
@@ -190,7 +211,8 @@ bool FromJson(std::string_view text, SaveFile& out, std::string& error) {
     }
 
     SaveFile save;
-    Reader r(*parsed, {});
+    std::vector<std::string> problems;
+    Reader r(*parsed, {}, problems);
     r.Int("coinksValue", save.coinksValue);
     r.Int("HighScore", save.HighScore);
     r.Int("TotalBounces", save.TotalBounces);
@@ -209,8 +231,18 @@ bool FromJson(std::string_view text, SaveFile& out, std::string& error) {
     r.Int("gamesSinceAdShown", save.gamesSinceAdShown);
     r.Bool("hasWonPigOnGacha", save.hasWonPigOnGacha);
     r.Bool("hasUpgradedPig", save.hasUpgradedPig);
-    if (!r.Ok()) {
-        error = r.Error();
+    r.Int("adRewardCoinks", save.adRewardCoinks, 0);
+    out = std::move(save);
+    defaulted = std::move(problems);
+    return true;
+}
+
+bool FromJson(std::string_view text, SaveFile& out, std::string& error) {
+    SaveFile save;
+    std::vector<std::string> defaulted;
+    if (!ReadSave(text, save, defaulted, error)) return false;
+    if (!defaulted.empty()) {
+        error = defaulted.front();
         return false;
     }
     out = std::move(save);

@@ -57,26 +57,58 @@ void ClampRanks(SaveFile& save, std::vector<std::string>& lines) {
                         " were brought into range:" + changes);
 }
 
+// A save with no pig of this game left could not put any pig on the boat: the starting pigs every
+// new save owns are given back.
+void GiveBackStartingPigs(SaveFile& save, const std::function<bool(std::string_view)>& knownPig,
+                          std::vector<std::string>& lines) {
+    const bool anyKnown = std::any_of(save.pigsUnlocked.begin(), save.pigsUnlocked.end(), [&](const PigSaveData& pig) {
+        return !knownPig || knownPig(pig.PigID);
+    });
+    if (anyKnown) return;
+    std::string given;
+    for (const char* id : STARTING_PIGS) {
+        const bool owned = std::any_of(save.pigsUnlocked.begin(), save.pigsUnlocked.end(),
+                                       [&](const PigSaveData& pig) { return pig.PigID == id; });
+        if (owned) continue;
+        PigSaveData pig;
+        pig.PigID = id;
+        save.pigsUnlocked.push_back(std::move(pig));
+        given += (given.empty() ? " " : ", ") + Quoted(id);
+    }
+    if (!given.empty()) lines.push_back("no pig of this game was owned; the starting pigs were given back:" + given);
+}
+
 }  // namespace
 
 std::vector<std::string> RepairSaveFile(SaveFile& save, const std::function<bool(std::string_view)>& knownPig) {
     std::vector<std::string> lines;
     MergeDuplicates(save, lines);
+    GiveBackStartingPigs(save, knownPig, lines);
     ClampRanks(save, lines);
     if (save.coinksValue < 0) {
         lines.push_back("coinksValue " + std::to_string(save.coinksValue) + " is below 0; using 0");
         save.coinksValue = 0;
     }
+    auto owns = [&](const std::string& id) {
+        return std::any_of(save.pigsUnlocked.begin(), save.pigsUnlocked.end(),
+                           [&](const PigSaveData& pig) { return pig.PigID == id; });
+    };
     const std::string fallback = STARTING_PIGS[0];
     if (save.CurrentPig != fallback) {
-        const bool owned = std::any_of(save.pigsUnlocked.begin(), save.pigsUnlocked.end(),
-                                       [&](const PigSaveData& pig) { return pig.PigID == save.CurrentPig; });
+        const bool owned = owns(save.CurrentPig);
         const bool known = !knownPig || knownPig(save.CurrentPig);
         if (!owned || !known) {
             lines.push_back("CurrentPig " + Quoted(save.CurrentPig) + (owned ? " is not a pig of this game" : " is not owned") +
                             "; using " + Quoted(fallback));
             save.CurrentPig = fallback;
         }
+    }
+    // The pig on the boat is always one the player owns.
+    if (!owns(save.CurrentPig)) {
+        PigSaveData pig;
+        pig.PigID = save.CurrentPig;
+        save.pigsUnlocked.insert(save.pigsUnlocked.begin(), std::move(pig));
+        lines.push_back("CurrentPig " + Quoted(save.CurrentPig) + " was not owned; it is owned again");
     }
     return lines;
 }

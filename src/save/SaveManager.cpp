@@ -14,6 +14,7 @@
 #include "platform/io/Files.h"
 #include "platform/io/Log.h"
 #include "platform/io/Preferences.h"
+#include "platform/io/Storage.h"
 #include "save/SaveFileJson.h"
 #include "save/SaveFileRepair.h"
 
@@ -43,6 +44,15 @@ std::string UtcStamp() {
     char buffer[32];
     const std::size_t n = std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &utc);
     return std::string(buffer, n);
+}
+
+// What a player is told about a write that failed, from the system's reason.
+std::string PlayerReason(const std::string& error) {
+    auto has = [&](const char* text) { return error.find(text) != std::string::npos; };
+    if (has("No space left") || has("Disk quota") || has("Quota")) return "the disk is full";
+    if (has("Read-only file system")) return "the save folder is read-only";
+    if (has("Permission denied") || has("Operation not permitted")) return "the save folder cannot be written";
+    return "the save file cannot be written";
 }
 
 const char* FieldName(SaveFields field) {
@@ -82,13 +92,18 @@ void SaveManager::LoadFile() {
     if (savePath.empty()) ResolveSavePath();
     loaded = true;
     keepAsidePending = false;
+    copyAsidePending.reset();
     if (!writesOff.empty()) {
         Log::Line("Saving is off for this session (" + writesOff + "): " + savePath + " is read but not written.");
+        StopKeeping(sessionNotKept, writesOff);
     } else if (const int removed = Files::RemoveTemporaries(savePath); removed > 0) {
         // Left by a write that was killed part way; the save itself was never at risk.
         Log::Line("Removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") + " beside " +
                   savePath + " left by an interrupted write.");
     }
+    // In a browser without storage the writes work, but only for as long as the page is open.
+    if (std::string why = Storage::NotKeptReason(GetWorld().GetApplication().PersistentDataPath()); !why.empty())
+        StopKeeping(sessionNotKept, std::move(why));
 
     std::string examineError;
     switch (Files::KindOf(savePath, &examineError)) {
@@ -115,16 +130,33 @@ void SaveManager::LoadFile() {
         return;
     }
     SaveFile parsed;
+    std::vector<std::string> defaulted;
     std::string parseError;
-    if (FromJson(*text, parsed, parseError)) {
-        LoadParsed(std::move(parsed));
+    if (ReadSave(*text, parsed, defaulted, parseError)) {
+        LoadParsed(std::move(parsed), defaulted, *text);
     } else {
         LoadUnparsable(parseError);
     }
 }
 
-void SaveManager::LoadParsed(SaveFile parsed) {
+void SaveManager::LoadParsed(SaveFile parsed, const std::vector<std::string>& defaulted, const std::string& text) {
     saveFile = std::move(parsed);
+    if (!defaulted.empty()) {
+        // One odd value costs that value only. The file as it was is kept beside the save, in
+        // case the player wants to look into what was lost.
+        for (const std::string& line : defaulted) Log::Line("Save file " + savePath + ": " + line + ".");
+        std::string keptAs;
+        std::string copyError;
+        if (!writesOff.empty()) {
+            // Nothing is written this session, the copy neither; the file stays as it is.
+        } else if (KeepCopyAside(text, keptAs, copyError)) {
+            Log::Line("Save file " + savePath + " was read in part; kept a copy of it as " + keptAs + ".");
+        } else {
+            copyAsidePending = text;
+            Log::Line("Save file " + savePath + " was read in part; a copy could not be kept (" + copyError +
+                      "), so nothing will be written over it until one can.");
+        }
+    }
     for (const std::string& line : RepairSaveFile(saveFile, knownPig))
         Log::Line("Save file " + savePath + ": " + line + " (stored at the next save).");
     FirstTimeCheck();
@@ -159,10 +191,12 @@ void SaveManager::LeaveUnreadable(const std::string& reason) {
     if (writesOff.empty()) writesOff = "the save file cannot be read";
     Log::Line("Save file " + savePath + " exists but cannot be read (" + reason +
               "); left where it is and not written this session. Returning new save data.");
+    StopKeeping(sessionNotKept, writesOff);
 }
 
-bool SaveManager::KeepAside(std::string& keptAs, std::string& error) {
-    const std::string base = savePath + ".bad-" + UtcStamp();
+bool SaveManager::FreeAsideName(std::string& name, std::string& error) const {
+    // Beside the file itself: a save reached through a link is kept aside in its own folder.
+    const std::string base = Files::ResolveLinks(savePath) + ".bad-" + UtcStamp();
     std::string target = base;
     for (int n = 2; Files::Exists(target); ++n) {
         if (n > MAX_KEPT_ASIDE_SUFFIX) {
@@ -171,8 +205,49 @@ bool SaveManager::KeepAside(std::string& keptAs, std::string& error) {
         }
         target = base + "-" + std::to_string(n);
     }
-    if (!Files::Rename(savePath, target, &error)) return false;
+    name = target;
+    return true;
+}
+
+bool SaveManager::KeepAside(std::string& keptAs, std::string& error) {
+    std::string target;
+    if (!FreeAsideName(target, error)) return false;
+    if (!Files::Rename(Files::ResolveLinks(savePath), target, &error)) return false;
     keptAs = target;
+    return true;
+}
+
+bool SaveManager::KeepCopyAside(const std::string& text, std::string& keptAs, std::string& error) {
+    std::string target;
+    if (!FreeAsideName(target, error)) return false;
+    if (!Files::WriteAtomic(target, text, &error)) return false;
+    keptAs = target;
+    return true;
+}
+
+bool SaveManager::KeepAsideBeforeWrite() {
+    std::string keptAs;
+    std::string asideError;
+    if (keepAsidePending) {
+        if (!KeepAside(keptAs, asideError)) {
+            WriteFailed("Save not written to " + savePath + ": the unreadable file there could not be kept aside (" +
+                            asideError + "). Progress stays in memory.",
+                        asideError);
+            return false;
+        }
+        keepAsidePending = false;
+        Log::Line("Save file " + savePath + " could not be read (" + unreadableReason + "); kept it as " + keptAs + ".");
+    }
+    if (copyAsidePending) {
+        if (!KeepCopyAside(*copyAsidePending, keptAs, asideError)) {
+            WriteFailed("Save not written to " + savePath + ": a copy of the file read in part could not be kept (" +
+                            asideError + "). Progress stays in memory.",
+                        asideError);
+            return false;
+        }
+        copyAsidePending.reset();
+        Log::Line("Save file " + savePath + " was read in part; kept a copy of it as " + keptAs + ".");
+    }
     return true;
 }
 
@@ -182,28 +257,36 @@ bool SaveManager::SaveGame() {
         return false;
     }
     if (!writesOff.empty()) return false;  // said once, at load
-    // The unreadable file must be out of the way before anything replaces it.
-    if (keepAsidePending) {
-        std::string keptAs;
-        std::string moveError;
-        if (!KeepAside(keptAs, moveError)) {
-            Log::Line("Save not written to " + savePath + ": the unreadable file there could not be kept aside (" +
-                      moveError + "). Progress stays in memory.");
-            return false;
-        }
-        keepAsidePending = false;
-        Log::Line("Save file " + savePath + " could not be read (" + unreadableReason + "); kept it as " + keptAs + ".");
-    }
+    // What the file held must be out of the way before anything replaces it.
+    if (!KeepAsideBeforeWrite()) return false;
 
     const std::string text = ToJson(saveFile);
     std::string writeError;
     if (!Files::WriteAtomic(savePath, text, &writeError)) {
-        Log::Line("Save not written to " + savePath + ": " + writeError +
-                  ". Progress stays in memory and is written at the next save.");
+        WriteFailed("Save not written to " + savePath + ": " + writeError +
+                        ". Progress stays in memory and is written at the next save that works.",
+                    writeError);
         return false;
+    }
+    if (!writeFailure.empty()) {
+        writeFailure.clear();
+        Log::Line("Save written to " + savePath + " again; progress is kept.");
     }
     AfterWrite();
     return true;
+}
+
+void SaveManager::WriteFailed(const std::string& line, const std::string& error) {
+    // Said once while the writes keep failing: a full disk fails every save of the session alike.
+    if (!writeFailure.empty()) return;
+    Log::Line(line);
+    StopKeeping(writeFailure, PlayerReason(error));
+}
+
+void SaveManager::StopKeeping(std::string& field, std::string reason) {
+    const bool wasKept = NotKeptReason().empty();
+    field = std::move(reason);
+    if (wasKept && !NotKeptReason().empty()) ProgressNotKept.Raise();
 }
 
 void SaveManager::AfterWrite() {
@@ -348,7 +431,11 @@ void SaveManager::UpgradePig(const std::string& PigID) {
     SaveGame();
 }
 
-int SaveManager::GetUnlockedPigsCount() const { return static_cast<int>(saveFile.pigsUnlocked.size()); }
+int SaveManager::GetUnlockedPigsCount() const {
+    if (!knownPig) return static_cast<int>(saveFile.pigsUnlocked.size());
+    return static_cast<int>(std::count_if(saveFile.pigsUnlocked.begin(), saveFile.pigsUnlocked.end(),
+                                          [&](const PigSaveData& pig) { return knownPig(pig.PigID); }));
+}
 
 void SaveManager::UpdatePlayerProgress(int Score, int MelonsSmashed, int CratesSmashed) {
     AddClamped(saveFile.TotalBounces, Score);
@@ -412,6 +499,7 @@ bool SaveManager::ResetData() {
         return false;
     }
     keepAsidePending = false;
+    copyAsidePending.reset();
     return true;
 }
 

@@ -4,11 +4,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "save/SaveFile.h"
 
 namespace oink {
@@ -30,14 +33,18 @@ public:
     [[nodiscard]] SaveFile& MutableSaveFile() { return saveFile; }
     [[nodiscard]] const std::string& CurrentPig() const { return saveFile.CurrentPig; }
 
-    /// Writes the whole record over SavePath atomically. False (one log line with the reason) if
-    /// the write failed or the file has not been loaded yet; the record stays in memory and the
-    /// next call simply tries again. Also false, silently, while writes are off (WritesOff).
+    /// Writes the whole record over SavePath atomically (through a symbolic link to the file it
+    /// leads to). False if the write failed or the file has not been loaded yet; the record stays
+    /// in memory and the next call simply tries again. A failure is logged once ("Save not
+    /// written ...") and stops progress being kept (NotKeptReason) until a write works again.
+    /// Also false, silently, while writes are off (WritesOff).
     bool SaveGame();
     /// Loads SavePath into the record. A missing or empty file gives a new record; a file that does
     /// not parse is renamed to "save.json.bad-<UTC time>" and replaced by a new record; one that
     /// exists but cannot be read (no permission, a folder) is left where it is, and writes stay off
-    /// for the session so nothing replaces it. A parsed record is repaired (RepairSaveFile) in
+    /// for the session so nothing replaces it. A file with values the record cannot take is read
+    /// all the same (ReadSave: each such value keeps its default, one log line each) and a copy of
+    /// it is kept as "save.json.bad-<UTC time>". A parsed record is repaired (RepairSaveFile) in
     /// memory only, one log line per kind of fault. Temporary files left by an interrupted write
     /// are removed first (only while writes are on). Called by Start.
     void LoadFile();
@@ -51,6 +58,14 @@ public:
     void TurnWritesOff(std::string reason);
     /// Why this session does not write the save file; empty while it does.
     [[nodiscard]] const std::string& WritesOff() const { return writesOff; }
+    /// Why progress is not being kept, in words for the player ("the disk is full"); empty while
+    /// every save reaches the file. Writes off for the session, storage that keeps nothing past
+    /// it, or a write that failed (until the next write that works).
+    [[nodiscard]] const std::string& NotKeptReason() const {
+        return sessionNotKept.empty() ? writeFailure : sessionNotKept;
+    }
+    /// Raised each time progress stops being kept (NotKeptReason turns non-empty).
+    Event ProgressNotKept;
     /// Stores the running application's version in the record and writes the file.
     void UpdateVersion();
 
@@ -79,6 +94,8 @@ public:
     [[nodiscard]] int GetPigRank(const std::string& PigID) const;
     /// Adds 1 to PigLevel of every record with this id, then writes (also when none matched).
     void UpgradePig(const std::string& PigID);
+    /// The owned pigs the game knows (knownPig, when set): a record of a pig the catalogue lacks is
+    /// kept in the file but not counted, so "every pig owned" means every pig of this game.
     [[nodiscard]] int GetUnlockedPigsCount() const;
     /// Adds one finished run to the totals and to the current pig's record, then writes.
     void UpdatePlayerProgress(int Score, int MelonsSmashed, int CratesSmashed);
@@ -119,10 +136,18 @@ private:
     void ApplyField(SaveFields field, FieldValue data, bool saveGameOnComplete);
     [[nodiscard]] const PigSaveData* FindPig(const std::string& PigID) const;
     void ResolveSavePath();
-    /// Renames the unreadable file at savePath to a free "save.json.bad-<UTC time>[-n]" name.
+    /// A free "save.json.bad-<UTC time>[-n]" name beside the file savePath leads to.
+    [[nodiscard]] bool FreeAsideName(std::string& name, std::string& error) const;
+    /// Renames the unreadable file at savePath to a free aside name.
     [[nodiscard]] bool KeepAside(std::string& keptAs, std::string& error);
+    /// Writes a copy of the text savePath held under a free aside name; savePath stays.
+    [[nodiscard]] bool KeepCopyAside(const std::string& text, std::string& keptAs, std::string& error);
+    /// Puts aside, before the first write, what the file at savePath held (see keepAsidePending).
+    [[nodiscard]] bool KeepAsideBeforeWrite();
     void AfterWrite();
-    void LoadParsed(SaveFile parsed);
+    void WriteFailed(const std::string& line, const std::string& error);
+    void StopKeeping(std::string& field, std::string reason);
+    void LoadParsed(SaveFile parsed, const std::vector<std::string>& defaulted, const std::string& text);
     void LoadUnparsable(const std::string& reason);
     void LeaveUnreadable(const std::string& reason);
 
@@ -132,8 +157,11 @@ private:
     std::string unreadableReason;  // why the file at savePath was not loaded
     bool loaded = false;
     bool keepAsidePending = false;     // the unreadable file is still at savePath: never write over it
+    std::optional<std::string> copyAsidePending;  // a partly read file's text, to copy aside first
     std::string writesOff;             // non-empty: nothing is written this session, and why
     bool preferencesSavePending = false;  // legacy entries zeroed in memory, stored after our next write
+    std::string sessionNotKept;        // for the player: nothing is kept this session, and why
+    std::string writeFailure;          // for the player: why the last write failed; empty once one works
 };
 
 }  // namespace oink

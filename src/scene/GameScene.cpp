@@ -29,6 +29,7 @@
 #include "scene/Builders.h"
 #include "scene/Content.h"
 #include "scene/KeyboardFrame.h"
+#include "scene/SaveNoticeScreen.h"
 #include "platform/ui/ScreenKeys.h"
 #include "scene/SceneryParts.h"
 #include "scene/CreditsScreen.h"
@@ -213,6 +214,7 @@ GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) 
 
     BuildScreens(ctx, manager, boat, catalogue, scene);
     BuildKeyboardFrame(ctx);
+    BuildSaveNotice(ctx, *scene.save);
     art.FinishChecks();
     return scene;
 }

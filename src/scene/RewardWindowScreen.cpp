@@ -81,13 +81,14 @@ RewardWindowScreen BuildRewardWindow(SceneContext& ctx, AdManager& ads) {
     screen.collect = collect.button;
     // coin_reward.json fades it once collected: it takes no second tap, and looks it.
     collect.button->GetObject().AddComponent<CanvasGroup>();
+    // The phone build's second way out; only "Nice!" is ever shown, centred.
     const ChunkyButton back =
         MakeChunkyButton(ctx, panel, "RewardBackButton", BOTTOM_CENTER, {-WAYS_OUT_X, WAYS_OUT_BOTTOM}, WAY_OUT,
                          WideButtonFaces(ctx.art, WAY_OUT), {.text = "Back", .fontSize = 60.0f},
                          [manager] { manager->BackButton(); });
     screen.back = back.button;
     const ChunkyButton nice =
-        MakeChunkyButton(ctx, panel, "RewardNiceButton", BOTTOM_CENTER, {WAYS_OUT_X, WAYS_OUT_BOTTOM}, WAY_OUT,
+        MakeChunkyButton(ctx, panel, "RewardNiceButton", BOTTOM_CENTER, {0.0f, WAYS_OUT_BOTTOM}, WAY_OUT,
                          WideButtonFaces(ctx.art, WAY_OUT), {.text = "Nice!", .fontSize = 60.0f},
                          [manager] { manager->CloseAdWindow(); });
     screen.nice = nice.button;

@@ -168,7 +168,7 @@ TEST_F(Bubbles, SpendingThePiggyBankBelow100RemovesItsBubbleAndLaysTheRestOutAga
     EXPECT_FALSE(Ads().gachaBubble->ActiveSelf());
     ASSERT_EQ(Ads().BubblesInUse().size(), 1u);
     ExpectAt(At(Ads().adBubble), At(Ads().bubbleTransforms[1]), "the ad alone, in the middle");
-    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"called", "found gacha bubble", "less than 100 coinks"}));
+    EXPECT_TRUE(log.Lines().empty()) << "no debug lines on the console: " << log.Lines().front();
 }
 
 TEST_F(Bubbles, AGameOverShowsTheBubblesAndTheNextRunTakesThemAway) {

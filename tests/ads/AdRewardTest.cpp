@@ -5,6 +5,7 @@
 #include "ads/HouseAdPanel.h"
 #include "flow/AnimatorParameters.h"
 #include "platform/animation/Animator.h"
+#include "platform/ui/Canvas.h"
 #include "platform/io/Files.h"
 #include "platform/io/Log.h"
 #include "platform/ui/Selectable.h"
@@ -74,7 +75,8 @@ TEST_F(Reward, AFinishedAdOpensTheWindowAndCollectPays25AtOnceAndOnDisk) {
     EXPECT_TRUE(Ads().gachaBubble->ActiveSelf());
 }
 
-TEST_F(Reward, TheWaysOutShowOneAndAHalfSecondsAfterCollectingEveryTime) {
+TEST_F(Reward, TheWayOutShowsOneAndAHalfSecondsAfterCollectingEveryTime) {
+    const int coinCanvasOrder = game.Find("CoinkCanvas")->GetComponent<Canvas>()->sortingOrder;
     for (int ad = 0; ad < 2; ++ad) {
         OfferAd(10);
         WatchToTheEnd();
@@ -83,9 +85,12 @@ TEST_F(Reward, TheWaysOutShowOneAndAHalfSecondsAfterCollectingEveryTime) {
         EXPECT_FALSE(game.Shown("RewardBackButton")) << "ad " << ad;
         EXPECT_FALSE(game.Shown("RewardNiceButton")) << "ad " << ad;
         game.Seconds(0.15);
-        EXPECT_TRUE(game.Shown("RewardBackButton")) << "ad " << ad;
-        ASSERT_TRUE(game.Press(ad == 0 ? "RewardBackButton" : "RewardNiceButton"));
+        EXPECT_TRUE(game.Shown("RewardNiceButton")) << "ad " << ad;
+        EXPECT_FALSE(game.Shown("RewardBackButton")) << "one way out, not two saying the same, ad " << ad;
+        ASSERT_TRUE(game.Press("RewardNiceButton"));
         EXPECT_FALSE(Ads().RewardWindowShown());
+        EXPECT_EQ(game.Find("CoinkCanvas")->GetComponent<Canvas>()->sortingOrder, coinCanvasOrder)
+            << "the counter goes back behind the menus with the window, ad " << ad;
         Ads().CheckToResetAdShowing();
     }
     EXPECT_EQ(Save().coinksValue, 35) << "10 and its 25";
@@ -140,6 +145,69 @@ TEST_F(Reward, AFailedOrSkippedAdPaysNothingAndTheOfferStays) {
     EXPECT_EQ(Save().coinksValue, 0);
 }
 
+// A game that dies between the end of the ad and "Collect" keeps the reward for the next start.
+TEST(RewardKept, AWatchedAdsRewardOutlivesAGameThatDiesBeforeCollect) {
+    const std::string folder = MakeTempFolder("oink-reward");
+    HarnessOptions options;
+    options.dataFolder = folder;
+    options.save = [](SaveFile& s) {
+        s.coinksValue = 80;
+        s.newGame = false;
+        s.showAdState = ShowAdState::Normal;
+        s.gamesSinceAdShown = 4;
+    };
+    auto onDisk = [&] {
+        SaveFile file;
+        std::string error;
+        EXPECT_TRUE(FromJson(Files::ReadAll(Files::Join(folder, "save.json")).value_or("{}"), file, error)) << error;
+        return file;
+    };
+    {
+        GameHarness game(options);
+        ASSERT_TRUE(game.ReachMenu());
+        AdManager& ads = *game.GetSession().Scene().ads;
+        ads.PlaceBubblesAndRunBubbleLogic(5);
+        game.Seconds(2.0);
+        game.Ads().SetResult(ShowResult::Finished);
+        ASSERT_TRUE(game.Press("AdBubble"));
+        game.Frames(1);
+        ASSERT_TRUE(ads.RewardWindowShown());
+        const SaveFile file = onDisk();
+        EXPECT_EQ(file.showAdState, ShowAdState::WatchedAd) << "the ad's state and its reward, in one write";
+        EXPECT_EQ(file.adRewardCoinks, AdManager::REWARD_COINKS);
+        EXPECT_EQ(file.coinksValue, 80) << "not paid before the player collects";
+    }  // the game dies here, the window still up
+
+    options.save = nullptr;
+    {
+        GameHarness game(options);
+        AdManager& ads = *game.GetSession().Scene().ads;
+        game.Frames(2);
+        EXPECT_FALSE(ads.RewardWindowShown()) << "not over the splash";
+        ASSERT_TRUE(game.ReachMenu());
+        ASSERT_TRUE(game.RunUntil([&] { return ads.RewardWindowShown(); }, 1.0)) << "offered once the menu is up";
+        EXPECT_TRUE(game.Logs().Contains("was not collected before the game ended"));
+        EXPECT_FALSE(game.Shown("RewardNiceButton")) << "collect first";
+        ASSERT_TRUE(game.Press("RewardCollectButton"));
+        EXPECT_EQ(game.GetSave().CurrentSaveFile().coinksValue, 105);
+        const SaveFile file = onDisk();
+        EXPECT_EQ(file.coinksValue, 105);
+        EXPECT_EQ(file.adRewardCoinks, 0);
+        EXPECT_EQ(Files::ReadAll(Files::Join(folder, "save.json"))->find("adRewardCoinks"), std::string::npos)
+            << "once collected the file is as it always was";
+        game.Seconds(2.0);
+        ASSERT_TRUE(game.Press("RewardNiceButton"));
+    }
+    {
+        GameHarness game(options);
+        ASSERT_TRUE(game.ReachMenu());
+        game.Seconds(1.0);
+        EXPECT_FALSE(game.GetSession().Scene().ads->RewardWindowShown()) << "paid once, offered once";
+        EXPECT_EQ(game.GetSave().CurrentSaveFile().coinksValue, 105);
+    }
+    RemoveFolder(folder);
+}
+
 HarnessOptions Options(bool offline) {
     HarnessOptions options;
     options.houseAds = true;
@@ -180,7 +248,7 @@ TEST_F(HouseAd, WatchedToItsEndItPays25ExactlyOnceAndSkippedItPaysNothing) {
     EXPECT_FALSE(game.Shown("HouseAd"));
     ASSERT_TRUE(game.Press("RewardCollectButton"));
     game.Seconds(3.0);
-    ASSERT_TRUE(game.Press("RewardBackButton"));
+    ASSERT_TRUE(game.Press("RewardNiceButton"));
     EXPECT_EQ(Save().coinksValue, 25);
     game.Seconds(6.0);
     EXPECT_EQ(Save().coinksValue, 25);

@@ -23,12 +23,13 @@ struct Outcome {
     int code = -1;
     std::vector<std::string> lines;  // standard output, line by line
     std::string err;
+    std::vector<std::string> log;  // the game's log lines
 };
 
 Outcome RunGame(const std::vector<std::string>& args) {
     Options options;
     std::string error;
-    if (!ParseOptions(args, options, error)) return {-2, {}, error};
+    if (!ParseOptions(args, options, error)) return {-2, {}, error, {}};
     LogCapture log;  // the game's own log lines stay out of the test output
     std::ostringstream out;
     std::ostringstream err;
@@ -37,6 +38,7 @@ Outcome RunGame(const std::vector<std::string>& args) {
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);) o.lines.push_back(line);
     o.err = err.str();
+    o.log = log.Lines();
     return o;
 }
 
@@ -180,6 +182,35 @@ TEST(HeadlessRunner, AStartTidiesWhatKilledWritesLeftUnlessItRunsWithoutSaving) 
         for (const std::string& name : names)
             EXPECT_EQ(Files::Exists(Files::Join(temp.path, name)), noSave) << name;
     }
+}
+
+TEST(HeadlessRunner, AFolderThatCannotBeLockedIsPlayedOnButNeverWrittenOrTidied) {
+    TempDir temp;
+    const std::vector<std::string> play{"--headless", "--autoplay", "--seed", "3", "--runs", "2", "--data-dir", temp.path};
+    ASSERT_EQ(RunGame(play).code, 0);
+    const std::string before = Files::ReadAll(Files::Join(temp.path, "save.json")).value_or("");
+    // Another copy's write in flight, and a folder where the lock file should be.
+    const std::vector<std::string> temporaries{"save.json.tmp-Ab12Cd", "prefs.json.tmp-Ef34Gh"};
+    for (const std::string& name : temporaries) ASSERT_TRUE(Files::WriteAll(Files::Join(temp.path, name), "in flight"));
+    std::filesystem::remove(Files::Join(temp.path, DataFolderLock::FILE_NAME));
+    std::filesystem::create_directory(Files::Join(temp.path, DataFolderLock::FILE_NAME));
+
+    const Outcome o = RunGame(play);
+    EXPECT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(o.lines.size(), 2u) << "the runs are played";
+    EXPECT_EQ(Files::ReadAll(Files::Join(temp.path, "save.json")), before) << "nothing written";
+    for (const std::string& name : temporaries)
+        EXPECT_TRUE(Files::Exists(Files::Join(temp.path, name))) << name << " removed";
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(temp.path)) ++entries;
+    EXPECT_EQ(entries, 4u) << "save.json, the lock folder and the two temporaries, nothing new";
+    auto logged = [&](const std::string& text) {
+        for (const std::string& line : o.log)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(logged("not locked")) << "it says so";
+    EXPECT_TRUE(logged("Saving is off for this session (the data folder cannot be locked)"));
 }
 
 TEST(HeadlessRunner, ACutShortDrawingStopsAHeadlessStartToo) {

@@ -174,6 +174,15 @@ TEST(PiggyBankScreen, TheControlsComeBackAfterTheRevealAndOnlyTheFirstWinShowsTh
     EXPECT_FALSE(b.page().upgradePopupNotice->ActiveSelf()) << "later rolls show no popup";
 }
 
+TEST(PiggyBankScreen, TheFirstWinIsOnDiskAsSoonAsItsPopupShows) {
+    // Quitting at the popup must not bring back a common-only first roll at the next start.
+    Bank b(300);
+    b.breakBank();
+    b.h.Seconds(PiggyBank::CONTROLS_RETURN_TIME + 0.2);
+    ASSERT_TRUE(b.page().upgradePopupNotice->ActiveSelf());
+    EXPECT_TRUE(b.onDisk().hasWonPigOnGacha);
+}
+
 TEST(PiggyBankScreen, ReopeningStartsAtTheFirstTapWithThePromptAtRest) {
     Bank b(300);
     const Vec2 rest = b.bank().tapPigTextRect->anchoredPosition;

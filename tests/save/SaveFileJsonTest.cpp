@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "save/SaveFileJson.h"
 
@@ -121,6 +122,63 @@ TEST(SaveFileJson, TextTheRecordCannotHoldIsRefusedWithItsKey) {
         EXPECT_NE(error.find(c.inError), std::string::npos) << c.text << " gave: " << error;
         EXPECT_EQ(save.coinksValue, 321) << "a refused text leaves the record alone: " << c.text;
     }
+}
+
+TEST(SaveFileJson, ReadSaveDefaultsEachValueItCannotTakeAndKeepsTheRest) {
+    const std::string text =
+        R"({"coinksValue":38.0,"HighScore":12.5,"TotalBounces":-2147483649,"TotalGamesPlayed":9,)"
+        R"("CurrentPig":["pig"],"MusicOn":"no","SFXOn":false,"showAdState":9,"gamesSinceAdShown":2,)"
+        R"("pigsUnlocked":[{"PigID":"pig","PigLevel":"2","HighestScore":40},"pridepig",{"PigID":7},)"
+        R"({"PigID":"capitalistpig","trailOn":0,"extra":{"a":{"b":{"c":[]}}}}],)"
+        R"("adRewardCoinks":-25,"newGame":false})";
+    SaveFile save;
+    std::vector<std::string> defaulted;
+    std::string error;
+    ASSERT_TRUE(ReadSave(text, save, defaulted, error)) << error;
+
+    SaveFile expected;
+    expected.coinksValue = 38;
+    expected.TotalGamesPlayed = 9;
+    expected.SFXOn = false;
+    expected.gamesSinceAdShown = 2;
+    expected.newGame = false;
+    PigSaveData pig;
+    pig.HighestScore = 40;
+    PigSaveData capitalist;
+    capitalist.PigID = "capitalistpig";
+    expected.pigsUnlocked = {pig, capitalist};
+    EXPECT_EQ(save, expected);
+
+    const std::vector<std::string> lines{
+        "\"HighScore\": expected an integer, found a fractional number; using the default",
+        "\"TotalBounces\": outside the 32-bit integer range; using the default",
+        "\"CurrentPig\": expected a string, found array; using the default",
+        "\"pigsUnlocked[0].PigLevel\": expected an integer, found string; using the default",
+        "\"pigsUnlocked[1]\": expected an object, found string; this record is left out",
+        "\"pigsUnlocked[2].PigID\": expected a string, found number; this record is left out",
+        "\"pigsUnlocked[3].trailOn\": expected true or false, found number; using the default",
+        "\"MusicOn\": expected true or false, found string; using the default",
+        "\"showAdState\": expected 0, 1 or 2, found 9; using the default",
+        "\"adRewardCoinks\": must be at least 0, found -25; using the default",
+    };
+    EXPECT_EQ(defaulted, lines);
+
+    SaveFile strict;
+    EXPECT_FALSE(FromJson(text, strict, error)) << "the strict read refuses what the lenient one defaults";
+    EXPECT_EQ(error, lines.front());
+}
+
+TEST(SaveFileJson, AnUncollectedAdRewardIsWrittenLastAndOnlyWhileThereIsOne) {
+    SaveFile save;
+    save.adRewardCoinks = 25;
+    const std::string text = ToJson(save);
+    EXPECT_EQ(text, NEW_RECORD_TEXT.substr(0, NEW_RECORD_TEXT.size() - 1) + R"(,"adRewardCoinks":25})");
+    SaveFile back;
+    std::string error;
+    ASSERT_TRUE(FromJson(text, back, error)) << error;
+    EXPECT_EQ(back, save);
+    ASSERT_TRUE(FromJson(NEW_RECORD_TEXT, back, error)) << error;
+    EXPECT_EQ(back.adRewardCoinks, 0) << "a save from before the field reads as it always has";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "save/SaveFileRepair.h"
 
@@ -20,11 +21,23 @@ TEST(SaveFileRepair, EachKindOfFaultIsMendedAndReportedOnce) {
         std::function<void(SaveFile&)> spoil;   // applied to a new record
         std::function<void(SaveFile&)> expect;  // applied to a new record
         const char* line;                       // part of the one line, or nullptr for none
+        std::function<bool(std::string_view)> knownPig = {};
     };
+    const auto knownExceptGhost = [](std::string_view id) { return id != "ghostpig"; };
     const Case cases[] = {
         {"a sound record", [](SaveFile&) {}, [](SaveFile&) {}, nullptr},
-        {"an empty pig list with the default pig", [](SaveFile& s) { s.pigsUnlocked.clear(); },
-         [](SaveFile& s) { s.pigsUnlocked.clear(); }, nullptr},
+        {"an empty pig list gets the starting pigs back", [](SaveFile& s) { s.pigsUnlocked.clear(); },
+         [](SaveFile&) {}, "the starting pigs were given back: \"pig\", \"pridepig\""},
+        {"a list of pigs the game does not know gets them back too",
+         [](SaveFile& s) { s.pigsUnlocked = {Pig("ghostpig", 2)}; },
+         [](SaveFile& s) { s.pigsUnlocked.insert(s.pigsUnlocked.begin(), Pig("ghostpig", 2)); },
+         "the starting pigs were given back", knownExceptGhost},
+        {"a known pig owned keeps the list as it is",
+         [](SaveFile& s) { s.pigsUnlocked = {Pig("ghostpig"), Pig("pig")}; },
+         [](SaveFile& s) { s.pigsUnlocked = {Pig("ghostpig"), Pig("pig")}; }, nullptr, knownExceptGhost},
+        {"the current pig missing from the list is owned again",
+         [](SaveFile& s) { s.pigsUnlocked.erase(s.pigsUnlocked.begin()); }, [](SaveFile&) {},
+         "CurrentPig \"pig\" was not owned; it is owned again"},
         {"negative coinks", [](SaveFile& s) { s.coinksValue = -1; }, [](SaveFile&) {}, "coinksValue -1 is below 0"},
         {"ranks out of range",
          [](SaveFile& s) {
@@ -61,7 +74,7 @@ TEST(SaveFileRepair, EachKindOfFaultIsMendedAndReportedOnce) {
         c.spoil(save);
         SaveFile expected;
         c.expect(expected);
-        const auto lines = RepairSaveFile(save);
+        const auto lines = RepairSaveFile(save, c.knownPig);
         EXPECT_EQ(save, expected);
         if (c.line == nullptr) {
             EXPECT_TRUE(lines.empty()) << lines.front();
@@ -70,7 +83,7 @@ TEST(SaveFileRepair, EachKindOfFaultIsMendedAndReportedOnce) {
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find(c.line), std::string::npos) << lines[0];
         EXPECT_EQ(lines[0].find('\n'), std::string::npos) << lines[0];
-        EXPECT_TRUE(RepairSaveFile(save).empty()) << "a repaired record needs nothing more";
+        EXPECT_TRUE(RepairSaveFile(save, c.knownPig).empty()) << "a repaired record needs nothing more";
     }
 }
 

@@ -6,9 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "save/SaveFileJson.h"
 #include "save/SaveTestWorld.h"
@@ -69,15 +72,23 @@ TEST_F(SaveManagerTest, ALeftoverLegacyEntryNeverLowersProgress) {
     }
 }
 
-TEST_F(SaveManagerTest, ASaveNestedTooDeepIsKeptAsideLikeAnyUnreadableOne) {
-    const std::string deep = "{\"coinksValue\":5,\"x\":" + std::string(80000, '[') + std::string(80000, ']') + "}";
-    WriteSaveFile(deep);
+TEST_F(SaveManagerTest, NestingOfAnyDepthCostsOnlyTheValueThatHoldsIt) {
+    // 80,000 levels: deep enough to overflow a parser or a copy that recursed per level.
+    const std::string deep = std::string(80000, '[') + std::string(80000, ']');
+    WriteSaveFile(R"({"coinksValue":5,"x":)" + deep + R"(,"pigsUnlocked":[{"PigID":"pig","PigLevel":2,"y":)" + deep +
+                  R"(},{"PigID":"pridepig","HighestScore":)" + deep + R"(}],"HighScore":)" + deep + "}");
     SaveManager& save = StartGame();
-    EXPECT_EQ(save.CurrentSaveFile(), SaveFile{});
-    EXPECT_EQ(LinesWith(log, "nested deeper than"), 1);
-    const auto aside = FilesStartingWith("save.json.bad-");
-    ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(Files::ReadAll(folder + "/" + aside[0]), deep);
+    const SaveFile& record = save.CurrentSaveFile();
+    EXPECT_EQ(record.coinksValue, 5);
+    EXPECT_EQ(record.HighScore, 0);
+    ASSERT_EQ(record.pigsUnlocked.size(), 2u);
+    EXPECT_EQ(record.pigsUnlocked[0].PigLevel, 2) << "an unknown key inside a pig is ignored";
+    EXPECT_EQ(record.pigsUnlocked[1].PigID, "pridepig");
+    EXPECT_EQ(record.pigsUnlocked[1].HighestScore, 0);
+    EXPECT_EQ(LinesWith(log, "\"HighScore\": expected an integer, found array"), 1);
+    EXPECT_EQ(LinesWith(log, "\"pigsUnlocked[1].HighestScore\": expected an integer, found array"), 1);
+    EXPECT_EQ(LinesWith(log, "nested deeper than"), 0);
+    EXPECT_EQ(FilesStartingWith("save.json.bad-").size(), 1u) << "the file as it was is kept beside";
     EXPECT_TRUE(save.SaveGame());
 }
 
@@ -196,6 +207,89 @@ TEST_F(SaveManagerTest, WithWritesOffTheFolderIsReadButNeverChanged) {
         EXPECT_TRUE(FilesStartingWith("save.json.bad-").empty());
         EXPECT_EQ(LinesWith(log, "Saving is off for this session (--no-save)"), 1);
     }
+}
+
+TEST_F(SaveManagerTest, AFolderThatTakesNoWritesIsSaidOnceASessionAndTheNoticeIsRaisedOnce) {
+    struct Case {
+        const char* name;
+        FileFault fault;
+        const char* logged;  // the system's reason, in the one log line
+        const char* reason;  // what the player is told
+    };
+    const Case cases[] = {
+        {"a full disk", FileFault::FailWrite, "No space left on device", "the disk is full"},
+        {"a read-only folder", FileFault::ReadOnlyFolder, "Read-only file system", "the save folder is read-only"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(SaveFilePath());
+        SaveManager& save = StartGame();
+        int raised = 0;
+        save.ProgressNotKept.Subscribe([&] { ++raised; });
+        EXPECT_TRUE(save.NotKeptReason().empty());
+        log.Clear();
+        Files::SetFaultForTests(c.fault);
+        // A session's worth of saves: runs, options, a pig.
+        for (int i = 0; i < 12; ++i) save.UpdatePlayerProgress(3, 1, 0);
+        save.SetSaveField(SaveFields::MUSIC_ON, false, true);
+        EXPECT_EQ(LinesWith(log, "Save not written"), 1);
+        EXPECT_EQ(LinesWith(log, c.logged), 1);
+        EXPECT_EQ(raised, 1);
+        EXPECT_EQ(save.NotKeptReason(), c.reason);
+        EXPECT_FALSE(FileText().has_value());
+        Files::SetFaultForTests(FileFault::None);
+        EXPECT_TRUE(save.SaveGame());
+        EXPECT_TRUE(save.NotKeptReason().empty());
+        EXPECT_EQ(StartGame().CurrentSaveFile().TotalGamesPlayed, 12) << "nothing of the session was lost";
+    }
+}
+
+TEST_F(SaveManagerTest, ASessionThatWritesNothingSaysWhyAtLoad) {
+    WriteSaveFile(R"({"coinksValue":3,"lastSavedVersion":"1.0"})");
+    SaveManager& save = CreateGame();
+    int raised = 0;
+    save.ProgressNotKept.Subscribe([&] { ++raised; });
+    save.TurnWritesOff("the data folder cannot be locked");
+    world->Frame(FRAME);
+    EXPECT_EQ(save.NotKeptReason(), "the data folder cannot be locked");
+    EXPECT_EQ(raised, 1);
+    save.UpdatePlayerProgress(1, 0, 0);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(LinesWith(log, "Save not written"), 0) << "said at load, not at each save";
+}
+
+TEST_F(SaveManagerTest, APigTheCatalogueLacksIsNotCountedAsOwned) {
+    WriteSaveFile(R"({"pigsUnlocked":[{"PigID":"pig"},{"PigID":"retiredpig"},{"PigID":"pridepig"}],)"
+                  R"("lastSavedVersion":"1.0"})");
+    SaveManager& save = CreateGame();
+    save.knownPig = [](std::string_view id) { return id != "retiredpig"; };
+    world->Frame(FRAME);
+    EXPECT_EQ(save.GetUnlockedPigsCount(), 2);
+    ASSERT_TRUE(save.SaveGame());
+    EXPECT_NE(FileText()->find("retiredpig"), std::string::npos) << "its record stays in the file";
+}
+
+TEST_F(SaveManagerTest, ASaveReachedThroughALinkIsWrittenWhereItLivesAndKeptAsideThere) {
+    const std::string elsewhere = folder + "/synced";
+    std::filesystem::create_directory(elsewhere);
+    const std::string real = elsewhere + "/oink-save.json";
+    ASSERT_TRUE(Files::WriteAll(real, R"({"coinksValue":40,"HighScore":"x","lastSavedVersion":"1.0"})"));
+    std::filesystem::create_symlink(real, SaveFilePath());
+    SaveManager& save = StartGame();
+    EXPECT_EQ(save.CurrentSaveFile().coinksValue, 40);
+    save.MutableSaveFile().coinksValue = 41;
+    ASSERT_TRUE(save.SaveGame());
+    EXPECT_TRUE(std::filesystem::is_symlink(SaveFilePath()));
+    SaveFile expected;
+    expected.coinksValue = 41;
+    EXPECT_EQ(Files::ReadAll(real), ToJson(expected));
+    std::vector<std::string> beside;
+    for (const auto& e : std::filesystem::directory_iterator(elsewhere)) beside.push_back(e.path().filename().string());
+    std::sort(beside.begin(), beside.end());
+    ASSERT_EQ(beside.size(), 2u) << "the file and the copy of it as it was, nothing else";
+    EXPECT_EQ(beside[0], "oink-save.json");
+    EXPECT_TRUE(beside[1].starts_with("oink-save.json.bad-")) << beside[1];
+    EXPECT_EQ(FilesStartingWith("save.json"), std::vector<std::string>{"save.json"});
 }
 
 }  // namespace

@@ -26,7 +26,14 @@ bool IsKeptAsideName(const std::string& name) {
     return true;
 }
 
-enum class OnDisk { Absent, Unchanged, Rewritten, KeptAside };
+// KeptAside: moved to a .bad- name; CopiedAside: left in place with a copy under a .bad- name.
+enum class OnDisk { Absent, Unchanged, Rewritten, KeptAside, CopiedAside };
+
+// An unknown key holding arrays nested that deep, after a best of 7.
+std::string DeepUnknownKey(int depth) {
+    return R"({"HighScore":7,"x":)" + std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']') + "}";
+}
 
 struct LoadCase {
     const char* name;
@@ -51,14 +58,27 @@ const LoadCase LOAD_CASES[] = {
     {"empty file skips the legacy store and the version", "", "2.0", 250, 0,
      "File contents are empty! Returning new save data.", 0, 0, 4, "1.0", OnDisk::Unchanged, 250},
     {"empty object", "{}", "1.0", 0, 0, nullptr, 0, 0, 4, "1.0", OnDisk::Unchanged, 0},
-    {"empty pig list", R"({"coinksValue":9,"pigsUnlocked":[],"lastSavedVersion":"1.0"})", "1.0", 0, 0, nullptr, 9,
-     0, 0, "1.0", OnDisk::Unchanged, 0},
+    {"empty pig list gets the starting pigs back", R"({"coinksValue":9,"pigsUnlocked":[],"lastSavedVersion":"1.0"})",
+     "1.0", 0, 0, "the starting pigs were given back", 9, 0, 4, "1.0", OnDisk::Unchanged, 0},
     {"legacy coinks replace the balance", R"({"coinksValue":9,"HighScore":3})", "1.0", 250, 0, nullptr, 250, 3, 4,
      "1.0", OnDisk::Unchanged, 0},
     {"unparsable file is kept aside", R"({"coinksValue":9,)", "2.0", 250, 0, "could not be read", 250, 0, 4, "1.0",
      OnDisk::KeptAside, 0},
-    {"wrong-typed value is kept aside", R"({"coinksValue":"9"})", "1.0", 0, 0, "\"coinksValue\": expected an integer",
-     0, 0, 4, "1.0", OnDisk::KeptAside, 0},
+    {"a wrong-typed value takes its default, a copy is kept", R"({"coinksValue":"9","HighScore":3})", "1.0", 0, 0,
+     "\"coinksValue\": expected an integer", 0, 3, 4, "1.0", OnDisk::CopiedAside, 0},
+    {"an unknown ad state takes its default, the rest is read", R"({"coinksValue":12,"showAdState":9,"HighScore":3})",
+     "1.0", 0, 0, "\"showAdState\": expected 0, 1 or 2, found 9", 12, 3, 4, "1.0", OnDisk::CopiedAside, 0},
+    {"a number out of range takes its default", R"({"coinksValue":4294967296,"HighScore":3})", "1.0", 0, 0,
+     "\"coinksValue\": outside the 32-bit integer range", 0, 3, 4, "1.0", OnDisk::CopiedAside, 0},
+    {"a pig record that is no object is left out", R"({"pigsUnlocked":[{"PigID":"pig","PigLevel":2},7],"HighScore":3})",
+     "1.0", 0, 0, "\"pigsUnlocked[1]\": expected an object, found number; this record is left out", 0, 3, 1, "1.0",
+     OnDisk::CopiedAside, 0},
+    {"a whole number with a zero fraction is that number", R"({"coinksValue":38.0,"HighScore":3})", "1.0", 0, 0,
+     nullptr, 38, 3, 4, "1.0", OnDisk::Unchanged, 0},
+    {"an unknown key nested 65 deep is ignored", DeepUnknownKey(65), "1.0", 0, 0, nullptr, 0, 7, 4, "1.0",
+     OnDisk::Unchanged, 0},
+    {"an unknown key nested 100000 deep is ignored", DeepUnknownKey(100000), "1.0", 0, 0, nullptr, 0, 7, 4, "1.0",
+     OnDisk::Unchanged, 0},
     {"another version is rewritten at once", R"({"coinksValue":42,"lastSavedVersion":"0.9"})", "1.1.0", 0, 0,
      nullptr, 42, 0, 4, "1.1.0", OnDisk::Rewritten, 0},
 };
@@ -91,6 +111,14 @@ TEST_F(SaveManagerTest, EachKindOfFileLoadsAsExpected) {
             case OnDisk::Absent: EXPECT_FALSE(onDisk.has_value()); break;
             case OnDisk::Unchanged: EXPECT_EQ(onDisk, c.file); break;
             case OnDisk::Rewritten: EXPECT_EQ(onDisk, ToJson(record)); break;
+            case OnDisk::CopiedAside: {
+                EXPECT_EQ(onDisk, c.file) << "the file stays until the next save replaces it";
+                const auto aside = FilesStartingWith("save.json.bad-");
+                ASSERT_EQ(aside.size(), 1u);
+                EXPECT_TRUE(IsKeptAsideName(aside[0])) << aside[0];
+                EXPECT_EQ(Files::ReadAll(folder + "/" + aside[0]), c.file) << "copied whole";
+                break;
+            }
             case OnDisk::KeptAside: {
                 EXPECT_FALSE(onDisk.has_value()) << "nothing is written in its place until the next save";
                 const auto aside = FilesStartingWith("save.json.bad-");
@@ -115,7 +143,7 @@ TEST_F(SaveManagerTest, EveryUnreadableFileIsKeptAndTheGameStillSaves) {
     EXPECT_TRUE(first.SaveGame());
     EXPECT_EQ(FileText(), ToJson(SaveFile{}));
 
-    WriteSaveFile(R"({"HighScore":true})");
+    WriteSaveFile(R"({"HighScore":)");
     StartGame();
     EXPECT_FALSE(FileText().has_value());
     const auto aside = FilesStartingWith("save.json.bad-");
@@ -124,7 +152,7 @@ TEST_F(SaveManagerTest, EveryUnreadableFileIsKeptAndTheGameStillSaves) {
     for (const std::string& name : aside) contents.push_back(Files::ReadAll(folder + "/" + name));
     EXPECT_NE(std::find(contents.begin(), contents.end(), std::optional<std::string>("first broken file")),
               contents.end());
-    EXPECT_NE(std::find(contents.begin(), contents.end(), std::optional<std::string>(R"({"HighScore":true})")),
+    EXPECT_NE(std::find(contents.begin(), contents.end(), std::optional<std::string>(R"({"HighScore":)")),
               contents.end());
 }
 
@@ -184,14 +212,17 @@ TEST_F(SaveManagerTest, AFailedWriteIsReportedAndTheNextWriteCatchesUp) {
     log.Clear();
     EXPECT_TRUE(save.UnlockPig("capitalistpig")) << "owned in memory even though the disk is full";
     EXPECT_FALSE(save.SaveGame());
-    ASSERT_EQ(log.Lines().size(), 2u) << "one line per failed write";
+    ASSERT_EQ(log.Lines().size(), 1u) << "one line while the writes keep failing, not one per save";
     EXPECT_NE(log.Lines()[0].find("No space left on device"), std::string::npos) << log.Lines()[0];
+    EXPECT_EQ(save.NotKeptReason(), "the disk is full");
     EXPECT_FALSE(FileText().has_value());
     for (int i = 0; i < 10; ++i) world->Frame(FRAME);
     EXPECT_TRUE(save.IsPigUnlocked("capitalistpig"));
 
     Files::SetFaultForTests(FileFault::None);
     save.SetSaveField(SaveFields::MUSIC_ON, false, true);
+    EXPECT_TRUE(save.NotKeptReason().empty());
+    EXPECT_TRUE(log.Contains("Save written to " + SaveFilePath() + " again")) << "the recovery is said too";
     SaveFile expected;
     PigSaveData pig;
     pig.PigID = "capitalistpig";

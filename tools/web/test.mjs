@@ -377,6 +377,9 @@ async function main() {
       check('without IndexedDB the game plays and says progress will not be kept',
         s.state === 'Menu' && said.some((line) => line.includes('Progress will not be kept')),
         said.find((line) => line.includes('Progress will not be kept')) || 'no message');
+      await forgetful.screenshot({path: path.join(shots, 'no-storage.png')});
+      check('without IndexedDB the player is told on screen that progress is not being saved',
+        /IndexedDB/.test(s.notKept || ''), s.notKept || 'no notice');
     }
 
     // 9. A browser without WebAssembly or WebGL gets a message in place of the canvas.

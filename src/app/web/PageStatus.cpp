@@ -17,7 +17,7 @@ namespace {
 
 EM_JS(void, oink_publish_status,
       (int state, int score, int best, int coins, int runs, int touches, int paused, int markPassed, double workMs,
-       double intervalMs), {
+       double intervalMs, const char* notKept), {
     const names = ['Menu', 'WarmingUp', 'GameStarted', 'GameOver', 'SplashScreen'];
     const s = Module['oink'] = Module['oink'] || {frames: 0, work: [], intervals: []};
     const now = performance.now();
@@ -32,6 +32,8 @@ EM_JS(void, oink_publish_status,
     s.touches = touches;
     s.paused = paused !== 0;
     s.menuMarkPassed = markPassed !== 0;
+    // Why progress is not being kept (the notice on screen says the same), or empty.
+    s.notKept = UTF8ToString(notKept);
     // Ten minutes of frames at most, so a page left open does not grow without end.
     if (s.work.length >= 36000) { s.work.splice(0, 6000); s.intervals.splice(0, 6000); }
     s.work.push(workMs);
@@ -63,7 +65,7 @@ void PublishPageStatus(Session& session, int finishedRuns, double workMs, double
     const bool paused = manager != nullptr && manager->Paused();
     const bool markPassed = manager != nullptr && manager->BoatHitScreenRightOnMenu();
     oink_publish_status(state, score, best, coins, finishedRuns, session.GetWorld().GetInput().TouchCount(), paused ? 1 : 0,
-                        markPassed ? 1 : 0, workMs, intervalMs);
+                        markPassed ? 1 : 0, workMs, intervalMs, save != nullptr ? save->NotKeptReason().c_str() : "");
 }
 
 void SetPageGame(Session* session, SdlDisplay* display) {

@@ -171,11 +171,33 @@ bool WriteAll(const std::string& path, std::string_view contents, std::string* e
     return CloseChecked(fd, path, error);
 }
 
-bool WriteAtomic(const std::string& path, std::string_view contents, std::string* error) {
+std::string ResolveLinks(const std::string& path) {
+    constexpr int MAX_LINKS = 40;  // as the system's own lookups allow
+    std::string current = path;
+    for (int i = 0; i < MAX_LINKS; ++i) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+        std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) return current;
+        target.resize(static_cast<std::size_t>(n));
+        current = target.front() == '/' ? target : Join(ParentOf(current), target);
+    }
+    return current;
+}
+
+bool WriteAtomic(const std::string& linkOrPath, std::string_view contents, std::string* error) {
+    // A save kept elsewhere through a link is replaced where it really lives: renaming over the
+    // link itself would cut it and leave the real file behind with the old values.
+    const std::string path = ResolveLinks(linkOrPath);
     if (!EnsureParent(path, error)) return false;
     // The system picks a name no other file has, so neither a second writer nor a file left by a
     // killed process (which may have had this very process id) can get in the way.
     std::string temp = path + TEMPORARY_INFIX + "XXXXXX";
+    if (fault.load() == FileFault::ReadOnlyFolder) {
+        Fail(error, "cannot create a temporary file beside " + path, EROFS);
+        return false;
+    }
     int fd;
     do {
         fd = ::mkostemp(temp.data(), O_CLOEXEC);
@@ -216,7 +238,8 @@ bool WriteAtomic(const std::string& path, std::string_view contents, std::string
     return Storage::Flush(ParentOf(path), error);
 }
 
-int RemoveTemporaries(const std::string& path) {
+int RemoveTemporaries(const std::string& linkOrPath) {
+    const std::string path = ResolveLinks(linkOrPath);
     const std::string folder = ParentOf(path);
     const std::string prefix = NameOf(path) + TEMPORARY_INFIX;
     std::error_code ec;
@@ -241,6 +264,28 @@ bool Rename(const std::string& from, const std::string& to, std::string* error) 
     if (::rename(from.c_str(), to.c_str()) == 0) return Storage::Flush(ParentOf(to), error);
     Fail(error, "cannot rename " + from + " to " + to, errno);
     return false;
+}
+
+std::string WhyNotAFolder(const std::string& named) {
+    std::string path = named;
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    auto kind = [](const struct stat& st) {
+        if (S_ISREG(st.st_mode)) return "a file";
+        if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device";
+        return "neither a file nor a folder";
+    };
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? std::string() : std::string("is ") + kind(st) + ", not a folder";
+    if (errno != ENOTDIR && errno != ENOENT) return {};
+    // Something missing: the first part of the path that is there decides.
+    for (std::string part = ParentOf(path); !part.empty(); part = ParentOf(part)) {
+        if (::stat(part.c_str(), &st) == 0) {
+            if (S_ISDIR(st.st_mode)) return {};
+            return "lies under " + part + ", which is " + kind(st) + ", not a folder";
+        }
+        if (part == "/") break;
+    }
+    return {};
 }
 
 bool CreateFolders(const std::string& path) {

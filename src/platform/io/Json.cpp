@@ -2,6 +2,8 @@
 #include "platform/io/Json.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace oink {
 
@@ -57,7 +59,99 @@ std::size_t TooDeepAt(std::string_view text, int maxDepth) {
     return std::string_view::npos;
 }
 
+// Builds the top keepDepth levels of the value from nlohmann's SAX events. Pointers on the stack
+// stay valid: only the innermost open container gains members while it is open.
+class ShallowBuilder {
+public:
+    explicit ShallowBuilder(int keepDepth) : keepDepth(keepDepth) {}
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool v) { return Put(v); }
+    bool number_integer(Json::number_integer_t v) { return Put(v); }
+    bool number_unsigned(Json::number_unsigned_t v) { return Put(v); }
+    bool number_float(Json::number_float_t v, const Json::string_t&) { return Put(v); }
+    bool string(Json::string_t& v) { return Put(std::move(v)); }
+    bool binary(Json::binary_t&) { return Put(nullptr); }  // text JSON has none
+    bool start_object(std::size_t) { return Open(Json::object()); }
+    bool start_array(std::size_t) { return Open(Json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(Json::string_t& k) {
+        if (skipped == 0) pendingKey = std::move(k);
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) {
+        errorByte = position;
+        errorMessage = Reason(e.what());
+        return false;
+    }
+
+    Json result;
+    std::size_t errorByte = 0;
+    std::string errorMessage;
+
+private:
+    Json* Place(Json value) {
+        if (open.empty()) {
+            result = std::move(value);
+            return &result;
+        }
+        Json& parent = *open.back();
+        if (parent.is_object()) return &(parent[pendingKey] = std::move(value));
+        parent.push_back(std::move(value));
+        return &parent.back();
+    }
+    bool Put(Json value) {
+        if (skipped == 0) Place(std::move(value));
+        return true;
+    }
+    bool Open(Json empty) {
+        if (skipped > 0 || static_cast<int>(open.size()) >= keepDepth) {
+            // Too deep to keep: it stands as an empty container, and what is inside is only counted.
+            if (skipped++ == 0) Place(std::move(empty));
+            return true;
+        }
+        open.push_back(Place(std::move(empty)));
+        return true;
+    }
+    bool Close() {
+        if (skipped > 0) {
+            --skipped;
+        } else if (!open.empty()) {
+            open.pop_back();
+        }
+        return true;
+    }
+
+    int keepDepth;
+    std::vector<Json*> open;
+    std::string pendingKey;
+    long long skipped = 0;  // levels open inside a container that is not kept
+};
+
 }  // namespace
+
+std::optional<Json> ParseJsonShallow(std::string_view text, int keepDepth, JsonError* error) {
+    ShallowBuilder builder(keepDepth);
+    bool ok = false;
+    try {
+        ok = Json::sax_parse(text.begin(), text.end(), &builder);
+    } catch (const Json::exception& e) {
+        builder.errorMessage = Reason(e.what());
+        builder.errorByte = 0;
+    }
+    if (ok) return std::move(builder.result);
+    if (error != nullptr) {
+        error->message = builder.errorMessage.empty() ? std::string("not valid JSON") : builder.errorMessage;
+        if (builder.errorByte > 0) {
+            Locate(text, builder.errorByte, *error);
+        } else {
+            error->line = 0;
+            error->column = 0;
+        }
+    }
+    return std::nullopt;
+}
 
 std::optional<Json> ParseJson(std::string_view text, JsonError* error, int maxDepth) {
     if (const std::size_t at = TooDeepAt(text, maxDepth); at != std::string_view::npos) {

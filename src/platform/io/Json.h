@@ -28,6 +28,11 @@ inline constexpr int JSON_MAX_DEPTH = 64;
 /// fails at the bracket that goes too deep. Never throws.
 [[nodiscard]] std::optional<Json> ParseJson(std::string_view text, JsonError* error = nullptr,
                                             int maxDepth = JSON_MAX_DEPTH);
+/// Parses text as ParseJson does, at any depth, but keeps arrays and objects only keepDepth
+/// levels deep: one nested deeper stands in the result as an empty array or object of its kind.
+/// The parser keeps its own stack rather than recursing, and the result is never deeper than
+/// keepDepth, so a hostile file's far corners cost neither stack nor memory. Never throws.
+[[nodiscard]] std::optional<Json> ParseJsonShallow(std::string_view text, int keepDepth, JsonError* error = nullptr);
 /// Compact single-line text, UTF-8 as is (no \u escapes), no spaces between tokens. Invalid UTF-8
 /// in a string is written as U+FFFD rather than failing.
 [[nodiscard]] std::string DumpCompact(const Json& json);

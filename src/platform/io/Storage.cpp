@@ -6,6 +6,8 @@ namespace oink::Storage {
 
 bool Open(const std::string&, std::string*) { return true; }
 
+std::string NotKeptReason(const std::string&) { return {}; }
+
 bool Flush(const std::string&, std::string*) { return true; }
 
 }  // namespace oink::Storage

@@ -12,6 +12,9 @@ namespace oink::Storage {
 /// with error filled in, when the storage cannot be reached; the folder then still works for
 /// this session but keeps nothing afterwards.
 bool Open(const std::string& folder, std::string* error = nullptr);
+/// Why changes under folder will not outlive this session (its storage could not be opened), in
+/// words for the player; empty when they will.
+[[nodiscard]] std::string NotKeptReason(const std::string& folder);
 /// Makes the latest changes under folder (written, renamed and deleted files) durable. False,
 /// with error filled in, if they could not be stored.
 bool Flush(const std::string& folder, std::string* error = nullptr);

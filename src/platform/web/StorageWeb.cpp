@@ -20,30 +20,29 @@ EM_ASYNC_JS(int, oink_storage_open, (const char* folder, char* message, int size
     } catch (e) {
         // It exists already.
     }
+    // The reason is kept for the flushes that follow, which then say why nothing is kept.
+    const fail = (text) => {
+        Module['storageOpenFailure'] = text;
+        stringToUTF8(text, message, size);
+        return 0;
+    };
     // Without IndexedDB (switched off, or a private window of some browsers) IDBFS would stop
     // the whole program; the folder stays a plain one in memory instead.
-    if (typeof indexedDB === 'undefined' || !indexedDB) {
-        stringToUTF8('this browser offers no IndexedDB to keep it in', message, size);
-        return 0;
-    }
+    if (typeof indexedDB === 'undefined' || !indexedDB) return fail('this browser offers no IndexedDB to keep it in');
     try {
         FS.mount(IDBFS, {}, path);
     } catch (e) {
-        stringToUTF8('cannot mount ' + path + ': ' + describe(e), message, size);
-        return 0;
+        return fail('cannot mount ' + path + ': ' + describe(e));
     }
     const error = await new Promise((resolve) => FS.syncfs(true, resolve));
-    if (error) {
-        stringToUTF8('cannot read the browser storage: ' + describe(error), message, size);
-        return 0;
-    }
+    if (error) return fail('cannot read the browser storage: ' + describe(error));
     Module['storageMounted'] = true;
     return 1;
 });
 
 EM_ASYNC_JS(int, oink_storage_flush, (char* message, int size), {
     if (!Module['storageMounted']) {
-        stringToUTF8('not kept: this page has no browser storage', message, size);
+        stringToUTF8('not kept: ' + (Module['storageOpenFailure'] || 'this page has no browser storage'), message, size);
         return 0;
     }
     const started = performance.now();
@@ -60,6 +59,9 @@ EM_ASYNC_JS(int, oink_storage_flush, (char* message, int size), {
     return 1;
 });
 
+// Why the folder could not be opened, for the player's notice; set once, at Open.
+std::string openFailure;
+
 bool Result(int ok, const char* message, std::string* error) {
     if (ok == 0 && error != nullptr) *error = message;
     return ok != 0;
@@ -71,8 +73,12 @@ namespace oink::Storage {
 
 bool Open(const std::string& folder, std::string* error) {
     char message[MESSAGE_SIZE] = {};
-    return Result(oink_storage_open(folder.c_str(), message, MESSAGE_SIZE), message, error);
+    const int ok = oink_storage_open(folder.c_str(), message, MESSAGE_SIZE);
+    openFailure = ok != 0 ? std::string() : std::string(message);
+    return Result(ok, message, error);
 }
+
+std::string NotKeptReason(const std::string&) { return openFailure; }
 
 bool Flush(const std::string&, std::string* error) {
     // IDBFS stores every mounted folder at once; there is one, the data folder.

@@ -200,6 +200,54 @@ TEST_F(FilesTest, KindOfTellsAFileFromAFolderFromNothing) {
     EXPECT_EQ(Files::KindOf("/dev/null"), PathKind::Other);
 }
 
+TEST_F(FilesTest, WriteAtomicThroughASymbolicLinkReplacesTheFileItLeadsTo) {
+    struct Case {
+        const char* name;
+        const char* link;    // what save.json in "game/" points to
+        const char* target;  // the file that must be written, from the test folder
+    };
+    const Case cases[] = {
+        {"an absolute link to another folder", "ABS/real/save.json", "real/save.json"},
+        {"a relative link", "../real/save.json", "real/save.json"},
+        {"a chain of links", "../chain/second.json", "real/save.json"},
+        {"a link to a file not made yet", "../real/new.json", "real/new.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.File("game"));
+        std::filesystem::create_directories(folder.File("real"));
+        std::filesystem::create_directories(folder.File("chain"));
+        ASSERT_TRUE(Files::WriteAll(folder.File("real/save.json"), "old"));
+        std::filesystem::create_symlink("../real/save.json", folder.File("chain/second.json"));
+        std::string link = c.link;
+        if (link.starts_with("ABS/")) link = folder.Path() + link.substr(3);
+        std::filesystem::create_symlink(link, folder.File("game/save.json"));
+
+        std::string error;
+        ASSERT_TRUE(Files::WriteAtomic(folder.File("game/save.json"), "new", &error)) << error;
+        EXPECT_TRUE(std::filesystem::is_symlink(folder.File("game/save.json"))) << "the link stays a link";
+        EXPECT_EQ(Files::ReadAll(folder.File(c.target)), "new");
+        EXPECT_EQ(Files::ReadAll(folder.File("game/save.json")), "new");
+        EXPECT_EQ(std::filesystem::path(Files::ResolveLinks(folder.File("game/save.json"))).lexically_normal(),
+                  std::filesystem::path(folder.File(c.target)).lexically_normal());
+        for (const char* sub : {"game", "real", "chain"})
+            for (const auto& e : std::filesystem::directory_iterator(folder.File(sub)))
+                EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+    }
+}
+
+TEST_F(FilesTest, ARemovedTemporaryIsTheOneBesideTheFileALinkLeadsTo) {
+    std::filesystem::create_directories(folder.File("game"));
+    std::filesystem::create_directories(folder.File("real"));
+    ASSERT_TRUE(Files::WriteAll(folder.File("real/save.json"), "{}"));
+    ASSERT_TRUE(Files::WriteAll(folder.File("real/save.json.tmp-AbC123"), "half"));
+    std::filesystem::create_symlink("../real/save.json", folder.File("game/save.json"));
+    EXPECT_EQ(Files::RemoveTemporaries(folder.File("game/save.json")), 1);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("real/save.json.tmp-AbC123")));
+    EXPECT_EQ(Files::ReadAll(folder.File("real/save.json")), "{}");
+}
+
 TEST(FilesJoin, UsesExactlyOneSlash) {
     struct Case {
         const char* folder;

@@ -78,5 +78,35 @@ TEST(Json, NestingDeeperThanAnyRealFileIsRefusedBeforeParsing) {
     }
 }
 
+TEST(Json, AShallowParseReadsAnyDepthAndKeepsOnlyTheTopLevels) {
+    struct Case {
+        std::string text;
+        std::string kept;  // the dump of what is kept, or empty for a refusal
+        int line;          // of the fault, for a refusal
+    };
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    const Case cases[] = {
+        {R"({"a":1,"b":{"c":{"d":{"e":2}},"f":[true]}})", R"({"a":1,"b":{"c":{"d":{}},"f":[true]}})", 0},
+        {R"({"a":)" + deep + R"(,"b":"kept"})", R"({"a":[[[]]],"b":"kept"})", 0},
+        {R"([1,[2,[3,[4]]]])", R"([1,[2,[3,[]]]])", 0},
+        {R"({"a":{"b":{"c":{"d":"x"}}},"a":5})", R"({"a":5})", 0},
+        {"{\"a\":1,\n\"b\":" + std::string(100000, '[') + "}", "", 2},
+        {R"({"a":1} trailing)", "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 80));
+        JsonError error;
+        const auto json = ParseJsonShallow(c.text, 3, &error);
+        if (c.kept.empty()) {
+            EXPECT_FALSE(json.has_value());
+            EXPECT_FALSE(error.message.empty());
+            EXPECT_EQ(error.line, c.line);
+            continue;
+        }
+        ASSERT_TRUE(json.has_value()) << error.message;
+        EXPECT_EQ(DumpCompact(*json), c.kept);
+    }
+}
+
 }  // namespace
 }  // namespace oink
