@@ -154,6 +154,8 @@ public:
     [[nodiscard]] bool AreAllPigsUnlocked() const;
 
     // Pause and resume.
+    /// A run is in play: started, and its pig not yet lost. Only then can the game pause.
+    [[nodiscard]] bool RunInPlay() const;
     /// In a run in play: pauses (time scale 0, music at a quarter, the pause screen with a tip), or,
     /// when paused, starts the resume countdown; a countdown already running is left alone.
     void PauseGame();
@@ -201,6 +203,11 @@ private:
     void LowerFramings(float drop);
     Routine AddPointBuffered(float delay);
     Routine UnpauseRoutine();
+    /// Stops the resume countdown and puts the pause screen back as it was before it began.
+    void StopCountdown();
+    /// Undoes whatever a pause left: the clock runs, the music is back at its volume, the pause
+    /// screen is down and no countdown runs.
+    void EndPause();
 
     bool paused = false;
     RoutineHandle unpauseRoutine;
