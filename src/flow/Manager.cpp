@@ -306,7 +306,7 @@ void Manager::RestartGame() {
     MelonsSmashed = 0;
     CratesSmashed = 0;
     PlaySound(gameStart);
-    StartRoutine(RestartAsync());
+    restartRoutine = StartRoutine(RestartAsync());
 }
 
 Routine Manager::RestartAsync() {
@@ -341,14 +341,34 @@ Routine Manager::RestartAsync() {
     if (oink::DeadPig* dead = deadPig.Get()) dead->Uninitialize(AnimParams::FALL);
     if (oink::DeadPig* ghost = risingGhostPig.Get()) ghost->Uninitialize(AnimParams::RISE);
     if (oink::UIScript* ui = uiScript.Get()) ui->DisablePrompt();
+    restartRoutine.Clear();
 }
 
 // ---- Pause and resume ----
+
+void Manager::SetGameState(GameState state) {
+    gameState = state;
+    if (state == GameState::GameStarted && pauseWhenInPlay && RunInPlay()) {
+        pauseWhenInPlay = false;
+        PauseGame();
+    }
+}
 
 bool Manager::RunInPlay() const {
     // The pig leaves the list a frame before the run's end is handled: in that frame the run is over.
     return gameState == GameState::GameStarted &&
            std::any_of(inGamePigs.begin(), inGamePigs.end(), [](const Ref<Pig>& pig) { return bool(pig); });
+}
+
+bool Manager::RunOnItsWay() const {
+    switch (gameState) {
+        case GameState::WarmingUp: return true;
+        case GameState::Menu: return boatHitScreenRightOnMenu;  // let go, the boat sails back and starts it
+        case GameState::GameOver: return restartRoutine.IsRunning();
+        case GameState::GameStarted:
+        case GameState::SplashScreen: break;
+    }
+    return false;
 }
 
 void Manager::PauseGame() {
@@ -395,7 +415,10 @@ Routine Manager::UnpauseRoutine() {
 }
 
 void Manager::OnApplicationFocusLost() {
-    if (!RunInPlay()) return;
+    if (!RunInPlay()) {
+        if (RunOnItsWay()) pauseWhenInPlay = true;
+        return;
+    }
     if (!paused) {
         PauseGame();
         return;
@@ -416,6 +439,7 @@ void Manager::StopCountdown() {
 }
 
 void Manager::EndPause() {
+    pauseWhenInPlay = false;
     if (unpauseRoutine.IsRunning()) StopCountdown();
     if (!paused) return;
     paused = false;

@@ -1,5 +1,6 @@
 // Pauses at the edges of a run through the real scene: a pause is taken only while a run is in
-// play, and nothing a pause left outlives the run.
+// play, nothing a pause left outlives the run, and a run that comes into play while the window
+// has no focus pauses at once.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -110,6 +111,74 @@ TEST(PauseAroundRuns, WhatAPauseLeftIsUndoneByTheEndOfARunARestartAndTheReturnTo
             EXPECT_FALSE(m.Paused()) << "no countdown left to finish";
             EXPECT_EQ(TimeScale(h), 1.0f);
         }
+    }
+}
+
+TEST(PauseAroundRuns, FocusLostWhileARunIsOnItsWayPausesItInTheFrameItComesIntoPlay) {
+    struct Case {
+        const char* when;
+        std::function<bool(GameHarness&)> reach;
+    };
+    const Case cases[] = {
+        {"while the boat sails back to start it",
+         [](GameHarness& h) {
+             h.Hold();
+             const bool right = h.RunUntil([&] { return h.GetManager().BoatHitScreenRightOnMenu(); }, 5.0);
+             h.Release();
+             h.Frames(1);
+             return right && h.GetManager().GS() == State::Menu;
+         }},
+        {"during the warm-up", [](GameHarness& h) { return h.StartRun(); }},
+        {"during the restart glide",
+         [](GameHarness& h) {
+             if (!h.StartRun() || !h.ReachGameOverScreen() || !h.Press("PlayAgainButton")) return false;
+             h.Frames(5);
+             return h.GetManager().GS() == State::GameOver;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        GameHarness h;
+        ASSERT_TRUE(h.ReachMenu());
+        ASSERT_TRUE(c.reach(h));
+        LoseFocus(h);
+        EXPECT_FALSE(h.GetManager().Paused()) << "not yet in play";
+        ASSERT_TRUE(h.RunUntilState(State::GameStarted, 10.0));
+        EXPECT_TRUE(h.GetManager().Paused()) << "in the frame the run came into play";
+        EXPECT_EQ(TimeScale(h), 0.0f);
+        EXPECT_TRUE(h.Shown("PauseCanvas"));
+
+        h.GetManager().PauseGame();
+        h.Seconds(3.0);
+        EXPECT_FALSE(h.GetManager().Paused()) << "resumed like any pause";
+        h.Seconds(1.0);
+        EXPECT_FALSE(h.GetManager().Paused()) << "and only once";
+    }
+}
+
+TEST(PauseAroundRuns, FocusLostWithNoRunOnItsWayPausesNoLaterRun) {
+    struct Case {
+        const char* when;
+        std::function<bool(GameHarness&)> reach;
+        std::function<bool(GameHarness&)> play;
+    };
+    const Case cases[] = {
+        {"on the menu, before the gesture", [](GameHarness&) { return true; },
+         [](GameHarness& h) { return h.StartRun(); }},
+        {"on the game-over screen", [](GameHarness& h) { return h.StartRun() && h.ReachGameOverScreen(); },
+         [](GameHarness& h) { return h.Press("PlayAgainButton"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        GameHarness h;
+        ASSERT_TRUE(h.ReachMenu());
+        ASSERT_TRUE(c.reach(h));
+        LoseFocus(h);
+        h.Seconds(0.5);
+        ASSERT_TRUE(c.play(h)) << "the player is back and starts the run";
+        ASSERT_TRUE(h.RunUntilState(State::GameStarted, 10.0));
+        h.Frames(2);
+        EXPECT_FALSE(h.GetManager().Paused());
     }
 }
 
