@@ -77,6 +77,7 @@ Routine EnemyBoat::GameProgression() {
     co_await WaitForSeconds(0.36);
     // The opening: the boar breaches, drips, splashes back and swims, over 4 s.
     if (Animator* boar = boarAnimator.Get()) boar->SetBool(START_GAME, true);
+    boarUp = true;
     PlaySound(boarRoar);
     FireHaptic(HapticKind::Warning);
     PlaySound(breachSplashSound);
@@ -253,7 +254,7 @@ Routine EnemyBoat::BigRoarAnim() {
     co_await WaitForSeconds(0.9);
     PlaySound(splashingSplashSound);
     PlayAllFX(splashingSplashFinal);
-    PlayAllFX(boarWake);
+    if (boarUp) PlayAllFX(boarWake);
     co_await WaitForSeconds(0.71);
     transitionAnimationRoutine.Clear();
 }
@@ -263,6 +264,7 @@ void EnemyBoat::ResetBoarPos() { StartRoutine(DelayResetPos()); }
 Routine EnemyBoat::DelayResetPos() {
     co_await WaitForSeconds(1.0);
     if (Animator* boar = boarAnimator.Get()) boar->SetBool(START_GAME, false);
+    boarUp = false;
     StopAllFX(boarWake);
 }
 

@@ -122,6 +122,9 @@ private:
     RoutineHandle progressionRoutine;
     RoutineHandle transitionAnimationRoutine;
     std::vector<std::uint8_t> selectedNumbers;
+    /// The boar is up for a run: from the opening's breach until it sinks after the run. A roar
+    /// plays to its end after the run, but lights the wake only while the boar is still up.
+    bool boarUp = false;
 };
 
 }  // namespace oink

@@ -1,4 +1,4 @@
-// Camera jitter around the rest position, in scaled time.
+// Camera jitter around the rest position, in scaled time: it stands still while the game does.
 #include "environment/CameraShake.h"
 
 #include "platform/core/World.h"
@@ -21,10 +21,15 @@ void CameraShake::Shake(float duration, bool allowOverride) {
 Routine CameraShake::ShakeRoutine(float duration) {
     Object* cam = camTransform.Get();
     float f = 0.0f;
+    bool timePassed = true;
     while (f <= duration && cam != nullptr) {
-        cam->GetTransform().SetLocalPosition(originalPos + GetWorld().GetRandom().InsideUnitSphere() * shakeAmount);
+        // A frame in which the game's clock stood still (paused) holds the camera where it was.
+        if (timePassed)
+            cam->GetTransform().SetLocalPosition(originalPos + GetWorld().GetRandom().InsideUnitSphere() * shakeAmount);
         co_await WaitForFrame();
-        f += GetTime().DeltaTime();
+        const float dt = GetTime().DeltaTime();
+        timePassed = dt > 0.0f;
+        f += dt;
         cam = camTransform.Get();
     }
     if (cam != nullptr) cam->GetTransform().SetLocalPosition(originalPos);

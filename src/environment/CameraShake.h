@@ -1,5 +1,6 @@
 // Jitters the camera for a while when something big happens. A shake marked not overridable
 // runs to its end and drops every request made meanwhile. Only while the screen-shake option is on.
+// A shake counts scaled time and freezes with the game: while paused the camera holds still.
 #pragma once
 
 #include "platform/core/Component.h"

@@ -1,6 +1,8 @@
 // The run's fixed sequences. Each step list keeps the order the game's flow depends on.
 #include "flow/Manager.h"
 
+#include <algorithm>
+
 #include "ads/AdManager.h"
 #include "collection/PigIDList.h"
 #include "collection/Showcase.h"
@@ -213,6 +215,7 @@ void Manager::Update() {
 }
 
 void Manager::EndGame() {
+    EndPause();
     FireHaptic(HapticKind::Failure);
     oink::EnemyBoat* enemy = enemyBoat.Get();
     if (enemy != nullptr) enemy->StartRoutine(enemy->DelayResetPos());
@@ -267,6 +270,7 @@ void Manager::RemoveAllPigs() {
 }
 
 void Manager::ResetGame() {
+    EndPause();
     FireHaptic(HapticKind::Selection);
     if (oink::UIScript* ui = uiScript.Get()) ui->CheckEnableMenuTabUpgradePrompt();
     if (oink::AdManager* ads = adManager.Get()) ads->CheckToResetAdShowing();
@@ -296,12 +300,13 @@ void Manager::ResetGame() {
 }
 
 void Manager::RestartGame() {
+    EndPause();
     FireHaptic(HapticKind::Selection);
     if (oink::AdManager* ads = adManager.Get()) ads->CheckToResetAdShowing();
     MelonsSmashed = 0;
     CratesSmashed = 0;
     PlaySound(gameStart);
-    StartRoutine(RestartAsync());
+    restartRoutine = StartRoutine(RestartAsync());
 }
 
 Routine Manager::RestartAsync() {
@@ -336,12 +341,38 @@ Routine Manager::RestartAsync() {
     if (oink::DeadPig* dead = deadPig.Get()) dead->Uninitialize(AnimParams::FALL);
     if (oink::DeadPig* ghost = risingGhostPig.Get()) ghost->Uninitialize(AnimParams::RISE);
     if (oink::UIScript* ui = uiScript.Get()) ui->DisablePrompt();
+    restartRoutine.Clear();
 }
 
 // ---- Pause and resume ----
 
+void Manager::SetGameState(GameState state) {
+    gameState = state;
+    if (state == GameState::GameStarted && pauseWhenInPlay && RunInPlay()) {
+        pauseWhenInPlay = false;
+        PauseGame();
+    }
+}
+
+bool Manager::RunInPlay() const {
+    // The pig leaves the list a frame before the run's end is handled: in that frame the run is over.
+    return gameState == GameState::GameStarted &&
+           std::any_of(inGamePigs.begin(), inGamePigs.end(), [](const Ref<Pig>& pig) { return bool(pig); });
+}
+
+bool Manager::RunOnItsWay() const {
+    switch (gameState) {
+        case GameState::WarmingUp: return true;
+        case GameState::Menu: return boatHitScreenRightOnMenu;  // let go, the boat sails back and starts it
+        case GameState::GameOver: return restartRoutine.IsRunning();
+        case GameState::GameStarted:
+        case GameState::SplashScreen: break;
+    }
+    return false;
+}
+
 void Manager::PauseGame() {
-    if (gameState != GameState::GameStarted) return;
+    if (!RunInPlay()) return;
     if (paused) {
         if (!unpauseRoutine.IsRunning()) unpauseRoutine = StartRoutine(UnpauseRoutine());
         return;
@@ -384,12 +415,18 @@ Routine Manager::UnpauseRoutine() {
 }
 
 void Manager::OnApplicationFocusLost() {
-    if (gameState != GameState::GameStarted) return;
+    if (!RunInPlay()) {
+        if (RunOnItsWay()) pauseWhenInPlay = true;
+        return;
+    }
     if (!paused) {
         PauseGame();
         return;
     }
-    if (!unpauseRoutine.IsRunning()) return;
+    if (unpauseRoutine.IsRunning()) StopCountdown();
+}
+
+void Manager::StopCountdown() {
     StopRoutine(unpauseRoutine);
     unpauseRoutine.Clear();
     SetShown(pauseIconOnScreen, true);
@@ -399,6 +436,17 @@ void Manager::OnApplicationFocusLost() {
         countdown->GetObject().SetActive(false);
         countdown->GetObject().SetActive(true);
     }
+}
+
+void Manager::EndPause() {
+    pauseWhenInPlay = false;
+    if (unpauseRoutine.IsRunning()) StopCountdown();
+    if (!paused) return;
+    paused = false;
+    // Only a pause's own time scale is put back: a hit's slow-down ends by itself.
+    GetWorld().GetTime().SetTimeScale(1.0f);
+    if (AudioSource* music = bgm.Get()) music->volume = musicVolumeCache;
+    SetShown(pauseCanvas, false);
 }
 
 // ---- Score and high score ----

@@ -146,7 +146,9 @@ public:
     void SetBoatHitScreenRightMenu(bool b);
     void HideLogo();
     void ShowLogo();
-    void SetGameState(GameState state) { gameState = state; }
+    /// Sets the state directly. A run that comes into play while a pause waits for it (the window
+    /// lost the focus as it was on its way) pauses at once.
+    void SetGameState(GameState state);
     /// Fits the camera and the side borders to the screen shape; a later change of the screen size
     /// fits them again in the frame it is seen.
     void ScreenResolutionAdjustment();
@@ -154,11 +156,15 @@ public:
     [[nodiscard]] bool AreAllPigsUnlocked() const;
 
     // Pause and resume.
+    /// A run is in play: started, and its pig not yet lost. Only then can the game pause.
+    [[nodiscard]] bool RunInPlay() const;
     /// In a run in play: pauses (time scale 0, music at a quarter, the pause screen with a tip), or,
     /// when paused, starts the resume countdown; a countdown already running is left alone.
     void PauseGame();
     /// The window lost focus or was minimised: a run in play pauses as if PauseGame were called,
-    /// and a countdown in progress stops, so the game never resumes while nobody is looking.
+    /// and a countdown in progress stops, so the game never resumes while nobody is looking. A run
+    /// on its way (the boat sailing back to start it, the warm-up, the restart glide) pauses as
+    /// soon as it is in play.
     void OnApplicationFocusLost();
     /// The resume countdown, including the half second after the game has resumed.
     [[nodiscard]] bool UnpauseRunning() const { return unpauseRoutine.IsRunning(); }
@@ -201,9 +207,18 @@ private:
     void LowerFramings(float drop);
     Routine AddPointBuffered(float delay);
     Routine UnpauseRoutine();
+    /// A run will come into play without another touch from the player.
+    [[nodiscard]] bool RunOnItsWay() const;
+    /// Stops the resume countdown and puts the pause screen back as it was before it began.
+    void StopCountdown();
+    /// Undoes whatever a pause left: the clock runs, the music is back at its volume, the pause
+    /// screen is down, no countdown runs and no pause waits for the next run.
+    void EndPause();
 
     bool paused = false;
+    bool pauseWhenInPlay = false;
     RoutineHandle unpauseRoutine;
+    RoutineHandle restartRoutine;
     float musicVolumeCache = 1.0f;
     RoutineHandle addPointBufferedRoutine;
     RoutineHandle highScoreRoutine;

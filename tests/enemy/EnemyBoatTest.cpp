@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -189,6 +190,31 @@ TEST(EnemyBoat, TheEndOfARunStopsTheProgressionAndTheBoarSinksASecondLater) {
     h.Seconds(0.15);
     EXPECT_FALSE(Boar(h).GetBool(EnemyBoat::START_GAME));
     EXPECT_FALSE(enemy.boarWake.front()->IsEmitting());
+}
+
+TEST(EnemyBoat, ARunEndedDuringABigRoarLeavesTheWakeDarkOnceTheBoarHasSunk) {
+    // The roar dives, then lights the wake again 1.75 s after it began; the boar sinks 1 s after
+    // the end of the run. Ends before, around and after the point where the two cross.
+    for (const double endAfter : {0.1, 0.6, 0.74, 0.8, 1.2}) {
+        SCOPED_TRACE("the run ends " + std::to_string(std::lround(endAfter * 1000.0)) + " ms into the roar");
+        GameHarness h;
+        EnemyBoat& enemy = Enemy(h);
+        OneWaitPerLevel(enemy);
+        enemy.debugStartingScenarioDifficulty = D::Hard;
+        enemy.difficultyIncrease = 101;
+        ASSERT_TRUE(StartHeldRun(h));
+        ASSERT_TRUE(h.RunUntil([&] { return Boar(h).TriggerCount(EnemyBoat::BIG_ROAR) == 1; }, enemy.initialWait + 8.0));
+        h.Seconds(endAfter);
+        GameHarness::Teleport(*h.PigInPlay()->PhysicsBody()->Rb(), {0.0f, -6.0f});
+        ASSERT_TRUE(h.RunUntilState(State::GameOver, 1.0));
+        h.Seconds(2.5);  // past the boar's sinking and the roar's end
+        EXPECT_FALSE(Boar(h).GetBool(EnemyBoat::START_GAME));
+        EXPECT_FALSE(enemy.TransitionAnimationRoutine().IsRunning()) << "the roar played to its end";
+        for (const Ref<ParticleSystem>& wake : enemy.boarWake) EXPECT_FALSE(wake->IsEmitting());
+        ASSERT_TRUE(h.Press("MenuButton"));
+        h.Seconds(1.0);
+        for (const Ref<ParticleSystem>& wake : enemy.boarWake) EXPECT_FALSE(wake->IsEmitting()) << "on the menu";
+    }
 }
 
 TEST(EnemyBoat, ThePirateBoatBobsOnItsCurveAndItsClockRestartsAtZero) {

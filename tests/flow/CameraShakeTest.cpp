@@ -8,6 +8,8 @@
 #include "flow/Manager.h"
 #include "harness/GameHarness.h"
 #include "platform/core/World.h"
+#include "platform/physics/RigidBody.h"
+#include "play/Pig.h"
 #include "save/SaveManager.h"
 
 namespace oink {
@@ -86,6 +88,43 @@ TEST(CameraShake, ASecondOverridableRequestRestartsTheShakeWithItsOwnDuration) {
     EXPECT_GE(frames, 29);
     EXPECT_LE(frames, 32);
     EXPECT_TRUE(s.AtRest());
+}
+
+TEST(CameraShake, AShakeFreezesWhileTheGameIsPausedAndPlaysOutTheRestOfItsTimeAfter) {
+    GameHarness h;
+    ASSERT_TRUE(h.ReachMenu() && h.StartRun() && h.RunUntilState(Manager::GameState::GameStarted, 1.0));
+    // The pig floats far from the boat: no bounce of its own shakes the camera meanwhile.
+    RigidBody& pig = *h.PigInPlay()->PhysicsBody()->Rb();
+    pig.SetGravityScale(0.0f);
+    GameHarness::Teleport(pig, {-4.2f, 14.0f});
+    Manager& m = h.GetManager();
+    CameraShake& shake = *m.CameraShake();
+    Transform& camera = h.Find("Main Camera")->GetTransform();
+    const Vec3 rest = shake.OriginalPos();
+    shake.Shake(0.5f, true);
+    h.Seconds(0.2);
+    m.PauseGame();
+    const Vec3 frozen = camera.LocalPosition();
+    ASSERT_FALSE(frozen == rest) << "caught mid-shake";
+    for (int i = 0; i < 90; ++i) {
+        h.Frames(1);
+        ASSERT_TRUE(camera.LocalPosition() == frozen) << "paused frame " << i;
+    }
+    EXPECT_TRUE(shake.IsShaking());
+
+    m.PauseGame();
+    ASSERT_TRUE(h.RunUntil([&] { return !m.Paused(); }, 3.0));
+    int frames = 0;
+    bool moved = false;
+    while (shake.IsShaking() && frames < 600) {
+        h.Frames(1);
+        moved = moved || !(camera.LocalPosition() == frozen);
+        ++frames;
+    }
+    EXPECT_TRUE(moved) << "the jitter goes on once the game does";
+    EXPECT_GE(frames, 16) << "the 0.3 s left, not cut short";
+    EXPECT_LE(frames, 21) << "nor started again";
+    EXPECT_TRUE(camera.LocalPosition() == rest);
 }
 
 }  // namespace

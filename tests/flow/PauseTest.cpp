@@ -1,6 +1,7 @@
 // Pause and resume through the real scene: only a run in play pauses; the resume countdown runs
 // on real time while the game's clock stands still; the music drops to a quarter and comes back;
-// a window that loses focus pauses the run, and a hidden one is silent.
+// a window that loses focus pauses the run (one on its way once it is in play), and a hidden one
+// is silent.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -160,6 +161,10 @@ TEST(Pause, ALostFocusPausesOnlyARunInPlayAndStopsACountdown) {
     ApplyWindowState(h.GetSession(), true, false);
     EXPECT_FALSE(h.GetManager().Paused()) << "during the warm-up";
     ASSERT_TRUE(h.RunUntilState(State::GameStarted, 1.0));
+    EXPECT_TRUE(h.GetManager().Paused()) << "the focus lost in the warm-up pauses the run once in play";
+    h.GetManager().PauseGame();
+    h.Seconds(2.9);
+    ASSERT_FALSE(h.GetManager().Paused());
     h.Hold();
 
     Manager& m = h.GetManager();

@@ -4,8 +4,8 @@
 //   of the finger and pauses a run, touch, mouse and Space are each a finger, sound starts at the first touch, the
 //   how-to-play window closes by touch, the start gesture (real touch events) starts a run that
 //   scores, the run ends and is stored, a new tab keeps the best score and the coins, a desktop
-//   window letterboxes, a browser without WebAssembly or WebGL gets a message, and the console
-//   stays free of errors.
+//   window letterboxes, a browser without WebAssembly or WebGL gets a message, quick taps reach
+//   the boat on a fast display, and the console stays free of errors.
 // It prints the figures it measured: download sizes, load to first menu frame, frame times, the
 // time of a save into IndexedDB.
 //
@@ -97,6 +97,43 @@ function describeShot(buffer) {
   };
   // The sea is read above the bottom tenth, where the menu panel's tabs sit on the title screen.
   return {width: png.width, height: png.height, sky: bluish(0, 0.12), sea: bluish(0.8, 0.9), colours: colours.size};
+}
+
+// In the page: taps whose press and release are dispatched in one task, each kind `taps` times
+// at a point of the canvas; how many of each no physics step felt (Module.oink.feltFrames).
+async function quickTaps({x, y, taps}) {
+  const canvas = document.getElementById('canvas');
+  const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
+  const where = {clientX: x, clientY: y, bubbles: true, cancelable: true};
+  const key = (type) => new KeyboardEvent(type, {key: ' ', code: 'Space', keyCode: 32, which: 32, bubbles: true, cancelable: true});
+  const kinds = {
+    touch: () => {
+      const t = new Touch({identifier: 7, target: canvas, clientX: x, clientY: y});
+      canvas.dispatchEvent(new TouchEvent('touchstart', {...where, touches: [t], targetTouches: [t], changedTouches: [t]}));
+      canvas.dispatchEvent(new TouchEvent('touchend', {...where, touches: [], targetTouches: [], changedTouches: [t]}));
+    },
+    mouse: () => {
+      canvas.dispatchEvent(new MouseEvent('mousedown', {...where, button: 0, buttons: 1}));
+      canvas.dispatchEvent(new MouseEvent('mouseup', {...where, button: 0, buttons: 0}));
+    },
+    space: () => {
+      document.dispatchEvent(key('keydown'));
+      document.dispatchEvent(key('keyup'));
+    },
+  };
+  const missed = {};
+  for (const [name, tap] of Object.entries(kinds)) {
+    missed[name] = 0;
+    for (let i = 0; i < taps; i++) {
+      const felt = Module.oink.feltFrames;
+      tap();
+      // A tenth of a second: several physics steps, however short the frames.
+      const sent = performance.now();
+      while (performance.now() - sent < 100) await nextFrame();
+      if (Module.oink.feltFrames === felt) missed[name]++;
+    }
+  }
+  return missed;
 }
 
 async function main() {
@@ -405,6 +442,31 @@ async function main() {
       check(`without ${what} the page says so instead of starting`,
         shown.problem !== null && shown.problem.includes(what) && !shown.canvas && !shown.started, shown.problem || 'no message');
       await bare.close();
+    }
+
+    // 10. A fast display: frames far shorter than a physics step, as on a phone refreshing at
+    // 120 Hz or more. A press and its release sent in one task (so within one frame) still reach
+    // the boat, by touch, mouse and Space.
+    const fastProfile = mkdtempSync(path.join(os.tmpdir(), 'oinkahoy-chromium-'));
+    const fast = await chromium.launchPersistentContext(fastProfile, {
+      executablePath, headless: true, chromiumSandbox: !asRoot,
+      args: ['--disable-gpu', '--no-first-run', '--enable-unsafe-swiftshader', '--disable-frame-rate-limit', '--disable-gpu-vsync'],
+      viewport: {width: 160, height: 347}, hasTouch: true, isMobile: true,
+    });
+    try {
+      const tab = fast.pages()[0] || (await fast.newPage());
+      watch(tab);
+      await tab.goto(url, {waitUntil: 'load'});
+      await tab.waitForFunction(() => window.Module?.oink?.state === 'Menu', null, {timeout: 90000});
+      await tab.waitForTimeout(1000);
+      await tab.keyboard.press('Escape');  // closes a first start's how-to-play window, which would take Space
+      await tab.waitForTimeout(1500);
+      const lost = await tab.evaluate(quickTaps, {x: 80, y: 300, taps: 20});
+      check('on a fast display a press and its release in one frame reach the boat, by touch, mouse and Space',
+        lost.touch === 0 && lost.mouse === 0 && lost.space === 0, `missed of 20 each: ${JSON.stringify(lost)}`);
+    } finally {
+      await fast.close();
+      rmSync(fastProfile, {recursive: true, force: true});
     }
   } catch (e) {
     check('the browser session', false, e.message);

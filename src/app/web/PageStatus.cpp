@@ -16,10 +16,10 @@
 namespace {
 
 EM_JS(void, oink_publish_status,
-      (int state, int score, int best, int coins, int runs, int touches, int paused, int markPassed, double workMs,
-       double intervalMs, const char* notKept), {
+      (int state, int score, int best, int coins, int runs, int touches, int felt, int paused, int markPassed,
+       double workMs, double intervalMs, const char* notKept), {
     const names = ['Menu', 'WarmingUp', 'GameStarted', 'GameOver', 'SplashScreen'];
-    const s = Module['oink'] = Module['oink'] || {frames: 0, work: [], intervals: []};
+    const s = Module['oink'] = Module['oink'] || {frames: 0, feltFrames: 0, work: [], intervals: []};
     const now = performance.now();
     if (s.frames === 0) s.firstFrameAt = now;
     if (names[state] === 'Menu' && s.firstMenuFrameAt === undefined) s.firstMenuFrameAt = now;
@@ -30,6 +30,8 @@ EM_JS(void, oink_publish_status,
     s.coins = coins;
     s.runs = runs;
     s.touches = touches;
+    // Frames whose physics steps felt a touch: a tap has reached the boat once this counts it.
+    if (felt !== 0) s.feltFrames++;
     s.paused = paused !== 0;
     s.menuMarkPassed = markPassed !== 0;
     // Why progress is not being kept (the notice on screen says the same), or empty.
@@ -64,7 +66,9 @@ void PublishPageStatus(Session& session, int finishedRuns, double workMs, double
     const int coins = save != nullptr ? save->CurrentSaveFile().coinksValue : 0;
     const bool paused = manager != nullptr && manager->Paused();
     const bool markPassed = manager != nullptr && manager->BoatHitScreenRightOnMenu();
-    oink_publish_status(state, score, best, coins, finishedRuns, session.GetWorld().GetInput().TouchCount(), paused ? 1 : 0,
+    const Input& input = session.GetWorld().GetInput();
+    const bool felt = input.TouchCount() > 0 && input.SampleFelt();
+    oink_publish_status(state, score, best, coins, finishedRuns, input.TouchCount(), felt ? 1 : 0, paused ? 1 : 0,
                         markPassed ? 1 : 0, workMs, intervalMs, save != nullptr ? save->NotKeptReason().c_str() : "");
 }
 

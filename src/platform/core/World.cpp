@@ -324,6 +324,8 @@ void World::Frame(double realDt) {
         accumulator -= Time::FIXED_STEP;
         ++steps;
     }
+    // The touches are felt in the steps; game time too short for one keeps them for the next frame.
+    if (steps == 0 && time.DeltaTimeExact() > 0.0) input->SampleNotFelt();
     if (accumulator >= Time::FIXED_STEP) accumulator = std::fmod(accumulator, Time::FIXED_STEP);  // fell behind
     if (accumulator < 0.0) accumulator = 0.0;
     interpolationAlpha = static_cast<float>(accumulator / Time::FIXED_STEP);

@@ -1,43 +1,51 @@
-// Touch counting with tap latching.
+// Touch counting with tap latching: a press counts until a physics step has felt it.
 #include "platform/input/Input.h"
 
 #include <algorithm>
 
 namespace oink {
 
-void Input::Press() {
+std::uint64_t Input::Press() {
     ++held;
-    ++pressesSinceSample;
+    return samples + 1;
 }
 
-void Input::Release() {
-    if (held == 0) return;
+bool Input::Release(std::uint64_t pressSample) {
+    if (held == 0) return false;
     --held;
-    // A press that arrived after the last sample and is already over would otherwise be lost.
-    if (pressesSinceSample > 0) {
-        --pressesSinceSample;
-        ++tapsSinceSample;
-    }
+    // Felt if a step has seen a sample it was part of: the current one (unless it ran no step),
+    // or an earlier one.
+    const std::uint64_t felt = sampleFelt ? samples : feltThrough;
+    if (pressSample <= felt) return false;
+    ++lingering;
+    return true;
 }
 
 void Input::TouchDown(std::int64_t finger) {
-    if (std::find(fingers.begin(), fingers.end(), finger) != fingers.end()) return;
-    fingers.push_back(finger);
-    Press();
+    auto same = [finger](const Finger& f) { return f.id == finger; };
+    if (std::find_if(fingers.begin(), fingers.end(), same) != fingers.end()) return;
+    fingers.push_back({finger, Press()});
 }
 
 void Input::TouchUp(std::int64_t finger) {
-    auto it = std::find(fingers.begin(), fingers.end(), finger);
+    auto it = std::find_if(fingers.begin(), fingers.end(), [finger](const Finger& f) { return f.id == finger; });
     if (it == fingers.end()) return;
+    const std::uint64_t pressSample = it->pressSample;
     fingers.erase(it);
-    Release();
+    Release(pressSample);
 }
 
-void Input::SetMouseHeld(bool h) {
-    if (h == mouseHeld) return;
-    mouseHeld = h;
-    h ? Press() : Release();
+bool Input::Hold(HeldInput& input, bool h) {
+    if (h == input.held) return false;
+    input.held = h;
+    if (h) {
+        input.pressSample = Press();
+        return false;
+    }
+    return Release(input.pressSample);
 }
+
+void Input::SetMouseHeld(bool h) { Hold(mouse, h); }
 
 void Input::SetKeyHeld(bool h) {
     if (!h && keyTaken) {
@@ -45,22 +53,20 @@ void Input::SetKeyHeld(bool h) {
         return;
     }
     if (h) keyTaken = false;  // a new press: the taken one's release was lost
-    if (h == keyHeld) return;
-    keyHeld = h;
-    if (h) {
-        Press();
-    } else {
-        if (pressesSinceSample > 0) ++keyTapsSinceSample;
-        Release();
-    }
+    if (Hold(key, h)) keyLingering = true;
 }
 
 void Input::TakeKeyHold() {
-    if (keyHeld) {
-        keyHeld = false;
+    if (key.held) {
+        key.held = false;
         keyTaken = true;
         --held;
-        if (pressesSinceSample > 0) --pressesSinceSample;
+    }
+    if (keyLingeringInSample) {
+        keyLingering = false;
+        keyLingeringInSample = false;
+        --lingering;
+        --lingeringInSample;
     }
     // The press is already counted in this frame's sample: take it back out.
     if (keyInSample && sampledCount > 0) --sampledCount;
@@ -68,7 +74,7 @@ void Input::TakeKeyHold() {
 }
 
 void Input::ReleaseAll() {
-    while (!fingers.empty()) TouchUp(fingers.back());
+    while (!fingers.empty()) TouchUp(fingers.back().id);
     SetMouseHeld(false);
     SetKeyHeld(false);
     constexpr float FAR_AWAY = -1.0e9f;
@@ -95,11 +101,18 @@ void Input::PushPointer(PointerEvent event) {
 }
 
 void Input::BeginFrame() {
-    sampledCount = held + tapsSinceSample;
-    keyInSample = keyHeld || keyTapsSinceSample > 0;
-    tapsSinceSample = 0;
-    pressesSinceSample = 0;
-    keyTapsSinceSample = 0;
+    // The last sample's lingering presses were felt with it, unless its frame ran no step.
+    if (sampleFelt) {
+        feltThrough = samples;
+        lingering -= lingeringInSample;
+        if (keyLingeringInSample) keyLingering = false;
+    }
+    sampleFelt = true;
+    ++samples;
+    lingeringInSample = lingering;
+    keyLingeringInSample = keyLingering;
+    sampledCount = held + lingering;
+    keyInSample = key.held || keyLingering;
     framePointers.swap(pendingPointers);
     pendingPointers.clear();
     frameKeys.swap(pendingKeys);

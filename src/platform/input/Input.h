@@ -1,6 +1,8 @@
 // The one input of the game: how many fingers touch the screen. Real touches, a held left mouse
 // button and a held Space bar each count. Sampled once per frame; a press released again before
-// the sample still counts for that frame, so no tap is dropped.
+// the sample still counts for that frame, so no tap is dropped. The game feels touches in its
+// physics steps, and a frame may run none: a press let go of before any step felt it keeps
+// counting until one has (the world reports such frames with SampleNotFelt).
 //
 // Pointer events for the UI are kept per frame in play-area pixels (top-left origin): down, up,
 // move (a finger or the mouse moved; the UI router turns moves of a held pointer into drags) and
@@ -94,12 +96,33 @@ public:
 
     /// Called by the world at the start of each frame.
     void BeginFrame();
+    /// Called by the world when a frame's game time ran no physics step: nothing has felt this
+    /// sample's touches yet, so those let go of count on in the next sample. A frame whose clock
+    /// stood still (paused) needs no call: a touch made while the game is frozen is lost with it.
+    void SampleNotFelt() { sampleFelt = false; }
+    /// Whether this frame's steps felt its sample: false once SampleNotFelt has been called.
+    [[nodiscard]] bool SampleFelt() const { return sampleFelt; }
 
 private:
-    void Press();
-    void Release();
+    /// One input that is held down or not (the mouse button, a key), and the first sample its
+    /// press is part of. Every such input goes through Hold.
+    struct HeldInput {
+        bool held = false;
+        std::uint64_t pressSample = 0;
+    };
+    /// Presses or lets go of one held input (nothing if it already is so); true for a release that
+    /// no step had felt, which lingers.
+    bool Hold(HeldInput& input, bool held);
+    /// A press, and the first sample it will be part of.
+    [[nodiscard]] std::uint64_t Press();
+    /// A release of the press made for that sample; true if no step had felt it (it lingers).
+    bool Release(std::uint64_t pressSample);
 
-    std::vector<std::int64_t> fingers;
+    struct Finger {
+        std::int64_t id;
+        std::uint64_t pressSample;
+    };
+    std::vector<Finger> fingers;
     std::vector<std::int64_t> pointersDown;  // pointers with a down event and no up yet
     std::vector<PointerEvent> pendingPointers;
     std::vector<PointerEvent> framePointers;
@@ -108,14 +131,18 @@ private:
     std::vector<KeyEvent> frameKeys;
     KeyboardFocus focus;
     int held = 0;
-    int tapsSinceSample = 0;  // presses that began and ended since the last sample
-    int pressesSinceSample = 0;
+    int lingering = 0;          // presses let go of before a step felt them: they still count
+    int lingeringInSample = 0;  // of those, the ones already part of this frame's count
     int sampledCount = 0;
-    bool mouseHeld = false;
-    bool keyHeld = false;
+    std::uint64_t samples = 0;     // samples taken so far; the current one is number `samples`
+    std::uint64_t feltThrough = 0; // the last sample before the current one that a step felt
+    bool sampleFelt = true;        // the current sample has been (or will be) felt
+    HeldInput mouse;
+    HeldInput key;
+    bool keyLingering = false;          // one of the lingering presses is the key's
+    bool keyLingeringInSample = false;  // and it is part of this frame's count
     bool keyInSample = false;  // the key's hold or tap is part of this frame's count
     bool keyTaken = false;     // the UI took the key's press; its release is not a touch's
-    int keyTapsSinceSample = 0;
 };
 
 }  // namespace oink

@@ -104,5 +104,57 @@ TEST(InputTest, AKeyHoldTheUiTookStopsCountingAtOnceAndItsReleaseIsNotATouchsRel
     EXPECT_EQ(tap.TouchCount(), 0);
 }
 
+TEST(InputTest, APressNoStepHasFeltCountsOnUntilOneHasAndNoLonger) {
+    // Frames that run no step (a slow-down, a fast display) report it; a paused frame does not.
+    Input input;
+    input.TouchDown(1);
+    input.TouchUp(1);
+    for (int frame = 0; frame < 3; ++frame) {
+        input.BeginFrame();
+        EXPECT_EQ(input.TouchCount(), 1) << "unfelt frame " << frame;
+        input.SampleNotFelt();
+    }
+    input.BeginFrame();
+    EXPECT_EQ(input.TouchCount(), 1) << "the frame whose step feels it";
+    input.BeginFrame();
+    EXPECT_EQ(input.TouchCount(), 0) << "felt once, gone";
+
+    // A held press a step has felt is not kept once let go, even after a frame without a step.
+    input.SetMouseHeld(true);
+    input.BeginFrame();
+    input.BeginFrame();
+    input.SampleNotFelt();
+    input.SetMouseHeld(false);
+    input.BeginFrame();
+    EXPECT_EQ(input.TouchCount(), 0);
+
+    // Only the unfelt press of two lingers: one finger felt and let go, one pressed and let go.
+    input.TouchDown(2);
+    input.BeginFrame();
+    input.TouchDown(3);
+    input.BeginFrame();
+    input.SampleNotFelt();
+    input.TouchUp(2);
+    input.TouchUp(3);
+    input.BeginFrame();
+    EXPECT_EQ(input.TouchCount(), 1);
+
+    // A key tap the UI took while it lingered does not come back in a later sample.
+    Input key;
+    key.SetKeyHeld(true);
+    key.SetKeyHeld(false);
+    key.TouchDown(4);
+    key.TouchUp(4);
+    key.BeginFrame();
+    ASSERT_EQ(key.TouchCount(), 2);
+    key.TakeKeyHold();
+    EXPECT_EQ(key.TouchCount(), 1);
+    key.SampleNotFelt();
+    key.BeginFrame();
+    EXPECT_EQ(key.TouchCount(), 1) << "the finger's tap lingers, the key's does not";
+    key.BeginFrame();
+    EXPECT_EQ(key.TouchCount(), 0);
+}
+
 }  // namespace
 }  // namespace oink
