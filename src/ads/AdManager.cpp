@@ -286,7 +286,7 @@ void AdManager::RewardCoinks() {
     if (Button* collect = coinkRewardButton.Get()) collect->interactable = false;
     SaveManager& saves = SaveManager::Instance();
     const int before = saves.CurrentSaveFile().coinksValue;
-    saves.SetSaveField(SaveFields::COINKS_VALUE, before + REWARD_COINKS, false);
+    saves.AddCoinks(REWARD_COINKS);
     saves.SaveGame();
     // The counter keeps the old balance until the count-up shows the new one.
     Manager::Instance().FakeCoinkCounter(before);

@@ -209,7 +209,7 @@ void PigSelectMenu::HideUpgradePopupNotice() {
     if (UIScript* m = menu.Get()) m->EquipButton();
     popupClosing = StartRoutine(ClosePopup());
     SaveManager& save = SaveManager::Instance();
-    save.MutableSaveFile().coinksValue += POPUP_GIFT;
+    save.AddCoinks(POPUP_GIFT);
     if (UIScript* m = menu.Get()) m->RefreshCoinkBar();
     Manager::Instance().RefreshCoinkCounter();
     for (const Ref<ParticleEmitter>& fx : upgradePopupParticles)
