@@ -281,7 +281,7 @@ void Showcase::LetsDoIt() {
     if (UIListEntry* entry = EntryOfPig()) entry->RefreshRankVisuals(*pig);
     PigSelectMenu* page = Page(menu);
     if (page != nullptr) page->RefreshHeader();
-    Manager::Instance().RefreshCoinkCounter();
+    // The coin counter and the bar followed the spend by themselves.
     if (PigRankScript* widget = PigRankScriptObj.Get()) widget->UpdateToggles();
     FireHaptic(HapticKind::Success);
     if (page != nullptr) page->CheckShowUpgradeBubble();

@@ -17,6 +17,7 @@
 #include "platform/math/Vector.h"
 #include "platform/render/Sprite.h"
 #include "platform/wiring/ReferenceCheck.h"
+#include "save/CoinksListener.h"
 
 namespace oink {
 
@@ -97,10 +98,19 @@ public:
 
     void ListEmptyReferences(ReferenceList& out) const override;
 
+protected:
+    // The screen's own object: it listens to the balance exactly while it is open.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    /// What the untouched bank shows for the balance: the prompt and the bank ready, or the
+    /// not-enough text.
+    void ShowAffordability();
+    void BalanceChanged();
     /// Steps 1 to 12 of a roll, shared by the third tap and the roll-again button. False when
     /// the roll was refused (too few coins).
-    bool Roll(bool fromRollAgain);
+    bool Roll();
     void SetEquipSelected(bool selected);
     void PlayNewPigOink();
     void SetTapCatching(bool catching);
@@ -114,6 +124,8 @@ private:
     Vec2 tapPigTextPosCache{};
     bool tapIsBusy = false;
     bool lastWasDuplicate = false;
+    bool resultShown = false;  // a roll's result is on the stage since the screen was opened
+    CoinksListener balance;
     RoutineHandle dispenseRoutine, jumpRoutine, revealRoutine, controlsRoutine;
 };
 

@@ -230,6 +230,20 @@ TEST(PiggyBankScreen, TheFirstWinsPopupEquipsThePigAndTheBarShowsItsGift) {
     EXPECT_EQ(b.ui().CoinkBar()->currentCoinks->text, CoinkProgressBar::Label(b.balance()));
 }
 
+TEST(PiggyBankScreen, TheResultOffersAnotherRollOnceTheFirstWinsGiftPaysForIt) {
+    Bank b(150);
+    b.breakBank();
+    ASSERT_FALSE(b.bank().LastRollWasDuplicate()) << "the first roll of a save, with only the starting pigs";
+    ASSERT_EQ(b.balance(), 50);
+    EXPECT_FALSE(b.bank().rollAgainButton->ActiveSelf());
+    b.h.Seconds(PiggyBank::CONTROLS_RETURN_TIME + 0.5);
+    ASSERT_TRUE(b.page().upgradePopupNotice->ActiveSelf());
+    b.page().HideUpgradePopupNotice();
+    ASSERT_EQ(b.balance(), 100);
+    EXPECT_TRUE(b.bank().rollAgainButton->ActiveSelf()) << "the gift pays for another roll";
+    EXPECT_EQ(b.counter(), "100");
+}
+
 TEST(PiggyBankScreen, AtTheMenuTheFirstWinsGiftWakesTheBarsPigButShowsNoBubbles) {
     Bank b(220);
     b.breakBank();
