@@ -1,5 +1,6 @@
-// The coin counter through the real scene: it follows every change of the balance by itself and
-// waits for the coins still flying to it.
+// The coin counter through the real scene: it follows every change of the balance by itself, waits
+// for the coins still flying to it, and is never left under the menu's overlay by a screen that
+// closes over the open panel.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,8 +11,14 @@
 #include "collection/MenuTestKit.h"
 #include "entities/EntityManager.h"
 #include "flow/Manager.h"
+#include "piggybank/PiggyBank.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/FakeLeaderboard.h"
+#include "ui/TutorialWindow.h"
 
 namespace oink {
 namespace {
@@ -80,6 +87,51 @@ TEST(CoinkCounter, ACoinOnItsWayIsShownWhenItLandsAndOneTakenBackLetsTheCounterG
     EXPECT_EQ(Counter(h), std::to_string(before + 2));
     h.GetSave().AddCoinks(10);
     EXPECT_EQ(Counter(h), std::to_string(before + 12)) << "later changes show at once again";
+}
+
+// Drawn in front of: a later sorting layer, or the same layer and a higher order.
+bool DrawnOver(const Canvas& a, const Canvas& b) {
+    const int la = SortingLayers::IndexOf(a.sortingLayer);
+    const int lb = SortingLayers::IndexOf(b.sortingLayer);
+    return la != lb ? la > lb : a.sortingOrder > b.sortingOrder;
+}
+
+TEST(CoinkCounter, AScreenClosedOverTheOpenPanelLeavesTheCounterInFrontOfTheOverlay) {
+    const struct {
+        const char* name;
+        std::function<void(Menu&)> open, close;
+    } screens[] = {
+        {"leaderboard", [](Menu& m) { m.ui().Leaderboard()->OpenFakeLeaderboard(); },
+         [](Menu& m) { m.ui().Leaderboard()->CloseFakeLeaderboard(); }},
+        {"how to play", [](Menu& m) { m.ui().HowToPlayButton(); },
+         [](Menu& m) {
+             m.h.Seconds(0.5);
+             m.h.GetManager().GetTutorialWindow()->CloseButton();
+             m.h.Seconds(1.5);
+         }},
+        {"piggy bank", [](Menu& m) { m.ui().OpenPiggyBankCanvas(); }, [](Menu& m) { m.ui().ClosePiggyBankCanvas(); }},
+        {"showcase", [](Menu& m) { m.page().OpenShowcase(); }, [](Menu& m) { m.showcase().BackButton(); }},
+        {"credits", [](Menu& m) { m.ui().OpenCredits(); }, [](Menu& m) { m.ui().CloseCredits(); }},
+    };
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        Menu m;
+        m.OpenPage();
+        m.h.Seconds(0.5);  // the overlay is up
+        const Canvas& coins = *m.ui().coinkCanvas;
+        const Canvas& overlay = *m.ui().darkOut->GetObject().GetComponent<RectTransform>()->GetCanvas();
+        ASSERT_TRUE(DrawnOver(coins, overlay));
+        screen.open(m);
+        m.h.Frames(2);
+        screen.close(m);
+        m.h.Frames(2);
+        EXPECT_TRUE(DrawnOver(coins, overlay)) << "not dimmed: " << coins.sortingLayer << " " << coins.sortingOrder;
+        // Closing the panel puts the counter back on its own layer.
+        m.ui().HideDarkout();
+        m.h.Seconds(1.5);
+        EXPECT_EQ(coins.sortingLayer, m.ui().CoinkCanvasDefaultSortingLayer());
+        EXPECT_EQ(coins.sortingOrder, m.ui().CoinkCanvasDefaultSortingOrder());
+    }
 }
 
 }  // namespace
