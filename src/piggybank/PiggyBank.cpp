@@ -119,11 +119,13 @@ void PiggyBank::UpdatePiggyBankCanvas() {
     if (Button* oink = unlockScreenOinkButton.Get()) oink->GetObject().SetActive(false);
     SetShown(oddsPanel, false);
     resultShown = false;
+    if (Text* shortOf = shortOfCoinksText.Get()) shortOf->GetObject().SetActive(false);
     ShowAffordability();
 }
 
 void PiggyBank::ShowAffordability() {
-    const bool affordable = Balance() >= PiggyBankPurchase::PRICE;
+    const int coinks = Balance();
+    const bool affordable = coinks >= PiggyBankPurchase::PRICE;
     SetShown(notAvailableDescription, !affordable);
     if (Animator* bank = piggyBankAnimator.Get()) bank->SetBool(AnimParams::IS_ACTIVE, affordable);
     SetShown(tapPigText, affordable);
@@ -131,7 +133,28 @@ void PiggyBank::ShowAffordability() {
         if (Animator* prompt = tapPigTextAnimator.Get()) prompt->SetInteger(AnimParams::TAP, 0);
         if (Text* label = tapPigTextText.Get()) label->text = "TAP PIG!";
     }
-    SetTapButton(affordable);
+    if (Text* shortOf = shortOfCoinksText.Get()) {
+        if (affordable) shortOf->GetObject().SetActive(false);
+        shortOf->text = ShortOfCoinksLine(PiggyBankPurchase::PRICE - coinks);
+    }
+    // Short of coinks the bank still takes a tap, to say what is missing (TapPig refuses it).
+    SetTapButton(true);
+}
+
+std::string PiggyBank::ShortOfCoinksLine(int missing) {
+    return std::to_string(missing) + (missing == 1 ? " more coink" : " more coinks");
+}
+
+void PiggyBank::RefuseTap() {
+    if (SoundPlayer* sounds = SoundPlayer::Instance())
+        sounds->PlaySFX(tapPigSound, true, SHORT_TAP_PITCH, SHORT_TAP_PITCH);
+    FireHaptic(HapticKind::Warning);
+    if (Animator* bank = piggyBankAnimator.Get()) bank->SetTrigger(AnimParams::SHORT);
+    if (Text* shortOf = shortOfCoinksText.Get()) {
+        shortOf->text = ShortOfCoinksLine(PiggyBankPurchase::PRICE - Balance());
+        shortOf->GetObject().SetActive(true);
+    }
+    if (Animator* pop = shortOfCoinksAnimator.Get()) pop->SetTrigger(AnimParams::SHORT);
 }
 
 // ---- Tapping the bank ----
@@ -139,6 +162,11 @@ void PiggyBank::ShowAffordability() {
 void PiggyBank::TapPig() {
     if (tapIsBusy) return;
     const int n = TapCount();
+    // The payment never starts without the coinks for the whole roll.
+    if (n == 0 && Balance() < PiggyBankPurchase::PRICE) {
+        RefuseTap();
+        return;
+    }
     if (SoundPlayer* sounds = SoundPlayer::Instance()) sounds->PlaySFX(tapPigSound, true, TAP_PITCH_MIN, TAP_PITCH_MAX);
     Animator* bank = piggyBankAnimator.Get();
     Animator* prompt = tapPigTextAnimator.Get();
@@ -404,6 +432,8 @@ void PiggyBank::ListEmptyReferences(ReferenceList& out) const {
         out.Need(*clip != nullptr, name);
     out.Need(oddsPanel, "oddsPanel");
     out.Need(oddsText, "oddsText");
+    out.Need(shortOfCoinksText, "shortOfCoinksText");
+    out.Need(shortOfCoinksAnimator, "shortOfCoinksAnimator");
 }
 
 }  // namespace oink
