@@ -31,7 +31,6 @@ public:
         owner = nullptr;
         token = 0;
     }
-    [[nodiscard]] bool Listening() const { return token != 0 && owner; }
 
 private:
     Ref<SaveManager> owner;
