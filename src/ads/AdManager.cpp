@@ -311,14 +311,12 @@ void AdManager::RewardCoinks() {
     const int before = saves.CurrentSaveFile().coinksValue;
     const int reward = std::max(0, saves.CurrentSaveFile().adRewardCoinks);
     // The reward leaves the save's keeping and joins the balance in one write.
-    const std::int64_t after = std::min<std::int64_t>(static_cast<std::int64_t>(before) + reward,
-                                                      std::numeric_limits<std::int32_t>::max());
     saves.MutableSaveFile().adRewardCoinks = 0;
-    saves.SetSaveField(SaveFields::COINKS_VALUE, static_cast<int>(after), false);
+    saves.AddCoinks(reward);
     saves.SaveGame();
     // The counter keeps the old balance until the count-up shows the new one.
     Manager::Instance().FakeCoinkCounter(before);
-    StartRoutine(RewardDisplay(before, static_cast<int>(after)));
+    StartRoutine(RewardDisplay(before, saves.CurrentSaveFile().coinksValue));
     StartRoutine(WayOut());
     FireHaptic(HapticKind::MediumImpact);
 }

@@ -131,12 +131,15 @@ void OpenPiggyBank(Session& session, std::ostream& err) {
             << "\n";
 }
 
-// Three taps, each as soon as the bank takes one (the payment's count-down ignores taps).
+// Three taps, each as soon as the bank takes one (the payment's count-down ignores taps). Short of
+// coinks, one tap: the bank says what is missing.
 bool TapThreeTimes(Session& session, std::ostream& /*err*/) {
     PiggyBank* bank = Bank(session);
     if (bank == nullptr || bank->NewPig() != nullptr) return true;
-    if (session.Scene().save->CurrentSaveFile().coinksValue < PiggyBankPurchase::PRICE && bank->TapCount() == 0)
+    if (session.Scene().save->CurrentSaveFile().coinksValue < PiggyBankPurchase::PRICE && bank->TapCount() == 0) {
+        bank->TapPig();
         return true;
+    }
     if (!bank->TapIsBusy()) bank->TapPig();
     return bank->NewPig() != nullptr;
 }
@@ -178,7 +181,7 @@ constexpr std::array<ShowableScreen, 13> SCREENS{{
     {"leaderboard", "the leaderboard around the player's best", &MenuReady, &OpenLeaderboard, nullptr},
     {"pause", "pauses the first run as soon as it is in play", &RunInPlay, &OpenPause, nullptr},
     {"piggy-bank", "the piggy bank, ready to be tapped (with 100 coinks or more)", &MenuReady, &OpenPiggyBank, nullptr},
-    {"piggy-bank-roll", "the piggy bank tapped three times: its breaking, then the pig it gave", &MenuReady,
+    {"piggy-bank-roll", "the piggy bank tapped three times: its breaking, then the pig it gave (short of coinks: one tap, and what is missing)", &MenuReady,
      &OpenPiggyBank, &TapThreeTimes},
     {"reward", "the house ad of a rewarded video (5 s), then its reward window", &MenuReady, &OpenReward, nullptr},
     {"bubbles", "the game-over screen of a run that ends at once, with its bubbles", &MenuReady, &StartShortRun,

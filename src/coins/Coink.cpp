@@ -2,6 +2,7 @@
 // the counter shows it when the coin arrives.
 #include "coins/Coink.h"
 
+#include "coins/CoinkCounter.h"
 #include "entities/EntityManager.h"
 #include "flow/AnimatorParameters.h"
 #include "flow/Manager.h"
@@ -60,6 +61,8 @@ void Coink::AddCoinkAndDeactivate() {
 }
 
 Routine Coink::AnimateToCoinkCounter() {
+    // Counted now, shown when it lands: the counter waits for it.
+    HoldCounter(true);
     SaveManager::Instance().IncrementCoinks();
     if (Collider* t = pigTrigger.Get()) t->SetEnabled(false);
     if (EntityManager* em = EntityManager::Instance())
@@ -76,15 +79,35 @@ Routine Coink::AnimateToCoinkCounter() {
         f += GetTime().DeltaTime() * coinkCollectedSpeedMultiplier;
     }
     Manager& manager = Manager::Instance();
+    HoldCounter(false);
     manager.AnimateCoinkCounter();
     manager.RefreshCoinkCounter();
     currentAnimationRoutine.Clear();
     Deactivate();
 }
 
+void Coink::HoldCounter(bool hold) {
+    if (hold) {
+        if (heldCounter) return;
+        heldCounter = Manager::Instance().CoinkCounter();
+        if (CoinkCounter* counter = heldCounter.Get()) counter->HoldForCoin();
+        return;
+    }
+    // The counter it holds, not a fresh look-up: this also runs while the scene is taken down.
+    if (CoinkCounter* counter = heldCounter.Get()) counter->ReleaseCoin();
+    heldCounter = nullptr;
+}
+
+void Coink::OnDisable() {
+    // A coin switched off on its way loses its flight; the counter must not wait for it.
+    HoldCounter(false);
+}
+
 void Coink::Deactivate() {
     StopRoutine(currentAnimationRoutine);
     currentAnimationRoutine.Clear();
+    // Taken back on its way (the end of a run): the counter waits for it no longer.
+    HoldCounter(false);
     if (Object* trail = trailObject.Get()) trail->SetActive(false);
     if (Animator* a = animator.Get()) {
         a->SetTrigger(AnimParams::RESET);

@@ -12,6 +12,7 @@ namespace oink {
 
 class Collider;
 class Animator;
+class CoinkCounter;
 
 class Coink : public Component, public WiredComponent {
 public:
@@ -44,15 +45,19 @@ public:
 
 protected:
     void Awake() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
     void KeepCounterMarker();
+    /// Makes the counter wait for this coin, or stop waiting; each at most once per flight.
+    void HoldCounter(bool hold);
     Vec3 collectedPosition{};
     Vec3 initialSpawnPos{};
     bool isInUse = false;
     bool falling = false;
     bool collected = false;
+    Ref<CoinkCounter> heldCounter;  // counted, and this counter waits for it to land
 };
 
 }  // namespace oink

@@ -210,9 +210,8 @@ void PigSelectMenu::HideUpgradePopupNotice() {
     if (UIScript* m = menu.Get()) m->EquipButton();
     popupClosing = StartRoutine(ClosePopup());
     SaveManager& save = SaveManager::Instance();
-    save.MutableSaveFile().coinksValue += POPUP_GIFT;
-    if (UIScript* m = menu.Get()) m->RefreshCoinkBar();
-    Manager::Instance().RefreshCoinkCounter();
+    // The counter, the bar and the bank's screen follow the gift by themselves.
+    save.AddCoinks(POPUP_GIFT);
     for (const Ref<ParticleEmitter>& fx : upgradePopupParticles)
         if (fx) fx->Play();
     if (save.CurrentSaveFile().coinksValue >= Manager::PURCHASE_AMOUNT)

@@ -261,14 +261,13 @@ void Showcase::LetsDoIt() {
         return;
     const std::string id = pig->PigID();
     SaveFile& file = save.MutableSaveFile();
-    const bool paid = file.coinksValue >= Manager::UPGRADE_AMOUNT;
     const bool firstUpgrade = file.hasWonPigOnGacha && !file.hasUpgradedPig;
+    // Coins and rank change together in memory and reach the file in one write, so a crash
+    // cannot take the coins without giving the rank.
+    const bool paid = save.TrySpendCoinks(Manager::UPGRADE_AMOUNT);
     if (paid) {
         confirmationOpen = false;
         if (Animator* a = confirmationAnimator.Get()) a->SetBool(AnimParams::SHOW_POPUP, false);
-        // Coins and rank change together in memory and reach the file in one write, so a crash
-        // cannot take the coins without giving the rank.
-        file.coinksValue -= Manager::UPGRADE_AMOUNT;
         for (PigSaveData& record : file.pigsUnlocked)
             if (record.PigID == id) ++record.PigLevel;
         if (firstUpgrade) file.hasUpgradedPig = true;
@@ -282,7 +281,7 @@ void Showcase::LetsDoIt() {
     if (UIListEntry* entry = EntryOfPig()) entry->RefreshRankVisuals(*pig);
     PigSelectMenu* page = Page(menu);
     if (page != nullptr) page->RefreshHeader();
-    Manager::Instance().RefreshCoinkCounter();
+    // The coin counter and the bar followed the spend by themselves.
     if (PigRankScript* widget = PigRankScriptObj.Get()) widget->UpdateToggles();
     FireHaptic(HapticKind::Success);
     if (page != nullptr) page->CheckShowUpgradeBubble();

@@ -40,6 +40,7 @@ inline constexpr std::string_view EXPLODE = "Explode";        // trigger: the ba
 inline constexpr std::string_view ROLL_AGAIN = "Roll Again";  // trigger: a roll from the result screen
 inline constexpr std::string_view HIDE_PRICE = "Hide Price";  // bool: the price tag tucked away
 inline constexpr std::string_view FULL = "Full";              // bool: a roll can be paid
+inline constexpr std::string_view SHORT = "Short";            // trigger: a tap on the bank without the coinks
 
 // The ad reward window.
 inline constexpr std::string_view COLLECT = "Collect";  // bool: the reward has been collected

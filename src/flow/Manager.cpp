@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ads/AdManager.h"
+#include "coins/CoinkCounter.h"
 #include "collection/PigIDList.h"
 #include "collection/Showcase.h"
 #include "enemy/EnemyBoat.h"
@@ -63,8 +64,7 @@ void Manager::Start() {
 
 Routine Manager::DelayedStart() {
     co_await WaitForFrame();
-    if (SaveLoaded())
-        if (Text* t = coinkText.Get()) t->text = std::to_string(SaveManager::Instance().CurrentSaveFile().coinksValue);
+    if (SaveLoaded()) RefreshCoinkCounter();
     ScreenResolutionAdjustment();
 }
 
@@ -499,21 +499,18 @@ Routine Manager::DelayHighScoreAnim() {
 // ---- Coin counter ----
 
 void Manager::RefreshCoinkCounter() {
-    if (Text* t = coinkText.Get()) t->text = std::to_string(SaveManager::Instance().CurrentSaveFile().coinksValue);
+    if (oink::CoinkCounter* counter = coinkCounter.Get()) counter->ShowBalance();
 }
 
 void Manager::FakeCoinkCounter(int coink) {
-    if (Text* t = coinkText.Get()) t->text = std::to_string(coink);
+    if (oink::CoinkCounter* counter = coinkCounter.Get()) counter->ShowNumber(coink);
 }
 
 void Manager::AnimateCoinkCounter() {
-    if (Animator* a = coinkAnimator.Get()) a->SetTrigger(AnimParams::INCREASE);
+    if (oink::CoinkCounter* counter = coinkCounter.Get()) counter->Pulse();
 }
 
-void Manager::AddCoink() {
-    SaveManager::Instance().IncrementCoinks();
-    RefreshCoinkCounter();
-}
+void Manager::AddCoink() { SaveManager::Instance().IncrementCoinks(); }
 
 void Manager::ListEmptyReferences(ReferenceList& out) const {
     out.NeedAll(adManager, "adManager", enemyBoat, "enemyBoat", boat, "boat", boatScript, "boatScript", cameraShake,
@@ -525,6 +522,7 @@ void Manager::ListEmptyReferences(ReferenceList& out) const {
     out.NeedAll(offscreenPointer, "offscreenPointer", offscreen, "offscreen", coinkText, "coinkText", coinkIcon,
                 "coinkIcon", coinkAnimator, "coinkAnimator", logoAnimator, "logoAnimator", deadPig, "deadPig",
                 risingGhostPig, "risingGhostPig");
+    out.Need(coinkCounter, "coinkCounter");
     out.NeedAll(pauseButtonCanvas, "pauseButtonCanvas", pauseCanvas, "pauseCanvas", pauseIconOnScreen,
                 "pauseIconOnScreen", pauseScreenText, "pauseScreenText", tips, "tips", unpauseAnimator,
                 "unpauseAnimator");

@@ -28,6 +28,7 @@ class ParticleSystem;
 class ParticleEmitter;
 class DeadPig;
 class CameraMovement;
+class CoinkCounter;
 class TutorialWindow;
 class Pig;
 class Camera;
@@ -80,6 +81,7 @@ public:
     Ref<Text> coinkText;
     Ref<Object> coinkIcon;
     Ref<Animator> coinkAnimator;
+    Ref<oink::CoinkCounter> coinkCounter;  // the counter's view: it writes coinkText and pulses coinkAnimator
     Ref<Object> pauseButtonCanvas;
     Ref<Object> pauseCanvas;
     Ref<Object> pauseIconOnScreen;
@@ -118,6 +120,7 @@ public:
     [[nodiscard]] Object* Offscreen() const { return offscreen.Get(); }
     [[nodiscard]] float BelowScreen() const { return belowScreen; }
     [[nodiscard]] Object* CoinkIcon() const { return coinkIcon.Get(); }
+    [[nodiscard]] oink::CoinkCounter* CoinkCounter() const { return coinkCounter.Get(); }
     [[nodiscard]] oink::DeadPig* DeadPig() const { return deadPig.Get(); }
     [[nodiscard]] oink::DeadPig* RisingGhostPig() const { return risingGhostPig.Get(); }
     [[nodiscard]] float GhostPigDelay() const { return ghostPigDelay; }
@@ -175,10 +178,14 @@ public:
     /// One point now, then nothing for `delay` seconds of scaled time.
     void AddPoint(float delay);
 
-    // Coin counter.
+    // Coin counter. It follows the balance by itself; these are for the moments that choose what it
+    // shows: a coin's landing, a count-up or count-down, and the end of one.
+    /// The balance now, ending a number of its own.
     void RefreshCoinkCounter();
+    /// A number that is not the balance, until the balance changes or RefreshCoinkCounter.
     void FakeCoinkCounter(int coink);
     void AnimateCoinkCounter();
+    /// One more coin in the balance; the counter shows it.
     void AddCoink();
 
     /// Runs the logo routine: "Show", then the equipped pig's oink 0.75 s of real time later.

@@ -26,7 +26,7 @@ float CoinkProgressBar::RollWidth(int balance) {
 
 std::string CoinkProgressBar::Label(int balance) { return std::to_string(balance) + LABEL_SUFFIX; }
 
-int CoinkProgressBar::Balance() { return SaveManager::Instance().CurrentSaveFile().coinksValue; }
+int CoinkProgressBar::Balance() { return SaveManager::Instance().Coinks(); }
 
 float CoinkProgressBar::Width() const {
     const RectTransform* fill = coinkFillBar.Get();
@@ -41,8 +41,33 @@ void CoinkProgressBar::SetLabel(const std::string& text) {
     if (Text* label = currentCoinks.Get()) label->text = text;
 }
 
+void CoinkProgressBar::SetLabel(int balance) {
+    SetLabel(Label(balance));
+    labelled = balance;
+}
+
 void CoinkProgressBar::SetFull(bool full) {
     if (Animator* pig = coinkFillBarPigAnimator.Get()) pig->SetBool(AnimParams::FULL, full);
+}
+
+void CoinkProgressBar::OnEnable() {
+    balance.Listen([this] { BalanceChanged(); });
+    // Changes made while the page was away are shown now.
+    if (labelled != Balance()) BalanceChanged();
+}
+
+void CoinkProgressBar::OnDisable() { balance.Stop(); }
+
+void CoinkProgressBar::BalanceChanged() {
+    // A run's coins reach the bar with the fill after it, and a fill under way reads the balance
+    // itself at every step.
+    if (Filling() || Manager::Instance().GameIsRunning()) return;
+    Follow();
+}
+
+void CoinkProgressBar::Follow() {
+    RefreshCoinkBar();
+    SetFull(Balance() >= BAR_PRICE && !Manager::Instance().AreAllPigsUnlocked());
 }
 
 void CoinkProgressBar::Initialize() {
@@ -53,13 +78,13 @@ void CoinkProgressBar::Initialize() {
 void CoinkProgressBar::RefreshCoinkBar() {
     const int balance = Balance();
     SetWidth(RefreshWidth(balance));
-    SetLabel(Label(balance));
+    SetLabel(balance);
 }
 
 bool CoinkProgressBar::RollRefresh() {
     const int balance = Balance();
     SetWidth(RollWidth(balance));
-    SetLabel(Label(balance));
+    SetLabel(balance);
     const bool full = balance >= BAR_PRICE;
     SetFull(full);
     return full;
@@ -79,7 +104,7 @@ Routine CoinkProgressBar::Fill() {
         if (!Manager::Instance().AreAllPigsUnlocked()) SetFull(true);
         if (lastCoinkAmount > BAR_PRICE) {
             SetWidth(COINK_BAR_MAX);
-            SetLabel(Label(Balance()));
+            SetLabel(Balance());
             fillRoutine.Clear();
             co_return;
         }
@@ -87,7 +112,7 @@ Routine CoinkProgressBar::Fill() {
     co_await WaitForSecondsRealtime(1.0);
     if (Balance() <= lastCoinkAmount) {
         SetWidth(RollWidth(Balance()));
-        SetLabel(Label(Balance()));
+        SetLabel(Balance());
         lastCoinkAmount = Balance();
         fillRoutine.Clear();
         co_return;
@@ -109,7 +134,7 @@ Routine CoinkProgressBar::Fill() {
         co_await WaitForFrame();
     }
     SetWidth(target);
-    SetLabel(Label(Balance()));
+    SetLabel(Balance());
     lastCoinkAmount = Balance();
     fillRoutine.Clear();
 }

@@ -1,12 +1,14 @@
 // The coin progress bar: how far the balance has come towards the price of one piggy-bank roll,
-// with a small pig that turns "Full" when a roll can be paid. After a run it fills smoothly from
-// the balance it last settled on. Widths are canvas units.
+// with a small pig that turns "Full" when a roll can be paid. It follows every change of the
+// balance made on the menu; the coins of a run arrive after it, the bar filling smoothly from the
+// balance it last settled on. Widths are canvas units.
 #pragma once
 
 #include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "save/CoinksListener.h"
 
 namespace oink {
 
@@ -49,15 +51,26 @@ public:
     [[nodiscard]] float Width() const;
     [[nodiscard]] bool Filling() const { return fillRoutine.IsRunning(); }
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     Routine Fill();
+    /// The balance in the refresh form, with "Full" exactly when a roll can be paid and a pig is
+    /// left to win: what a change of the balance on the menu shows.
+    void Follow();
+    void BalanceChanged();
     void SetWidth(float width);
     void SetLabel(const std::string& text);
+    void SetLabel(int balance);
     void SetFull(bool full);
     [[nodiscard]] static int Balance();
 
     int lastCoinkAmount = 0;
+    int labelled = 0;  // the balance the label shows (the fill's counting frames aside)
     RoutineHandle fillRoutine;
+    CoinksListener balance;
 };
 
 }  // namespace oink

@@ -47,7 +47,7 @@ void Play(const Ref<ParticleEmitter>& fx) {
     if (ParticleEmitter* p = fx.Get()) p->Play();
 }
 
-int Balance() { return SaveManager::Instance().CurrentSaveFile().coinksValue; }
+int Balance() { return SaveManager::Instance().Coinks(); }
 
 PigSelectMenu* PigSelect(const Ref<UIScript>& menu) {
     const UIScript* ui = menu.Get();
@@ -78,6 +78,20 @@ void PiggyBank::SetEquipSelected(bool selected) {
 
 // ---- Opening and closing ----
 
+void PiggyBank::OnEnable() { balance.Listen([this] { BalanceChanged(); }); }
+
+void PiggyBank::OnDisable() { balance.Stop(); }
+
+void PiggyBank::BalanceChanged() {
+    // A roll's result offers another roll exactly while one can be paid (the first win's gift may
+    // make it so); an untouched bank follows the balance; a payment under way is left alone.
+    if (resultShown) {
+        SetShown(rollAgainButton, Balance() >= PiggyBankPurchase::PRICE);
+    } else if (TapCount() == 0) {
+        ShowAffordability();
+    }
+}
+
 void PiggyBank::OpenPiggyBankCanvas() {
     SetShown(piggyBankCanvas, true);
     UpdatePiggyBankCanvas();
@@ -104,7 +118,14 @@ void PiggyBank::UpdatePiggyBankCanvas() {
     if (Animator* price = priceGroupAnimator.Get()) price->SetBool(AnimParams::HIDE_PRICE, false);
     if (Button* oink = unlockScreenOinkButton.Get()) oink->GetObject().SetActive(false);
     SetShown(oddsPanel, false);
-    const bool affordable = Balance() >= PiggyBankPurchase::PRICE;
+    resultShown = false;
+    if (Text* shortOf = shortOfCoinksText.Get()) shortOf->GetObject().SetActive(false);
+    ShowAffordability();
+}
+
+void PiggyBank::ShowAffordability() {
+    const int coinks = Balance();
+    const bool affordable = coinks >= PiggyBankPurchase::PRICE;
     SetShown(notAvailableDescription, !affordable);
     if (Animator* bank = piggyBankAnimator.Get()) bank->SetBool(AnimParams::IS_ACTIVE, affordable);
     SetShown(tapPigText, affordable);
@@ -112,7 +133,28 @@ void PiggyBank::UpdatePiggyBankCanvas() {
         if (Animator* prompt = tapPigTextAnimator.Get()) prompt->SetInteger(AnimParams::TAP, 0);
         if (Text* label = tapPigTextText.Get()) label->text = "TAP PIG!";
     }
-    SetTapButton(affordable);
+    if (Text* shortOf = shortOfCoinksText.Get()) {
+        if (affordable) shortOf->GetObject().SetActive(false);
+        shortOf->text = ShortOfCoinksLine(PiggyBankPurchase::PRICE - coinks);
+    }
+    // Short of coinks the bank still takes a tap, to say what is missing (TapPig refuses it).
+    SetTapButton(true);
+}
+
+std::string PiggyBank::ShortOfCoinksLine(int missing) {
+    return std::to_string(missing) + (missing == 1 ? " more coink" : " more coinks");
+}
+
+void PiggyBank::RefuseTap() {
+    if (SoundPlayer* sounds = SoundPlayer::Instance())
+        sounds->PlaySFX(tapPigSound, true, SHORT_TAP_PITCH, SHORT_TAP_PITCH);
+    FireHaptic(HapticKind::Warning);
+    if (Animator* bank = piggyBankAnimator.Get()) bank->SetTrigger(AnimParams::SHORT);
+    if (Text* shortOf = shortOfCoinksText.Get()) {
+        shortOf->text = ShortOfCoinksLine(PiggyBankPurchase::PRICE - Balance());
+        shortOf->GetObject().SetActive(true);
+    }
+    if (Animator* pop = shortOfCoinksAnimator.Get()) pop->SetTrigger(AnimParams::SHORT);
 }
 
 // ---- Tapping the bank ----
@@ -120,6 +162,11 @@ void PiggyBank::UpdatePiggyBankCanvas() {
 void PiggyBank::TapPig() {
     if (tapIsBusy) return;
     const int n = TapCount();
+    // The payment never starts without the coinks for the whole roll.
+    if (n == 0 && Balance() < PiggyBankPurchase::PRICE) {
+        RefuseTap();
+        return;
+    }
     if (SoundPlayer* sounds = SoundPlayer::Instance()) sounds->PlaySFX(tapPigSound, true, TAP_PITCH_MIN, TAP_PITCH_MAX);
     Animator* bank = piggyBankAnimator.Get();
     Animator* prompt = tapPigTextAnimator.Get();
@@ -151,7 +198,7 @@ void PiggyBank::TapPig() {
     jumpRoutine = StartRoutine(PromptJump());
     if (UIScript* ui = menu.Get()) ui->ResetCoinkLayerAndOrder();
     FireHaptic(HapticKind::HeavyImpact);
-    Roll(false);
+    Roll();
 }
 
 void PiggyBank::RollAgainButton() {
@@ -159,13 +206,13 @@ void PiggyBank::RollAgainButton() {
     SetShown(piggyBankBackButton, false);
     if (UIScript* ui = menu.Get()) ui->ResetCoinkLayerAndOrder();
     SetTapButton(false);
-    if (!Roll(true)) return;
+    if (!Roll()) return;
     if (Animator* bank = piggyBankAnimator.Get()) bank->SetTrigger(AnimParams::ROLL_AGAIN);
     const Pig* pig = newPig.Get();
     SetEquipSelected(pig != nullptr && SaveManager::Instance().CurrentPig() == pig->PigID());
 }
 
-bool PiggyBank::Roll(bool fromRollAgain) {
+bool PiggyBank::Roll() {
     SaveManager& save = SaveManager::Instance();
     const RollOutcome outcome = PiggyBankPurchase::BuyRoll(GachaManager::Instance(), save);
     Manager& manager = Manager::Instance();
@@ -177,14 +224,9 @@ bool PiggyBank::Roll(bool fromRollAgain) {
     }
     newPig = outcome.pig;
     lastWasDuplicate = outcome.duplicate;
-    AdManager* ads = manager.GetAdManager();
-    if (fromRollAgain) {
-        manager.RefreshCoinkCounter();
-        if (ads != nullptr) ads->TryRemoveGachaBubble();
-    } else {
-        if (ads != nullptr) ads->TryRemoveGachaBubble();
-        manager.RefreshCoinkCounter();
-    }
+    resultShown = true;
+    // The counter showed the charge as the balance changed, ending the payment's number.
+    if (AdManager* ads = manager.GetAdManager()) ads->TryRemoveGachaBubble();
     SetShown(dupePigText, outcome.duplicate);
     SetShown(newPigText, !outcome.duplicate);
     if (Image* sunburst = sunburstRenderer.Get()) sunburst->sprite = outcome.duplicate ? graySunburst : goldSunburst;
@@ -390,6 +432,8 @@ void PiggyBank::ListEmptyReferences(ReferenceList& out) const {
         out.Need(*clip != nullptr, name);
     out.Need(oddsPanel, "oddsPanel");
     out.Need(oddsText, "oddsText");
+    out.Need(shortOfCoinksText, "shortOfCoinksText");
+    out.Need(shortOfCoinksAnimator, "shortOfCoinksAnimator");
 }
 
 }  // namespace oink

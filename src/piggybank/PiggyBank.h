@@ -17,6 +17,7 @@
 #include "platform/math/Vector.h"
 #include "platform/render/Sprite.h"
 #include "platform/wiring/ReferenceCheck.h"
+#include "save/CoinksListener.h"
 
 namespace oink {
 
@@ -35,6 +36,8 @@ class PiggyBank : public Component, public WiredComponent {
 public:
     static constexpr float TAP_PITCH_MIN = 0.8f;
     static constexpr float TAP_PITCH_MAX = 1.2f;
+    /// A tap without the coinks for a roll sounds duller.
+    static constexpr float SHORT_TAP_PITCH = 0.6f;
     /// Coins the counter steps down by each frame while the payment is shown.
     static constexpr int DISPENSE_STEP = 3;
     /// Real seconds from a roll until the result's controls are given back.
@@ -52,7 +55,10 @@ public:
     Ref<Button> tapPigButton;
     AnimationCurve ohYeahCurve;  ///< the last prompt's jump: height over scaled seconds
     StringListRef unlockStrings;
-    Ref<Animator> piggyBankAnimator;   ///< int "Shake", bool "Is Active", triggers "Explode", "Roll Again"
+    Ref<Animator> piggyBankAnimator;   ///< int "Shake", bool "Is Active", triggers "Explode", "Roll Again", "Short"
+    /// What a tap without the coinks for a roll says is missing ("23 more coinks"), and its pop.
+    Ref<Text> shortOfCoinksText;
+    Ref<Animator> shortOfCoinksAnimator;  ///< trigger "Short"
     Ref<Animator> priceGroupAnimator;  ///< bool "Hide Price"
     Ref<Object> newPigText, dupePigText;
     Ref<Image> sunburstRenderer;
@@ -88,6 +94,8 @@ public:
     void ToggleOdds();
     /// The odds as the panel shows them, from the catalogue and the save.
     [[nodiscard]] std::string OddsDescription() const;
+    /// "1 more coink", "23 more coinks".
+    [[nodiscard]] static std::string ShortOfCoinksLine(int missing);
 
     [[nodiscard]] Pig* NewPig() const { return newPig.Get(); }
     [[nodiscard]] bool LastRollWasDuplicate() const { return lastWasDuplicate; }
@@ -97,10 +105,21 @@ public:
 
     void ListEmptyReferences(ReferenceList& out) const override;
 
+protected:
+    // The screen's own object: it listens to the balance exactly while it is open.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    /// What the untouched bank shows for the balance: the prompt and the bank ready, or the
+    /// not-enough text (and, after a tap, what is missing).
+    void ShowAffordability();
+    void BalanceChanged();
+    /// A tap without the coinks for a roll: the bank shakes its head and says what is missing.
+    void RefuseTap();
     /// Steps 1 to 12 of a roll, shared by the third tap and the roll-again button. False when
     /// the roll was refused (too few coins).
-    bool Roll(bool fromRollAgain);
+    bool Roll();
     void SetEquipSelected(bool selected);
     void PlayNewPigOink();
     void SetTapCatching(bool catching);
@@ -114,6 +133,8 @@ private:
     Vec2 tapPigTextPosCache{};
     bool tapIsBusy = false;
     bool lastWasDuplicate = false;
+    bool resultShown = false;  // a roll's result is on the stage since the screen was opened
+    CoinksListener balance;
     RoutineHandle dispenseRoutine, jumpRoutine, revealRoutine, controlsRoutine;
 };
 

@@ -12,7 +12,7 @@ namespace oink::PiggyBankPurchase {
 
 RollOutcome BuyRoll(GachaManager& gacha, SaveManager& save) {
     RollOutcome outcome;
-    const int balance = save.CurrentSaveFile().coinksValue;
+    const int balance = save.Coinks();
     if (balance < PRICE) {
         Log::Line("Piggy bank roll refused: " + std::to_string(balance) + " coinks, a roll costs " +
                   std::to_string(PRICE) + ".");
@@ -23,18 +23,18 @@ RollOutcome BuyRoll(GachaManager& gacha, SaveManager& save) {
         Log::Line("Piggy bank roll refused: the pool drawn has no pig.");
         return outcome;
     }
+    // Checked above, with nothing between: the price is there to take.
+    if (!save.TrySpendCoinks(PRICE)) return outcome;
     outcome.pig = pig;
     outcome.duplicate = save.IsPigUnlocked(pig->PigID());
     // Price, then the pig or the refund, all in memory; the file sees them together or not at all.
-    int coinks = balance - PRICE;
     if (outcome.duplicate) {
-        coinks += DUPLICATE_REFUND;
+        save.AddCoinks(DUPLICATE_REFUND);
     } else {
         PigSaveData record;
         record.PigID = pig->PigID();
         save.SetSaveField(SaveFields::PIGS_UNLOCKED, record, false);
     }
-    save.SetSaveField(SaveFields::COINKS_VALUE, coinks, false);
     outcome.written = save.SaveGame();
     return outcome;
 }

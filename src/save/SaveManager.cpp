@@ -77,6 +77,8 @@ SaveManager& SaveManager::Instance() { return FindOrCreateSingleton<SaveManager>
 void SaveManager::Start() {
     ResolveSavePath();
     LoadFile();
+    // A new record: every view of the balance takes it, whatever it held before.
+    CoinksChanged.Raise();
 }
 
 void SaveManager::ResolveSavePath() {
@@ -304,19 +306,19 @@ void SaveManager::FirstTimeCheck() {
     // never lower what the save already holds, so the larger value stays.
     Preferences& prefs = GetWorld().GetPreferences();
     std::string taken;
-    auto takeOver = [&](const char* key, std::int32_t& field, const char* fieldName) {
+    auto takeOver = [&](const char* key, std::int32_t current, const char* fieldName, const auto& set) {
         const int legacy = prefs.GetInt(key, 0);
         if (legacy <= 0) return;
-        if (legacy > field) {
-            taken += std::string(taken.empty() ? "" : ", ") + fieldName + " " + std::to_string(field) + " -> " +
+        if (legacy > current) {
+            taken += std::string(taken.empty() ? "" : ", ") + fieldName + " " + std::to_string(current) + " -> " +
                      std::to_string(legacy);
-            field = legacy;
+            set(legacy);
         }
         prefs.SetInt(key, 0);
         preferencesSavePending = true;
     };
-    takeOver(LEGACY_COINKS, saveFile.coinksValue, "coinksValue");
-    takeOver(LEGACY_HIGH_SCORE, saveFile.HighScore, "HighScore");
+    takeOver(LEGACY_COINKS, saveFile.coinksValue, "coinksValue", [this](int value) { SetCoinks(value); });
+    takeOver(LEGACY_HIGH_SCORE, saveFile.HighScore, "HighScore", [this](int value) { saveFile.HighScore = value; });
     if (!taken.empty()) Log::Line("Took over the earlier release's progress: " + taken + ".");
 }
 
@@ -363,7 +365,12 @@ void SaveManager::ApplyField(SaveFields field, FieldValue data, bool saveGameOnC
         }
     };
     switch (field) {
-        case SaveFields::COINKS_VALUE: setInt(saveFile.coinksValue); break;
+        case SaveFields::COINKS_VALUE:
+            if (const int* v = std::get_if<int>(&data)) {
+                SetCoinks(*v);
+                typed = true;
+            }
+            break;
         case SaveFields::HIGH_SCORE: setInt(saveFile.HighScore); break;
         case SaveFields::CURRENT_PIG: setString(saveFile.CurrentPig); break;
         case SaveFields::PIGS_UNLOCKED:
@@ -389,10 +396,47 @@ void SaveManager::ApplyField(SaveFields field, FieldValue data, bool saveGameOnC
     if (saveGameOnComplete) SaveGame();
 }
 
-void SaveManager::IncrementCoinks() { AddClamped(saveFile.coinksValue, 1); }
+void SaveManager::CoinksMovedFrom(int before) {
+    if (saveFile.coinksValue != before) CoinksChanged.Raise();
+}
+
+void SaveManager::AddCoinks(int amount) {
+    if (amount < 0) {
+        Log::Line("Coinks not added: " + std::to_string(amount) + " is below 0 (a spend is all or nothing).");
+        return;
+    }
+    const int before = saveFile.coinksValue;
+    // In 64 bits, so a large balance stops at the most it holds instead of wrapping below 0.
+    saveFile.coinksValue = static_cast<std::int32_t>(std::min<std::int64_t>(
+        static_cast<std::int64_t>(before) + amount, MAX_COINKS));
+    CoinksMovedFrom(before);
+}
+
+bool SaveManager::TrySpendCoinks(int price) {
+    if (price < 0) {
+        Log::Line("Coinks not spent: a price of " + std::to_string(price) + " is below 0.");
+        return false;
+    }
+    const int before = saveFile.coinksValue;
+    if (before < price) return false;
+    saveFile.coinksValue = before - price;
+    CoinksMovedFrom(before);
+    return true;
+}
+
+void SaveManager::SetCoinks(int value) {
+    if (value < 0) Log::Line("Coinks set to 0 instead of " + std::to_string(value) + ": a balance is never below 0.");
+    const int before = saveFile.coinksValue;
+    saveFile.coinksValue = std::max(value, 0);
+    CoinksMovedFrom(before);
+}
+
+void SaveManager::IncrementCoinks() { AddCoinks(1); }
 
 void SaveManager::DecrementCoinks(int value) {
-    AddClamped(saveFile.coinksValue, -static_cast<std::int64_t>(value));
+    if (!TrySpendCoinks(value))
+        Log::Line("Coinks not spent: " + std::to_string(value) + " asked for, " + std::to_string(saveFile.coinksValue) +
+                  " held.");
     SaveGame();
 }
 
@@ -450,19 +494,21 @@ void SaveManager::UpdatePlayerProgress(int Score, int MelonsSmashed, int CratesS
 }
 
 void SaveManager::ResetSaveData() {
+    const int before = saveFile.coinksValue;
     saveFile = SaveFile{};
+    CoinksMovedFrom(before);
     SaveGame();
 }
 
 void SaveManager::DebugSetCoinks() {
-    saveFile.coinksValue = debugNumberOfCoinks;
+    SetCoinks(debugNumberOfCoinks);
     SaveGame();
 }
 
 void SaveManager::GachaTest() {
     const std::int32_t highScore = saveFile.HighScore;
     ResetSaveData();
-    saveFile.coinksValue = GACHA_TEST_COINKS;
+    SetCoinks(GACHA_TEST_COINKS);
     saveFile.HighScore = highScore;
     SaveGame();
     GetWorld().GetApplication().LoadScene(FIRST_SCENE);
@@ -470,7 +516,7 @@ void SaveManager::GachaTest() {
 
 void SaveManager::NewSaveZeroCoinks() {
     ResetSaveData();
-    saveFile.coinksValue = debugNumberOfCoinks;
+    SetCoinks(debugNumberOfCoinks);
     saveFile.HighScore = 0;
     SaveGame();
     GetWorld().GetApplication().LoadScene(FIRST_SCENE);

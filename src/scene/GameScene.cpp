@@ -87,6 +87,7 @@ void BuildScreens(SceneContext& ctx, Manager& manager, Boat& boat, const PigIDLi
     hud.pauseButtonCanvas->AddComponent<ScreenKeys>().onCancel = [m] { m->PauseGame(); };
     manager.coinkText = hud.coins.text;
     manager.coinkAnimator = hud.coins.animator;
+    manager.coinkCounter = hud.coins.view;
     manager.coinkIcon = hud.coins.iconTarget;
 
     const TitleScreen title = BuildTitleScreen(ctx);

@@ -2,6 +2,7 @@
 // the pause button at the top left.
 #include "scene/HudScreen.h"
 
+#include "coins/CoinkCounter.h"
 #include "flow/Score.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Canvas.h"
@@ -80,6 +81,10 @@ CoinCounterScreen BuildCoinCounter(SceneContext& ctx) {
     Animator& pulse = counter.AddComponent<Animator>();
     pulse.SetStateMachine(ctx.content.animations.Machine("coin_counter"));
     coins.animator = &pulse;
+    CoinkCounter& view = counter.AddComponent<CoinkCounter>();
+    view.label = coins.text;
+    view.animator = &pulse;
+    coins.view = &view;
     Object& target = MakeChild(w, nullptr, "CoinIconTarget");
     target.AddComponent<UiWorldAnchor>().element = icon.GetComponent<RectTransform>();
     coins.iconTarget = &target;

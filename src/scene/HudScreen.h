@@ -9,6 +9,7 @@ namespace oink {
 class Animator;
 class Button;
 class Canvas;
+class CoinkCounter;
 class Object;
 class Score;
 class Text;
@@ -18,6 +19,7 @@ struct CoinCounterScreen {
     Ref<Canvas> canvas;
     Ref<Text> text;
     Ref<Animator> animator;  // trigger "Increase"
+    Ref<CoinkCounter> view;  // writes the text and pulses the animator as the balance changes
     Ref<Object> iconTarget;  // a world point that follows the icon: coins fly to it
 };
 

@@ -35,6 +35,8 @@ constexpr float PROMPT_JUMP = 110.0f;
 // Wider than the card: the breaking tap's phrase (up to 16 letters) stays on one line, and
 // tap_prompt.json shows it scaled down to fit.
 constexpr Vec2 PROMPT{1240.0f, 170.0f};
+constexpr Vec2 SHORT_OF{860.0f, 130.0f};  // "99 more coinks" fits inside the card
+constexpr float SHORT_OF_FONT = 84.0f;
 constexpr Vec2 STAGE_AT{0.0f, 180.0f};
 constexpr Vec2 STAGE{900.0f, 900.0f};
 // From the stage's centre.
@@ -259,6 +261,16 @@ PiggyBankScreen BuildPiggyBank(SceneContext& ctx, UIScript& menu) {
     bank.tapPigTextAnimator = &promptAnimator;
     bank.ohYeahCurve = PromptJump();
     bank.unlockStrings = ctx.content.unlockStrings;
+
+    // A tap on the bank without the coinks says, in the prompt's place, how many are missing.
+    Text& shortOf = MenuLabel(w, card, "ShortOfCoinks", CENTER, {0.0f, PROMPT_Y}, SHORT_OF, "", SHORT_OF_FONT,
+                              MenuColors::GOLD, TextAlign::Center, MenuColors::INK);
+    shortOf.raycastTarget = false;
+    Animator& shortOfPop = shortOf.GetObject().AddComponent<Animator>();
+    shortOfPop.SetStateMachine(ctx.content.animations.Machine("short_of_coinks"));
+    bank.shortOfCoinksText = &shortOf;
+    bank.shortOfCoinksAnimator = &shortOfPop;
+    shortOf.GetObject().SetActive(false);
 
     bank.notAvailableDescription =
         &MenuLabel(w, card, "NotAvailableDescription", CENTER, SHORT_AT, {860.0f, 220.0f},

@@ -175,8 +175,8 @@ void UIScript::SetDarkoutAlpha(float alpha) {
 }
 
 Routine UIScript::Darken() {
-    BringCoinkCanvasForward();
-    if (Canvas* coins = coinkCanvas.Get()) coins->sortingOrder = COINK_CANVAS_DARKEN_ORDER;
+    darkened = true;
+    ResetCoinkLayerAndOrder();
     if (Image* overlay = darkOut.Get()) overlay->raycastTarget = true;
     float a = 0.0f;
     while (a <= darkoutBaseColor.a) {
@@ -196,6 +196,7 @@ Routine UIScript::Lighten() {
         a -= GetTime().DeltaTime() * darkoutSpeedMultiplier;
     }
     SetDarkoutAlpha(0.0f);
+    darkened = false;
     ResetCoinkLayerAndOrder();
 }
 
@@ -289,7 +290,13 @@ void UIScript::SetCoinkLayerAndOrder(const std::string& layer, int order) {
 }
 
 void UIScript::ResetCoinkLayerAndOrder() {
-    SetCoinkLayerAndOrder(coinkCanvasDefaultSortingLayer, coinkCanvasDefaultSortingOrder);
+    // Over the open panel the defaults sit under the overlay; the screens over the panel that ask
+    // for the defaults mean "behind me", which the darkened order is as well.
+    if (darkened) {
+        SetCoinkLayerAndOrder(COINK_CANVAS_FORWARD_LAYER, COINK_CANVAS_DARKEN_ORDER);
+    } else {
+        SetCoinkLayerAndOrder(coinkCanvasDefaultSortingLayer, coinkCanvasDefaultSortingOrder);
+    }
 }
 
 void UIScript::BringCoinkCanvasForward() {

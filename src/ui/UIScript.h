@@ -98,6 +98,8 @@ public:
     void EnableAnimators();
     void DisableAnimators();
     void SetCoinkLayerAndOrder(const std::string& layer, int order);
+    /// The counter's resting place: its stored defaults, or just above the panel while the
+    /// overlay is up (a screen closing over the open panel must not leave it dimmed).
     void ResetCoinkLayerAndOrder();
     void BringCoinkCanvasForward();
     /// The pig-select page's menu-tab prompt, for the game controller's run flow.
@@ -155,6 +157,7 @@ private:
     RoutineHandle fadeRoutine;
     bool hasOpenedMenu = false;
     bool tabsAway = false;  // HideTabs was the last word on the tab strip
+    bool darkened = false;  // the overlay is up, from the start of Darken to the end of Lighten
     Color darkoutBaseColor = Color::Black().WithAlpha(0.8f);
     std::string coinkCanvasDefaultSortingLayer = "UI";
     int coinkCanvasDefaultSortingOrder = 0;

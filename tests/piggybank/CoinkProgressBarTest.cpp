@@ -4,6 +4,8 @@
 #include <string>
 
 #include "flow/AnimatorParameters.h"
+#include "collection/MenuTestKit.h"
+#include "flow/Manager.h"
 #include "harness/GameHarness.h"
 #include "piggybank/CoinkProgressBar.h"
 #include "platform/animation/Animator.h"
@@ -115,6 +117,63 @@ TEST_F(CoinkBarFill, TheRollFormSaysWhetherAnotherRollCanBePaid) {
         EXPECT_EQ(Full(), full) << coinks;
         EXPECT_NEAR(fill->sizeDelta.x, CoinkProgressBar::RollWidth(coinks), 0.01f);
     }
+}
+
+// The menu's own bar, on a save with a ranked pig to upgrade.
+struct MenuBar : Menu {
+    explicit MenuBar(int coinks)
+        : Menu([=](SaveFile& s) {
+              Own(s, PigOf(Rarity::Common), 1);
+              s.coinksValue = coinks;
+          }) {}
+    CoinkProgressBar& bar() { return *ui().CoinkBar(); }
+    std::string label() { return bar().currentCoinks->text; }
+    bool full() { return bar().coinkFillBarPigAnimator->GetBool(AnimParams::FULL); }
+    /// One rank bought in the showcase, as its upgrade button and "Let's do it!" do.
+    void BuyRank() {
+        showcase().UpgradeButton();
+        h.Seconds(0.4);
+        showcase().LetsDoIt();
+        h.Seconds(0.6);
+    }
+};
+
+TEST(CoinkBarOnTheMenu, RanksBoughtShowAtOnceOnTheBarAndItsPig) {
+    MenuBar m(350);
+    m.OpenPage();
+    ASSERT_EQ(m.label(), "350 / 100");
+    m.Inspect(PigOf(Rarity::Common));
+    m.BuyRank();
+    m.BuyRank();
+    ASSERT_EQ(m.save().GetPigRank(PigOf(Rarity::Common)), 3);
+    m.showcase().BackButton();
+    EXPECT_EQ(m.label(), "250 / 100") << "not the 350 of before the ranks";
+    EXPECT_FLOAT_EQ(m.bar().Width(), CoinkProgressBar::COINK_BAR_MAX);
+    EXPECT_TRUE(m.full());
+
+    // Under the price of a roll the pig is no longer full.
+    MenuBar low(140);
+    low.OpenPage();
+    low.Inspect(PigOf(Rarity::Common));
+    low.BuyRank();
+    ASSERT_EQ(low.save().Coinks(), 90);
+    EXPECT_EQ(low.label(), "90 / 100");
+    EXPECT_NEAR(low.bar().Width(), CoinkProgressBar::RefreshWidth(90), 0.01f);
+    EXPECT_FALSE(low.full());
+}
+
+TEST(CoinkBarOnTheMenu, ARunsCoinksReachTheBarWithTheFillAfterIt) {
+    MenuBar m(40);
+    ASSERT_EQ(m.label(), "40 / 100");
+    ASSERT_TRUE(m.h.StartRun() && m.h.RunUntilState(Manager::GameState::GameStarted, 1.0));
+    m.save().AddCoinks(30);  // as the coins of the run do
+    m.h.Frames(2);
+    EXPECT_EQ(m.label(), "40 / 100") << "the run's coinks wait for the fill";
+    ASSERT_TRUE(m.h.ReachGameOverScreen());
+    ASSERT_TRUE(m.h.RunUntil([&] { return m.bar().Filling(); }, 2.0));
+    ASSERT_TRUE(m.h.RunUntil([&] { return !m.bar().Filling(); }, 4.0));
+    EXPECT_EQ(m.label(), CoinkProgressBar::Label(m.save().Coinks()));
+    EXPECT_EQ(m.bar().LastCoinkAmount(), m.save().Coinks());
 }
 
 }  // namespace

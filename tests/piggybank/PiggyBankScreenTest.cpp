@@ -9,6 +9,8 @@
 #include "piggybank/CoinkProgressBar.h"
 #include "piggybank/PiggyBank.h"
 #include "piggybank/PiggyBankPurchase.h"
+#include "platform/animation/Animator.h"
+#include "platform/device/Haptics.h"
 #include "platform/io/Files.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -81,7 +83,8 @@ TEST(PiggyBankScreen, TheBankTakesTapsOnlyWithTheCoinksForARoll) {
         Bank b(c.coinks);
         EXPECT_EQ(b.shown(b.bank().notAvailableDescription), !c.affordable);
         EXPECT_EQ(b.shown(b.bank().tapPigText), c.affordable);
-        EXPECT_EQ(b.bank().tapPigButton->interactable, c.affordable);
+        // Short of coinks the bank still takes the tap, to say what is missing; the tap counts nothing.
+        EXPECT_TRUE(b.bank().tapPigButton->interactable);
         if (c.affordable) {
             EXPECT_EQ(b.prompt(), "TAP PIG!");
         }
@@ -89,6 +92,58 @@ TEST(PiggyBankScreen, TheBankTakesTapsOnlyWithTheCoinksForARoll) {
         EXPECT_EQ(b.bank().TapCount(), c.affordable ? 1 : 0);
         EXPECT_EQ(b.balance(), c.coinks);
     }
+}
+
+TEST(PiggyBankScreen, ATapShortOfCoinksShakesTheBankAndSaysHowManyAreMissing) {
+    struct Case {
+        int coinks;
+        const char* said;
+    };
+    for (const Case c : {Case{99, "1 more coink"}, Case{77, "23 more coinks"}, Case{0, "100 more coinks"}}) {
+        SCOPED_TRACE(c.coinks);
+        Bank b(c.coinks);
+        const Ref<Text> said = b.bank().shortOfCoinksText;
+        EXPECT_FALSE(said->GetObject().ActiveInHierarchy()) << "nothing is said before a tap";
+        b.h.Haptics().Clear();
+        b.tap();
+        EXPECT_TRUE(said->GetObject().ActiveInHierarchy());
+        EXPECT_EQ(said->text, c.said);
+        EXPECT_EQ(b.bank().piggyBankAnimator->CurrentState(), "Refuse");
+        EXPECT_EQ(b.bank().shortOfCoinksAnimator->CurrentState(), "Pop");
+        EXPECT_EQ(b.h.Haptics().Fired(), std::vector<HapticKind>{HapticKind::Warning});
+        EXPECT_EQ(b.counter(), std::to_string(c.coinks)) << "no payment is shown";
+        EXPECT_FALSE(b.bank().TapIsBusy());
+        // The shake ends and the bank rests again; a second tap shakes it again.
+        b.h.Seconds(1.0);
+        EXPECT_EQ(b.bank().piggyBankAnimator->CurrentState(), "Inactive");
+        b.tap();
+        EXPECT_EQ(b.bank().piggyBankAnimator->CurrentState(), "Refuse");
+        EXPECT_EQ(b.bank().TapCount(), 0);
+        EXPECT_EQ(b.balance(), c.coinks);
+        // Reopened, the bank says nothing until tapped again.
+        b.ui().ClosePiggyBankCanvas();
+        b.ui().OpenPiggyBankCanvas();
+        b.h.Frames(1);
+        EXPECT_FALSE(said->GetObject().ActiveInHierarchy());
+    }
+}
+
+TEST(PiggyBankScreen, WhileOpenTheBankFollowsTheBalance) {
+    Bank b(60);
+    b.tap();
+    ASSERT_EQ(b.bank().shortOfCoinksText->text, "40 more coinks");
+    b.save().AddCoinks(15);
+    EXPECT_EQ(b.bank().shortOfCoinksText->text, "25 more coinks");
+    EXPECT_TRUE(b.shown(b.bank().notAvailableDescription));
+    b.save().AddCoinks(25);
+    EXPECT_FALSE(b.shown(b.bank().notAvailableDescription));
+    EXPECT_FALSE(b.bank().shortOfCoinksText->GetObject().ActiveInHierarchy());
+    EXPECT_TRUE(b.shown(b.bank().tapPigText));
+    EXPECT_EQ(b.prompt(), "TAP PIG!");
+    b.h.Frames(1);
+    EXPECT_TRUE(b.bank().piggyBankAnimator->GetBool("Is Active"));
+    b.tap();
+    EXPECT_EQ(b.bank().TapCount(), 1) << "the bank takes the payment now";
 }
 
 TEST(PiggyBankScreen, ThePaymentRunsDownTheCounterIgnoringTapsAndTheThirdTapCharges) {
@@ -237,6 +292,20 @@ TEST(PiggyBankScreen, TheFirstWinsPopupEquipsThePigAndTheBarShowsItsGift) {
     EXPECT_EQ(b.save().CurrentPig(), won);
     EXPECT_GT(b.balance(), b.bank().LastRollWasDuplicate() ? 20 : 0) << "the popup's gift";
     EXPECT_EQ(b.ui().CoinkBar()->currentCoinks->text, CoinkProgressBar::Label(b.balance()));
+}
+
+TEST(PiggyBankScreen, TheResultOffersAnotherRollOnceTheFirstWinsGiftPaysForIt) {
+    Bank b(150);
+    b.breakBank();
+    ASSERT_FALSE(b.bank().LastRollWasDuplicate()) << "the first roll of a save, with only the starting pigs";
+    ASSERT_EQ(b.balance(), 50);
+    EXPECT_FALSE(b.bank().rollAgainButton->ActiveSelf());
+    b.h.Seconds(PiggyBank::CONTROLS_RETURN_TIME + 0.5);
+    ASSERT_TRUE(b.page().upgradePopupNotice->ActiveSelf());
+    b.page().HideUpgradePopupNotice();
+    ASSERT_EQ(b.balance(), 100);
+    EXPECT_TRUE(b.bank().rollAgainButton->ActiveSelf()) << "the gift pays for another roll";
+    EXPECT_EQ(b.counter(), "100");
 }
 
 TEST(PiggyBankScreen, AtTheMenuTheFirstWinsGiftWakesTheBarsPigButShowsNoBubbles) {
