@@ -17,6 +17,7 @@
 #include "platform/input/Input.h"
 #include "platform/io/Preferences.h"
 #include "platform/math/Random.h"
+#include "platform/math/StateHash.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/RenderBackend.h"
 
@@ -150,6 +151,17 @@ Object* World::FindObject(std::string_view name) const {
 void World::ForEachObject(const std::function<void(Object&)>& fn) const {
     for (std::size_t i = 0; i < objects.size(); ++i)
         if (!objects[i]->destroyed) fn(*objects[i]);
+}
+
+std::uint64_t World::StateHash() const {
+    oink::StateHash hash;
+    physics->AddToHash(hash);
+    for (const std::uint64_t word : random->State()) hash.Add(word);
+    hash.Add(time.FrameCount());
+    hash.Add(time.Elapsed());
+    hash.Add(time.UnscaledElapsed());
+    hash.Add(time.TimeScale());
+    return hash.Value();
 }
 
 std::size_t World::ObjectCount() const {

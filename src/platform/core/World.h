@@ -161,6 +161,10 @@ public:
     void SetPointerRouter(std::function<void(World&)> router) { pointerRouter = std::move(router); }
     /// Fraction of a physics step that the accumulator holds after this frame's steps, for rendering.
     [[nodiscard]] float InterpolationAlpha() const { return interpolationAlpha; }
+    /// A hash of what decides the game from here on: every body's pose, velocity and switch, the
+    /// random generator's state, the clocks and the time scale. Two seeded runs agree frame for
+    /// frame exactly when their hashes do; a replay checks its end against it.
+    [[nodiscard]] std::uint64_t StateHash() const;
     /// Every object, in creation order, destroyed ones excluded.
     void ForEachObject(const std::function<void(Object&)>& fn) const;
     [[nodiscard]] std::size_t ObjectCount() const;

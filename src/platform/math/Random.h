@@ -22,6 +22,8 @@ public:
     /// A point inside (or on) the unit sphere.
     [[nodiscard]] Vec3 InsideUnitSphere();
     [[nodiscard]] std::uint64_t Next();
+    /// The generator's whole state, for determinism checks: equal words mean equal draws to come.
+    [[nodiscard]] const std::uint64_t (&State() const)[4] { return s; }
 
 private:
     std::uint64_t s[4]{};

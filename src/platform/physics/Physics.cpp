@@ -10,6 +10,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
+#include "platform/math/StateHash.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 
@@ -162,6 +163,22 @@ void Physics::Step(float dt) {
         impl->world.Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
     }
     for (RigidBody* rb : impl->simulated) rb->PullPose();
+}
+
+void Physics::AddToHash(StateHash& hash) const {
+    for (const RigidBody* body : impl->bodies) {
+        const auto* b = static_cast<const b2Body*>(body->body);
+        hash.Add(b->IsEnabled());
+        hash.Add(b->IsAwake());
+        const b2Vec2 p = b->GetPosition();
+        const b2Vec2 v = b->GetLinearVelocity();
+        hash.Add(p.x);
+        hash.Add(p.y);
+        hash.Add(b->GetAngle());
+        hash.Add(v.x);
+        hash.Add(v.y);
+        hash.Add(b->GetAngularVelocity());
+    }
 }
 
 void Physics::MeasureBox2dSteps(bool on) { impl->measuring = on; }

@@ -10,6 +10,8 @@ namespace oink {
 class RigidBody;
 class Collider;
 
+class StateHash;
+
 class Physics {
 public:
     explicit Physics(Vec2 gravity);
@@ -27,6 +29,10 @@ public:
     void DispatchContacts();
     /// True only while Box2D is stepping; nothing may change the physics world then.
     [[nodiscard]] bool IsStepping() const;
+
+    /// Folds the pose, velocity and switch of every body, in creation order, into hash: the
+    /// physics half of the world's state hash.
+    void AddToHash(StateHash& hash) const;
 
     /// For benchmarks: sums the time spent inside Box2D's own step (the engine's work around it
     /// left out) while switched on. Off unless a benchmark asks; the game never reads it.
