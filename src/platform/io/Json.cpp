@@ -57,6 +57,39 @@ std::size_t TooDeepAt(std::string_view text, int maxDepth) {
     return std::string_view::npos;
 }
 
+bool InNumber(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
+
+// Where a number the parser found too large stands: nlohmann names the number but not its place.
+// It reads the text in order and stops at the first such number, so the first token outside a
+// string that spells the same is the one.
+std::size_t NumberAt(std::string_view text, std::string_view token) {
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (InNumber(c) && (i == 0 || !InNumber(text[i - 1])) && text.substr(i).starts_with(token) &&
+                   (i + token.size() == text.size() || !InNumber(text[i + token.size()]))) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// The number in "number overflow parsing '1e999'".
+std::string_view OverflowToken(std::string_view reason) {
+    const std::size_t open = reason.find('\'');
+    const std::size_t close = reason.rfind('\'');
+    if (open == std::string_view::npos || close <= open) return {};
+    return reason.substr(open + 1, close - open - 1);
+}
+
 }  // namespace
 
 std::optional<Json> ParseJson(std::string_view text, JsonError* error, int maxDepth) {
@@ -79,6 +112,10 @@ std::optional<Json> ParseJson(std::string_view text, JsonError* error, int maxDe
             error->message = Reason(e.what());
             error->line = 0;
             error->column = 0;
+            // A number past a double's range (1e999) is the one fault reported without a place.
+            const std::string_view token = OverflowToken(error->message);
+            const std::size_t at = token.empty() ? std::string_view::npos : NumberAt(text, token);
+            if (at != std::string_view::npos) Locate(text, at + 1, *error);
         }
     }
     return std::nullopt;
