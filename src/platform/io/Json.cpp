@@ -57,11 +57,22 @@ std::size_t TooDeepAt(std::string_view text, int maxDepth) {
     return std::string_view::npos;
 }
 
-bool InNumber(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool InNumber(char c) { return IsDigit(c) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
+
+// Whether the number token could go on with c, by JSON's grammar: digits always, a point only
+// before any point or exponent, an exponent only before any exponent.
+bool Continues(std::string_view token, char c) {
+    const bool exponent = token.find_first_of("eE") != std::string_view::npos;
+    if (IsDigit(c)) return true;
+    if (c == 'e' || c == 'E') return !exponent;
+    if (c == '.') return !exponent && token.find('.') == std::string_view::npos;
+    return false;
+}
 
 // Where a number the parser found too large stands: nlohmann names the number but not its place.
-// It reads the text in order and stops at the first such number, so the first token outside a
-// string that spells the same is the one.
+// It reads the text in order and stops at the first such number, so the first number token
+// outside a string that spells the same is the one.
 std::size_t NumberAt(std::string_view text, std::string_view token) {
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -75,7 +86,7 @@ std::size_t NumberAt(std::string_view text, std::string_view token) {
         } else if (c == '"') {
             inString = true;
         } else if (InNumber(c) && (i == 0 || !InNumber(text[i - 1])) && text.substr(i).starts_with(token) &&
-                   (i + token.size() == text.size() || !InNumber(text[i + token.size()]))) {
+                   (i + token.size() == text.size() || !Continues(token, text[i + token.size()]))) {
             return i;
         }
     }

@@ -45,6 +45,10 @@ TEST(Json, ANumberPastADoublesRangeIsReportedWhereItStands) {
         // The same text in a key, a string or at the end of a smaller number is not it.
         {"{\"1e999\": \"1e999\",\n \"c\": 1e999}", 2, 7},
         {"[0." + std::string(700, '0') + "1e999,\n  1e999]", 2, 3},
+        // The number ends where JSON's grammar ends it, whatever stands next to it.
+        {"[1e999e]", 1, 2},
+        {"{\"t\":\n 1e30811.0}", 2, 2},
+        {"[-1e999-9]", 1, 2},
         // A whole number too large for any integer is read as a double, and overflows too.
         {"[1,\n1" + std::string(400, '0') + "]", 2, 1},
     };
