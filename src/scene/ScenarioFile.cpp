@@ -38,6 +38,9 @@ bool LooksLikeANumber(std::string_view line) {
 // Why a line may not stand in a script, or "" when it may.
 std::string LineProblem(std::string_view line) {
     if (line.empty()) return "empty line";
+    // A carriage return inside a line, a tab, a form feed: the line is not what it looks like.
+    for (const char c : line)
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7f') return "holds a control character";
     const VolleyAction action = ParseVolleyLine(line);
     const std::string quoted = "\"" + Excerpt(line) + "\"";
     const std::string range = "a wait is a plain decimal number of seconds above 0 and at most " +

@@ -54,6 +54,8 @@ const BadScript BAD[] = {
     {"a wait with a space after it", "1\n2.5 \n", {"line 2", "\"2.5 \""}},
     {"a wait of three years", "99999999\n", {"line 1", "wait \"99999999\" is too long", "at most 60"}},
     {"a wait just past the longest", "60.5\n", {"line 1", "too long"}},
+    {"a carriage return inside a line", "2\nO...\re\n", {"line 2", "control character"}},
+    {"a tab after a volley", "2\n..O..\t\n", {"line 2", "control character"}},
     {"a line that is not UTF-8", "2\n..O\xff.\n", {"script \"rain\", line 2, column 4", "not valid UTF-8"}},
 };
 
