@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/io/Json.h"
 #include "scene/ContentReader.h"
 
 namespace oink::fuzz {
@@ -27,6 +28,8 @@ inline void Check(bool holds, const char* what) {
 /// names the file and gives a reason; any other exception escapes and counts as a crash.
 template <class Read>
 void ReadContent(const std::uint8_t* data, std::size_t size, const char* file, Read read) {
+    JsonError error;
+    if (!ParseJson(Text(data, size), &error)) Check(error.line >= 1 && error.column >= 1, "a parse error has a place");
     try {
         read(ContentNode::FromText(file, Text(data, size)));
     } catch (const ContentError& e) {

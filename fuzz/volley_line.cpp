@@ -1,6 +1,7 @@
 // The volley language: any text is one script or a refusal that names the file and the line, and
 // every line read from it keeps the parser's promises (a wait is finite and above 0, a random
-// volley asks for 0 to 9 melons, a positional one fires only from the five cannons).
+// volley asks for 0 to 9 melons, a positional one fires only from the five cannons). A script
+// accepted whole waits at most a minute at a time and keeps no carriage return.
 #include <cmath>
 
 #include "FuzzCheck.h"
@@ -38,6 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const LevelDataRef script = ReadScript("scenarios/hard/fuzz.txt", text, ScenarioDifficulty::Hard, true);
         fuzz::Check(script != nullptr, "an accepted script is there");
+        for (const std::string& line : script->GetLevelData()) {
+            const VolleyAction a = ParseVolleyLine(line);
+            fuzz::Check(a.kind != VolleyKind::Wait || a.waitSeconds <= 60.0, "an accepted wait is at most a minute");
+            fuzz::Check(line.find('\r') == std::string::npos, "a line end is no part of the line");
+        }
     } catch (const ContentError& e) {
         fuzz::Check(e.file == "scenarios/hard/fuzz.txt" && !e.reason.empty(), "a refusal names the file and the reason");
     }

@@ -1,14 +1,16 @@
 // Command-line parsing: every flag is checked, and a bad one is reported by name.
 #include "app/Options.h"
 
-#include <cmath>
-
 #include "app/ScreenShow.h"
 #include "platform/math/CharConv.h"
 
 namespace oink {
 
 namespace {
+// Game time for --seconds and --at: about eleven days, far past any run, short of a loop that
+// would never end.
+constexpr double MAX_SECONDS = 1e6;
+
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     return ParseWhole(text, out);
@@ -79,8 +81,9 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
         } else if (a == "--seconds" || a == "--at") {
             double s = 0.0;
             if (!value(v)) return false;
-            if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0.0) {
-                error = a + " needs a number of seconds, not \"" + v + "\"";
+            if (!ParseNumber(v, s) || !(s >= 0.0 && s <= MAX_SECONDS)) {
+                error = a + " needs a number of seconds from 0 to " + std::to_string(static_cast<long>(MAX_SECONDS)) +
+                        ", not \"" + v + "\"";
                 return false;
             }
             if (a == "--seconds") {

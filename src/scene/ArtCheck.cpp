@@ -12,12 +12,13 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <vector>
 
-#include "platform/io/Files.h"
 #include "platform/math/CharConv.h"
 #include "scene/ContentReader.h"
+#include "scene/ContentText.h"
 
 namespace oink {
 
@@ -155,7 +156,43 @@ std::string CheckViewBox(const char* viewBox) {
     }
     if (!list.AtEnd()) return "viewBox must hold four numbers";
     if (v[2] <= 0.0 || v[3] <= 0.0) return "viewBox width and height must be positive";
+    for (const double n : v)
+        if (std::fabs(n) > ContentLimits::SVG_EXTENT)
+            return "viewBox numbers must lie within +-" + NumberText(static_cast<float>(ContentLimits::SVG_EXTENT)) +
+                   ", found " + NumberText(static_cast<float>(n));
     return {};
+}
+
+// A width or height given with a number: no larger than a view box may be. Other forms ("100%")
+// are the rasteriser's to read.
+std::string CheckSizeAttribute(const char* name, const char* text) {
+    if (text == nullptr) return {};
+    std::string_view rest(text);
+    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.front())) != 0) rest.remove_prefix(1);
+    double value = 0.0;
+    const auto [ptr, ec] = FromChars(rest.data(), rest.data() + rest.size(), value);
+    if (ptr == rest.data()) return {};
+    if (ec != std::errc() || !std::isfinite(value) || value > ContentLimits::SVG_EXTENT)
+        return std::string("<svg> ") + name + " must be at most " +
+               NumberText(static_cast<float>(ContentLimits::SVG_EXTENT)) + ", found \"" + Excerpt(text) + "\"";
+    return {};
+}
+
+std::string_view Trimmed(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())) != 0) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())) != 0) s.remove_suffix(1);
+    return s;
+}
+
+// "#id" names an element of this drawing; anything else (a file, a web address, "data:") would
+// reach outside it. The id, or "" when the reference is not of that form.
+std::string_view LocalTarget(std::string_view reference) {
+    reference = Trimmed(reference);
+    if (reference.size() >= 2 && (reference.front() == '\'' || reference.front() == '"') &&
+        reference.back() == reference.front())
+        reference = Trimmed(reference.substr(1, reference.size() - 2));
+    if (reference.size() < 2 || reference.front() != '#') return {};
+    return reference.substr(1);
 }
 
 struct Walk {
@@ -163,6 +200,11 @@ struct Walk {
     int depth = 0;
     int hiddenDepth = 0;  // > 0 inside <defs> and the like
     int shapes = 0;
+    int elements = 0;
+    int styleDepth = 0;   // > 0 inside <style>
+    std::string style;    // the text of the <style> being read, which may come in pieces
+    std::set<std::string, std::less<>> ids;
+    std::set<std::string, std::less<>> references;
     std::string problem;
 
     void Fail(std::string reason) {
@@ -172,12 +214,56 @@ struct Walk {
     }
 };
 
+// Every "url(...)" in text (an attribute, a style; any case) must name an element of the drawing.
+void CheckUrls(Walk& w, std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (std::size_t at = lower.find("url("); at != std::string::npos; at = lower.find("url(", at + 4)) {
+        const std::size_t close = text.find(')', at);
+        const std::string_view inside = text.substr(at + 4, close == std::string_view::npos ? close : close - at - 4);
+        const std::string_view id = LocalTarget(inside);
+        if (id.empty())
+            return w.Fail("refers outside the drawing (url(" + Excerpt(Trimmed(inside)) +
+                          ")): only \"url(#id)\" of an element in the same file is allowed");
+        w.references.emplace(id);
+    }
+    if (lower.find("@import") != std::string::npos)
+        w.Fail("a style imports another file (@import): a drawing must stand alone");
+}
+
+void CheckReferences(Walk& w, const char** attributes) {
+    for (int i = 0; attributes[i] != nullptr; i += 2) {
+        const std::string_view name(attributes[i]);
+        const std::string_view value(attributes[i + 1]);
+        if (name == "href" || name.ends_with(":href")) {
+            const std::string_view id = LocalTarget(value);
+            if (id.empty())
+                return w.Fail(Excerpt(name) + "=\"" + Excerpt(value) +
+                              "\" refers outside the drawing: only \"#id\" of an element in the same file is allowed");
+            w.references.emplace(id);
+        }
+        if (name == "id") w.ids.emplace(value);
+        CheckUrls(w, value);
+        if (!w.problem.empty()) return;
+    }
+}
+
 void Start(void* data, const char* name, const char** attributes) {
     Walk& w = *static_cast<Walk*>(data);
     ++w.depth;
+    if (w.depth > ContentLimits::SVG_DEPTH)
+        return w.Fail("elements nested more than " + std::to_string(ContentLimits::SVG_DEPTH) + " deep");
+    if (++w.elements > ContentLimits::SVG_ELEMENTS)
+        return w.Fail("more than " + std::to_string(ContentLimits::SVG_ELEMENTS) + " elements");
+    CheckReferences(w, attributes);
+    if (!w.problem.empty()) return;
+    if (std::strcmp(name, "style") == 0) ++w.styleDepth;
     if (w.depth == 1) {
         if (std::strcmp(name, "svg") != 0 && std::strcmp(name, "http://www.w3.org/2000/svg svg") != 0)
-            return w.Fail(std::string("the root element is <") + name + ">, not <svg>");
+            return w.Fail("the root element is <" + Excerpt(name) + ">, not <svg>");
+        for (const char* size : {"width", "height"})
+            if (std::string reason = CheckSizeAttribute(size, Attribute(attributes, size)); !reason.empty())
+                return w.Fail(reason);
         if (const char* viewBox = Attribute(attributes, "viewBox")) {
             if (std::string reason = CheckViewBox(viewBox); !reason.empty()) w.Fail(reason);
         } else if (!PositiveLength(Attribute(attributes, "width")) || !PositiveLength(Attribute(attributes, "height"))) {
@@ -202,10 +288,39 @@ void Start(void* data, const char* name, const char** attributes) {
     }
 }
 
-void End(void* data, const char* /*name*/) {
+void End(void* data, const char* name) {
     Walk& w = *static_cast<Walk*>(data);
     if (w.depth > 1 && w.hiddenDepth > 0) --w.hiddenDepth;
+    if (std::strcmp(name, "style") == 0 && w.styleDepth > 0 && --w.styleDepth == 0) {
+        CheckUrls(w, w.style);
+        w.style.clear();
+    }
     --w.depth;
+}
+
+void CharacterData(void* data, const char* text, int length) {
+    Walk& w = *static_cast<Walk*>(data);
+    if (w.styleDepth > 0) w.style.append(text, static_cast<std::size_t>(length));
+}
+
+// A document type that names a file or an address of its own is an outside reference, read or not.
+void Doctype(void* data, const char* /*name*/, const char* systemId, const char* publicId, int /*internal*/) {
+    Walk& w = *static_cast<Walk*>(data);
+    if (systemId != nullptr || publicId != nullptr)
+        w.Fail("the document type refers to an outside file (" + Excerpt(systemId ? systemId : publicId) +
+               "): a drawing must stand alone");
+}
+
+void Entity(void* data, const char* name, int /*parameter*/, const char* /*value*/, int /*length*/,
+            const char* /*base*/, const char* systemId, const char* publicId, const char* /*notation*/) {
+    Walk& w = *static_cast<Walk*>(data);
+    if (systemId != nullptr || publicId != nullptr)
+        w.Fail("the entity \"" + Excerpt(name) + "\" refers to an outside file: a drawing must stand alone");
+}
+
+void Instruction(void* data, const char* target, const char* /*content*/) {
+    Walk& w = *static_cast<Walk*>(data);
+    if (std::strcmp(target, "xml-stylesheet") == 0) w.Fail("a style sheet from another file (xml-stylesheet)");
 }
 
 std::string Position(XML_Parser parser) {
@@ -217,12 +332,22 @@ std::string Position(XML_Parser parser) {
 
 SvgProblem CheckSvg(std::string_view text) {
     if (text.empty()) return {"drawing", "the file is empty"};
+    if (text.size() > ContentLimits::SVG_BYTES)
+        return {"drawing", "is " + SizeText(text.size()) + "; a drawing may hold at most " +
+                               SizeText(ContentLimits::SVG_BYTES)};
+    // expat would refuse it too, but only as "not well-formed".
+    if (const std::size_t at = InvalidUtf8At(text); at != std::string_view::npos)
+        return {LineAndColumn(text, at), "is not valid UTF-8"};
     std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate("UTF-8"), &XML_ParserFree);
     if (!parser) return {"drawing", "out of memory"};
     Walk walk;
     walk.parser = parser.get();
     XML_SetUserData(parser.get(), &walk);
     XML_SetElementHandler(parser.get(), &Start, &End);
+    XML_SetCharacterDataHandler(parser.get(), &CharacterData);
+    XML_SetStartDoctypeDeclHandler(parser.get(), &Doctype);
+    XML_SetEntityDeclHandler(parser.get(), &Entity);
+    XML_SetProcessingInstructionHandler(parser.get(), &Instruction);
     // Fed in chunks: XML_Parse takes an int length.
     constexpr std::size_t CHUNK = 1 << 20;
     std::size_t offset = 0;
@@ -244,7 +369,15 @@ SvgProblem CheckSvg(std::string_view text) {
         return {Position(parser.get()), reason};
     }
     if (walk.shapes == 0) return {"drawing", "draws nothing (no shape outside <defs>)"};
+    for (const std::string& id : walk.references)
+        if (!walk.ids.contains(id))
+            return {"drawing", "refers to \"#" + Excerpt(id) + "\", which no element of the drawing has"};
     return {};
+}
+
+void RefuseBadDrawing(const std::string& file, std::string_view text) {
+    const SvgProblem problem = CheckSvg(text);
+    if (!problem.reason.empty()) throw ContentError(file, problem.where, problem.reason);
 }
 
 void CheckArtFolder(const std::string& contentFolder) {
@@ -258,11 +391,8 @@ void CheckArtFolder(const std::string& contentFolder) {
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
         const std::string relative = "art/" + name;
-        std::string error;
-        const auto text = Files::ReadAll(Files::Join(contentFolder, relative), &error);
-        if (!text) throw ContentError(relative, "file", "cannot be read (" + error + ")");
-        const SvgProblem problem = CheckSvg(*text);
-        if (!problem.reason.empty()) throw ContentError(relative, problem.where, problem.reason);
+        RefuseBadDrawing(relative,
+                         ReadContentText(contentFolder, relative, ContentLimits::SVG_BYTES, "a drawing"));
     }
 }
 

@@ -5,9 +5,9 @@
 #include <mutex>
 
 #include "platform/core/BackgroundWorker.h"
-#include "platform/io/Files.h"
 #include "platform/render/SvgRasterizer.h"
 #include "scene/ContentReader.h"
+#include "scene/ContentText.h"
 #include "scene/PigCatalogueFile.h"
 
 namespace oink {
@@ -78,10 +78,9 @@ SpriteRef ArtLibrary::Make(const std::string& key, std::function<std::string()> 
 std::shared_ptr<const std::string> ArtLibrary::File(const std::string& name) {
     if (auto it = files.find(name); it != files.end()) return it->second;
     const std::string relative = "art/" + name + ".svg";
-    std::string error;
-    auto text = Files::ReadAll(Files::Join(folder, relative), &error);
-    if (!text) throw ContentError(relative, "file", "cannot be read (" + error + ")");
-    auto shared = std::make_shared<const std::string>(std::move(*text));
+    // The art folder's check at load has read it within the same limit.
+    auto shared = std::make_shared<const std::string>(
+        ReadContentText(folder, relative, ContentLimits::SVG_BYTES, "a drawing"));
     // Checked at start-up, drawn later: a picture that cannot be drawn stops start-up, not a frame.
     if (rasterize) Check(relative, shared);
     return files.emplace(name, std::move(shared)).first->second;

@@ -8,6 +8,7 @@
 #include "piggybank/GachaManager.h"
 #include "scene/ArtCheck.h"
 #include "scene/ContentReader.h"
+#include "scene/ContentText.h"
 #include "scene/CreditsFile.h"
 #include "scene/TextListFile.h"
 
@@ -30,11 +31,15 @@ std::shared_ptr<OinkList> ReadOinkSets(const ContentNode& root, const SoundLibra
     std::set<std::string, std::less<>> ids;
     for (const PigEntry& p : pigs) ids.insert(p.id);
     auto list = std::make_shared<OinkList>();
+    root.OnlyKeys({"sets"});
     const ContentNode sets = root["sets"];
     if (sets.Size() == 0) sets.Fail("needs at least the default set");
+    sets.AtMost(ContentLimits::OINK_SETS, "sets");
     for (std::size_t i = 0; i < sets.Size(); ++i) {
         const ContentNode n = sets.At(i);
         auto set = std::make_shared<Oink>();
+        n.OnlyKeys({"pigIDs", "oinks", "oinkWeight", "commonOinks", "rareOinks", "minCustomPitchRange",
+                    "maxCustomPitchRange"});
         const ContentNode pigIds = n["pigIDs"];
         for (std::size_t j = 0; j < pigIds.Size(); ++j) {
             std::string id = pigIds.At(j).String();

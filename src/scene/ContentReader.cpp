@@ -1,12 +1,13 @@
 // Content file reading with precise messages.
 #include "scene/ContentReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "platform/io/Files.h"
 #include "platform/math/CharConv.h"
+#include "scene/ContentText.h"
 
 namespace oink {
 
@@ -31,6 +32,7 @@ ContentNode::ContentNode(std::string f, std::string p, std::shared_ptr<const Jso
     : file(std::move(f)), path(std::move(p)), root(std::move(r)), node(n) {}
 
 ContentNode ContentNode::FromText(const std::string& fileName, std::string_view text) {
+    RefuseInvalidUtf8(fileName, text);
     JsonError error;
     auto parsed = ParseJson(text, &error);
     if (!parsed)
@@ -42,11 +44,8 @@ ContentNode ContentNode::FromText(const std::string& fileName, std::string_view 
 }
 
 ContentNode ContentNode::LoadFile(const std::string& folder, const std::string& relativePath) {
-    const std::string full = Files::Join(folder, relativePath);
-    std::string error;
-    auto text = Files::ReadAll(full, &error);
-    if (!text) throw ContentError(relativePath, "file", "cannot be read (" + error + ")");
-    return FromText(relativePath, *text);
+    return FromText(relativePath,
+                    ReadContentText(folder, relativePath, ContentLimits::JSON_BYTES, "a content file"));
 }
 
 void ContentNode::Fail(const std::string& reason) const {
@@ -83,6 +82,19 @@ std::vector<std::string> ContentNode::Keys() const {
     std::vector<std::string> keys;
     for (auto it = node->begin(); it != node->end(); ++it) keys.push_back(it.key());
     return keys;
+}
+
+void ContentNode::OnlyKeys(std::initializer_list<std::string_view> known) const {
+    if (!node->is_object()) Fail("expected an object");
+    for (auto it = node->begin(); it != node->end(); ++it)
+        if (std::find(known.begin(), known.end(), it.key()) == known.end())
+            throw ContentError(file, path.empty() ? it.key() : path + "." + it.key(), "unknown key");
+}
+
+void ContentNode::AtMost(std::size_t most, const char* what) const {
+    const std::size_t count = node->is_object() || node->is_array() ? node->size() : 0;
+    if (count > most)
+        Fail("holds " + std::to_string(count) + " " + what + "; at most " + std::to_string(most) + " are allowed");
 }
 
 bool ContentNode::IsNull() const { return node->is_null(); }

@@ -2,6 +2,7 @@
 // throws ContentError, which the loader turns into one start-up message; nothing else throws it.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -34,9 +35,11 @@ struct Range {
 /// A JSON node of a content file, with its path for messages.
 class ContentNode {
 public:
-    /// Parses a whole file; a missing or malformed file throws ContentError.
+    /// Parses a whole file; a missing, malformed or oversized (ContentLimits::JSON_BYTES) file
+    /// throws ContentError.
     static ContentNode LoadFile(const std::string& folder, const std::string& relativePath);
-    /// A node over text already read (tests, generated content).
+    /// A node over text already read (tests, generated content); text that is not UTF-8 or not
+    /// JSON throws ContentError with its line and column.
     static ContentNode FromText(const std::string& fileName, std::string_view text);
 
     [[nodiscard]] bool Has(std::string_view key) const;
@@ -44,6 +47,11 @@ public:
     [[nodiscard]] ContentNode At(std::size_t index) const;
     [[nodiscard]] std::size_t Size() const;  // elements of an array (throws if not an array)
     [[nodiscard]] std::vector<std::string> Keys() const;  // members of an object, in file order
+    /// Fails on the first member of this object that is not one of known ("unknown key"): a
+    /// misspelt key would otherwise be ignored.
+    void OnlyKeys(std::initializer_list<std::string_view> known) const;
+    /// Fails when this array or object holds more than most elements (what: "pigs", "sounds").
+    void AtMost(std::size_t most, const char* what) const;
 
     // The ranged readers fail with the file, the key and the range ("must be between 2 and 20,
     // found 0.5"); every tuning value goes through one of them.

@@ -4,6 +4,7 @@
 
 #include "platform/device/LinkOpener.h"
 #include "scene/ContentReader.h"
+#include "scene/ContentText.h"
 
 namespace oink {
 
@@ -21,7 +22,9 @@ std::string Checked(const ContentNode& node, std::size_t maxLength, bool require
 
 Credits ReadCredits(const ContentNode& root) {
     Credits credits;
+    root.OnlyKeys({"links", "entries"});
     const ContentNode links = root["links"];
+    links.AtMost(ContentLimits::CREDITS_LINKS, "links");
     for (const std::string& name : links.Keys()) {
         const ContentNode link = links[name];
         std::string url = link.String();
@@ -33,9 +36,11 @@ Credits ReadCredits(const ContentNode& root) {
 
     const ContentNode entries = root["entries"];
     if (entries.Size() == 0) entries.Fail("needs at least the game itself");
+    entries.AtMost(ContentLimits::CREDITS_ENTRIES, "entries");
     for (std::size_t i = 0; i < entries.Size(); ++i) {
         const ContentNode n = entries.At(i);
         CreditsEntry entry;
+        n.OnlyKeys({"title", "text", "licence", "link"});
         entry.title = Checked(n["title"], MAX_TITLE, true);
         entry.text = Checked(n["text"], MAX_TEXT, true);
         if (n.Has("licence")) entry.licence = Checked(n["licence"], MAX_TITLE * 2, false);

@@ -45,6 +45,13 @@ constexpr Vec2 TAB_ARROW{70.0f, 46.0f};
 constexpr float TAB_ARROW_Y = 30.0f;
 constexpr Vec2 PROMPT{84.0f, 84.0f};
 constexpr Vec2 PROMPT_AT{-30.0f, -20.0f};
+// The "x3" coinks badge: a coin and its multiplier on the tab strip, to the right of the
+// leaderboard's trophy (its centre, from the panel's top edge) and clear above the left tab's arrow.
+constexpr Vec2 X3_BADGE{190.0f, 104.0f};
+constexpr Vec2 X3_BADGE_AT{-245.0f, 274.0f};
+constexpr Vec2 X3_COIN{100.0f, 100.0f};
+constexpr Vec2 X3_LABEL{96.0f, 90.0f};
+constexpr float X3_FONT = 62.0f;
 // The upgrade popup.
 constexpr Vec2 POPUP{880.0f, 1040.0f};
 constexpr Vec2 POPUP_BUTTON{520.0f, 170.0f};
@@ -78,6 +85,16 @@ Tab MakeTab(SceneContext& ctx, Object& strip, const char* name, float x, const c
     Animator& animator = tab.AddComponent<Animator>();
     animator.SetStateMachine(ctx.content.animations.Machine("menu_tab"));
     return {&button, &fill.GetObject(), &arrow.GetObject(), &animator};
+}
+
+Object& BuildX3Badge(SceneContext& ctx, Object& panel) {
+    World& w = ctx.world;
+    Object& badge = MakeUi(w, panel, "X3CoinksBadge", TOP, TOP, CENTER, X3_BADGE_AT, X3_BADGE);
+    MenuPicture(w, badge, "Coin", LEFT, {0.0f, 0.0f}, X3_COIN, ctx.art.UiSprite("coin_icon", X3_COIN));
+    MenuLabel(w, badge, "Multiplier", RIGHT, {0.0f, 2.0f}, X3_LABEL, "x3", X3_FONT, MenuColors::GOLD,
+              TextAlign::Center, MenuColors::INK);
+    badge.SetActive(false);  // the menu shows it at start-up
+    return badge;
 }
 
 void BuildUpgradePopup(SceneContext& ctx, PigSelectMenu& menu, MenuPanelScreen& screen) {
@@ -175,6 +192,9 @@ MenuPanelScreen BuildMenuPanel(SceneContext& ctx, const PigIDListRef& catalogue,
     AddImage(prompt, ctx.art.UiSprite("badge_alert", PROMPT)).raycastTarget = false;
     prompt.SetActive(false);
     menu.upgradePromptMenuTab = &prompt;
+    Object& x3 = BuildX3Badge(ctx, panel);
+    ui.x3coinksBage = &x3;
+    screen.x3Badge = &x3;
 
     AddImage(MakeUi(w, panel, "Frame", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {}),
              ctx.art.UiSprite("menu_panel", PANEL));

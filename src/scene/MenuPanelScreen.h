@@ -30,6 +30,7 @@ struct MenuPanelScreen {
     Ref<Object> optionsPage;
     OptionsScreen options;
     Ref<Button> upgradePopupButton;
+    Ref<Object> x3Badge;  // hidden until the menu's start-up shows it
     PigSelectScreen page;
     CoinkBarScreen coinkBar;  // on the page, under the owned count
 };

@@ -6,6 +6,7 @@
 
 #include "piggybank/GachaManager.h"
 #include "scene/ContentReader.h"
+#include "scene/ContentText.h"
 
 namespace oink {
 
@@ -26,16 +27,19 @@ std::vector<Color> ReadColours(const ContentNode& n) {
 
 PigLook ReadLook(const ContentNode& n) {
     PigLook look;
+    n.OnlyKeys({"body", "snout", "gold", "pattern", "accessory"});
     look.body = n["body"].Colour();
     look.snout = n["snout"].Colour();
     if (n.Has("gold")) look.gold = n["gold"].Bool();
     const ContentNode pattern = n["pattern"];
+    pattern.OnlyKeys({"kind", "colours", "colour"});
     look.pattern = pattern["kind"].String();
     if (!PATTERNS.contains(look.pattern)) pattern["kind"].Fail("unknown pattern \"" + look.pattern + "\"");
     if (pattern.Has("colours")) look.patternColours = ReadColours(pattern["colours"]);
     if (pattern.Has("colour")) look.patternColours.push_back(pattern["colour"].Colour());
     if (look.pattern != "none" && look.patternColours.empty()) pattern.Fail("a pattern needs a colour");
     const ContentNode accessory = n["accessory"];
+    accessory.OnlyKeys({"kind", "colour"});
     look.accessory = accessory["kind"].String();
     if (!ACCESSORIES.contains(look.accessory)) accessory["kind"].Fail("unknown accessory \"" + look.accessory + "\"");
     if (look.accessory != "none") look.accessoryColour = accessory["colour"].Colour();
@@ -44,12 +48,15 @@ PigLook ReadLook(const ContentNode& n) {
 }  // namespace
 
 std::vector<PigEntry> ReadPigCatalogue(const ContentNode& root) {
+    root.OnlyKeys({"pigs"});
     const ContentNode list = root["pigs"];
+    list.AtMost(ContentLimits::PIGS, "pigs");
     std::vector<PigEntry> pigs;
     std::set<std::string, std::less<>> seen;
     for (std::size_t i = 0; i < list.Size(); ++i) {
         const ContentNode n = list.At(i);
         PigEntry p;
+        n.OnlyKeys({"id", "name", "description", "rarity", "shape", "shakeLength", "trail", "look"});
         p.id = n["id"].String();
         if (p.id.empty()) n["id"].Fail("must not be empty");
         if (!seen.insert(p.id).second) n["id"].Fail("duplicate pig id \"" + p.id + "\"");
@@ -65,6 +72,7 @@ std::vector<PigEntry> ReadPigCatalogue(const ContentNode& root) {
         p.shakeLength = n["shakeLength"].Number(0.0f, 10.0f);
         const ContentNode trail = n["trail"];
         if (!trail.IsNull()) {
+            trail.OnlyKeys({"colours"});
             p.trailColours = ReadColours(trail["colours"]);
             if (p.trailColours->empty()) trail["colours"].Fail("a trail needs at least one colour");
         }

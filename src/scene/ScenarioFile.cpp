@@ -8,23 +8,50 @@
 #include "enemy/Difficulty.h"
 #include "enemy/VolleyLine.h"
 #include "platform/io/Files.h"
+#include "platform/math/CharConv.h"
 #include "scene/ContentReader.h"
+#include "scene/ContentText.h"
 
 namespace oink {
 
 namespace {
 constexpr const char* FOLDER = "scenarios";
+// The longest wait a script may hold; the levels' own wait a few seconds at most.
+constexpr double MAX_WAIT_SECONDS = 60.0;
 
 std::string ScriptName(const std::string& file) { return std::filesystem::path(file).stem().string(); }
+
+// A line a designer meant as a wait: it starts like a number ("5", "-5", ".5", "2,5", "1e999")
+// or reads as one to a number parser ("nan", "inf"). The volley language would fire nothing for
+// any that is not a wait, which would hide the mistake.
+bool LooksLikeANumber(std::string_view line) {
+    std::string_view rest = line;
+    if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) rest.remove_prefix(1);
+    if (!rest.empty() && rest.front() >= '0' && rest.front() <= '9') return true;
+    if (rest.size() >= 2 && rest[0] == '.' && rest[1] >= '0' && rest[1] <= '9') return true;
+    double value = 0.0;
+    const auto [end, error] = FromChars(rest.data(), rest.data() + rest.size(), value);
+    return end == rest.data() + rest.size() && !rest.empty() &&
+           (error == std::errc() || error == std::errc::result_out_of_range);
+}
 
 // Why a line may not stand in a script, or "" when it may.
 std::string LineProblem(std::string_view line) {
     if (line.empty()) return "empty line";
+    // A carriage return inside a line, a tab, a form feed: the line is not what it looks like.
+    for (const char c : line)
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7f') return "holds a control character";
     const VolleyAction action = ParseVolleyLine(line);
-    const std::string quoted = "\"" + std::string(line) + "\"";
+    const std::string quoted = "\"" + Excerpt(line) + "\"";
+    const std::string range = "a wait is a plain decimal number of seconds above 0 and at most " +
+                              NumberText(static_cast<float>(MAX_WAIT_SECONDS));
+    if (action.kind == VolleyKind::Wait && action.waitSeconds > MAX_WAIT_SECONDS)
+        return "wait " + quoted + " is too long: " + range;
+    if (action.kind != VolleyKind::Wait && LooksLikeANumber(line)) return quoted + " is not a usable wait: " + range;
     if (action.kind == VolleyKind::Random) {
         if (line.size() < 2) return "random volley " + quoted + " needs a digit 0 to 5 after the \"?\"";
-        if (action.randomCount < 0) return "random volley " + quoted + ": \"" + line[1] + "\" is not a digit 0 to 5";
+        if (action.randomCount < 0)
+            return "random volley " + quoted + ": \"" + Excerpt(line.substr(1, 1)) + "\" is not a digit 0 to 5";
         if (action.randomCount > VolleyAction::CANNONS)
             return "random volley " + quoted + " draws " + std::to_string(action.randomCount) + " cannons; the boat has " +
                    std::to_string(VolleyAction::CANNONS);
@@ -37,10 +64,8 @@ std::string LineProblem(std::string_view line) {
 
 LevelDataRef ReadScriptFile(const std::string& folder, const std::string& relative, ScenarioDifficulty difficulty,
                             bool looped) {
-    std::string error;
-    const auto text = Files::ReadAll(Files::Join(folder, relative), &error);
-    if (!text) throw ContentError(relative, "file", "cannot be read (" + error + ")");
-    return ReadScript(relative, *text, difficulty, looped);
+    return ReadScript(relative, ReadContentText(folder, relative, ContentLimits::SCRIPT_BYTES, "a scenario script"),
+                      difficulty, looped);
 }
 }  // namespace
 
@@ -60,9 +85,16 @@ LevelDataRef ReadScript(const std::string& file, std::string_view text, Scenario
     script->name = ScriptName(file);
     script->difficulty = difficulty;
     const std::string where = "script \"" + script->name + "\"";
+    if (const std::size_t at = InvalidUtf8At(text); at != std::string_view::npos)
+        throw ContentError(file, where + ", " + LineAndColumn(text, at), "is not valid UTF-8");
+    text = WithoutByteOrderMark(text);
     // A final newline ends the last line rather than starting an empty one; CR LF ends a line too.
     std::size_t start = 0;
     while (start < text.size()) {
+        if (script->levelData.size() == ContentLimits::SCRIPT_LINES)
+            throw ContentError(file, where + ", line " + std::to_string(script->levelData.size() + 1),
+                               "is one line too many: a script holds at most " +
+                                   std::to_string(ContentLimits::SCRIPT_LINES));
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(start, end - start);
@@ -95,6 +127,10 @@ ScenarioSet ReadScenarios(const std::string& contentFolder) {
         for (const auto& entry : std::filesystem::directory_iterator(Files::Join(contentFolder, list), ec)) {
             const std::string name = entry.path().filename().string();
             if (entry.is_regular_file(ec) && entry.path().extension() == ".txt" && name.front() != '.') names.push_back(name);
+            if (names.size() > ContentLimits::SCRIPTS_PER_LEVEL)
+                throw ContentError(list, "list",
+                                   "holds more than " + std::to_string(ContentLimits::SCRIPTS_PER_LEVEL) +
+                                       " scripts, the most a level may have");
         }
         std::sort(names.begin(), names.end());
         if (names.empty())

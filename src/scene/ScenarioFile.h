@@ -33,7 +33,9 @@ struct ScenarioSet {
 
 /// One script from its text; file is the path for messages (relative to the content folder).
 /// looped: the script is run again and again, so it must wait somewhere (else it would fire
-/// endlessly within one frame).
+/// endlessly within one frame). Every wait is above 0 and at most 60 seconds, and a line that
+/// looks like a number must be such a wait; the text must be UTF-8 (a byte-order mark and CR LF
+/// line ends are read as if absent).
 [[nodiscard]] LevelDataRef ReadScript(const std::string& file, std::string_view text, ScenarioDifficulty difficulty,
                                       bool looped);
 

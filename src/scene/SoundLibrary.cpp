@@ -7,6 +7,7 @@
 #include "platform/core/BackgroundWorker.h"
 #include "scene/BankSounds.h"
 #include "scene/ContentReader.h"
+#include "scene/ContentText.h"
 
 namespace oink {
 
@@ -38,14 +39,23 @@ SoundLibrary SoundLibrary::Read(const ContentNode& root, bool synthesize, bool g
     }();
     SoundLibrary library;
     std::vector<std::pair<float, std::shared_ptr<const PendingSamples>>> toMake;
+    root.OnlyKeys({"sounds"});
     const ContentNode sounds = root["sounds"];
+    sounds.AtMost(ContentLimits::SOUNDS, "sounds");
+    double seconds = 0.0;
     for (const std::string& name : sounds.Keys()) {
         const ContentNode n = sounds[name];
+        n.OnlyKeys({"synth", "length", "pitch"});
         SoundRecipe recipe;
         recipe.name = name;
         recipe.synth = n["synth"].OneOf(synths);
         recipe.length = n["length"].Number(0.01f, MAX_SOUND_SECONDS);
         recipe.pitch = n["pitch"].Number(0.1f, 10.0f);
+        // Every sound is made at start-up and kept: their lengths together are what they cost.
+        seconds += recipe.length;
+        if (seconds > ContentLimits::SOUND_SECONDS)
+            n["length"].Fail("brings the sounds to more than " + NumberText(static_cast<float>(ContentLimits::SOUND_SECONDS)) +
+                             " seconds together");
         AudioClip clip;
         clip.name = name;
         if (synthesize) {

@@ -3,23 +3,16 @@
 
 #include <set>
 
-#include "platform/io/Files.h"
 #include "scene/ContentReader.h"
+#include "scene/ContentText.h"
 
 namespace oink {
 
 namespace {
-// The number of code points, or npos when the bytes are not well-formed UTF-8.
+// The number of code points of well-formed UTF-8.
 std::size_t CodePoints(std::string_view s) {
     std::size_t count = 0;
-    for (std::size_t i = 0; i < s.size(); ++count) {
-        const auto lead = static_cast<unsigned char>(s[i]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xe ? 3 : (lead >> 3) == 0x1e ? 4 : 0;
-        if (length == 0 || i + length > s.size()) return std::string_view::npos;
-        for (std::size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xc0) != 0x80) return std::string_view::npos;
-        i += length;
-    }
+    for (const char c : s) count += (static_cast<unsigned char>(c) & 0xc0) != 0x80 ? 1 : 0;
     return count;
 }
 
@@ -31,6 +24,9 @@ std::string_view Trim(std::string_view s) {
 }  // namespace
 
 StringList ParseTextList(const std::string& fileName, std::string_view text, const TextListRules& rules) {
+    // Every byte counts, comments too: a file that is not UTF-8 was saved in another encoding.
+    RefuseInvalidUtf8(fileName, text);
+    text = WithoutByteOrderMark(text);
     StringList list;
     std::set<std::string, std::less<>> seen;
     std::size_t lineNumber = 0;
@@ -42,7 +38,6 @@ StringList ParseTextList(const std::string& fileName, std::string_view text, con
         const std::string where = "line " + std::to_string(lineNumber);
         if (line.empty() || line.front() == '#') continue;
         const std::size_t length = CodePoints(line);
-        if (length == std::string_view::npos) throw ContentError(fileName, where, "is not valid UTF-8");
         for (char c : line)
             if (static_cast<unsigned char>(c) < 0x20) throw ContentError(fileName, where, "holds a control character");
         if (length > rules.maxLength)
@@ -52,6 +47,10 @@ StringList ParseTextList(const std::string& fileName, std::string_view text, con
         if (!rules.allowDoubleQuotes && line.find('"') != std::string_view::npos)
             throw ContentError(fileName, where, "holds a double quote (the screen adds the quotes)");
         if (seen.contains(line)) throw ContentError(fileName, where, "repeats an earlier entry");
+        if (list.stringArray.size() == ContentLimits::TEXT_LIST_ENTRIES)
+            throw ContentError(fileName, where,
+                               "is one entry too many: a list holds at most " +
+                                   std::to_string(ContentLimits::TEXT_LIST_ENTRIES));
         seen.emplace(line);
         list.stringArray.emplace_back(line);
     }
@@ -64,10 +63,8 @@ StringList ParseTextList(const std::string& fileName, std::string_view text, con
 }
 
 StringList ReadTextList(const std::string& folder, const std::string& relativePath, const TextListRules& rules) {
-    std::string error;
-    const auto text = Files::ReadAll(Files::Join(folder, relativePath), &error);
-    if (!text) throw ContentError(relativePath, "file", "cannot be read: " + error);
-    return ParseTextList(relativePath, *text, rules);
+    return ParseTextList(relativePath,
+                         ReadContentText(folder, relativePath, ContentLimits::TEXT_LIST_BYTES, "a text list"), rules);
 }
 
 }  // namespace oink

@@ -16,9 +16,11 @@ struct TextListRules {
     bool allowDoubleQuotes = true;
 };
 
-/// Parses the text of a list file; a bad entry throws ContentError naming the file and the line.
+/// Parses the text of a list file; a bad entry, a byte that is not UTF-8 (in a comment too) or
+/// more than ContentLimits::TEXT_LIST_ENTRIES entries throws ContentError naming the file and the
+/// line. A leading byte-order mark and CR LF line ends are read as if absent.
 [[nodiscard]] StringList ParseTextList(const std::string& fileName, std::string_view text, const TextListRules& rules);
-/// Reads folder/relativePath; a missing or unreadable file throws ContentError.
+/// Reads folder/relativePath; a missing, unreadable or oversized file throws ContentError.
 [[nodiscard]] StringList ReadTextList(const std::string& folder, const std::string& relativePath,
                                       const TextListRules& rules);
 

@@ -32,7 +32,12 @@ const std::vector<std::string> DIFFICULTIES{"Baby", "Easy", "Medium", "Hard", "H
 // Pooled bodies wait with gravity 0 until they are put into play; the pig falls from the start.
 BodyTuning ReadBody(const ContentNode& n, bool boxAllowed, Range gravityScale) {
     BodyTuning b;
-    if (boxAllowed && n.Has("size")) {
+    const bool box = boxAllowed && n.Has("size");
+    if (box && n.Has("radius")) n["radius"].Fail("a body is a box (size) or a circle (radius), not both");
+    const std::string_view shape = box ? "size" : "radius";
+    n.OnlyKeys({shape, "density", "gravityScale", "bounceForce", "maxVelocityFromBoat", "maxVelocityFromPhysicsBody",
+                "maxVelocityFromSmallMelonMultiplier", "maxVelocity", "melonEffect", "hits", "spriteScale"});
+    if (box) {
         b.box = true;
         b.size = n["size"].Vector2(Range{0.05f, 5.0f});
     } else {
@@ -60,26 +65,32 @@ Vec2 ReadBounds(const ContentNode& n) {
 
 Tuning::Scenery ReadScenery(const ContentNode& n) {
     Tuning::Scenery t{};
+    n.OnlyKeys({"rocks", "seagulls", "scroll"});
     auto lane = [](const ContentNode& l) {
+        l.OnlyKeys({"speed", "time"});
         const Vec2 b = ReadBounds(l["time"]);
         return Tuning::Scenery::Lane{l["speed"].Number(SPEED), b.x, b.y};
     };
     const ContentNode rocks = n["rocks"];
+    rocks.OnlyKeys({"background", "horizon", "foreground"});
     t.background = lane(rocks["background"]);
     t.horizon = lane(rocks["horizon"]);
     const ContentNode front = rocks["foreground"];
+    front.OnlyKeys({"speed", "easy", "medium", "hard", "hogwild"});
     t.foregroundSpeed = front["speed"].Number(SPEED);
     t.foregroundEasy = ReadBounds(front["easy"]);
     t.foregroundMedium = ReadBounds(front["medium"]);
     t.foregroundHard = ReadBounds(front["hard"]);
     t.foregroundHogwild = ReadBounds(front["hogwild"]);
     const ContentNode gulls = n["seagulls"];
+    gulls.OnlyKeys({"minimum", "maximum", "speed"});
     // Calls closer than half a second apart would be one long squawk.
     t.seagullMinimum = gulls["minimum"].Number(0.5f, 600.0f);
     t.seagullMaximum = gulls["maximum"].Number(0.5f, 600.0f);
     if (t.seagullMinimum > t.seagullMaximum) gulls["maximum"].Fail("is below the minimum");
     t.seagullSpeed = gulls["speed"].Number(SPEED);
     const ContentNode scroll = n["scroll"];
+    scroll.OnlyKeys({"clouds", "seaBack", "seaMid", "seaFront", "lightRays"});
     t.cloudScroll = scroll["clouds"].Number(0.0f, 100.0f);
     t.seaBackScroll = scroll["seaBack"].Number(0.0f, 100.0f);
     t.seaMidScroll = scroll["seaMid"].Number(0.0f, 100.0f);
@@ -90,6 +101,8 @@ Tuning::Scenery ReadScenery(const ContentNode& n) {
 
 Tuning::BoatSpeedFX ReadBoatSpeedFX(const ContentNode& n) {
     Tuning::BoatSpeedFX t{};
+    n.OnlyKeys({"foamMaxEmissionRate", "baseMaxEmissionRate", "sprayMaxEmissionRate", "speedMultiplier",
+                "pootThreshold"});
     t.foamMaxEmissionRate = n["foamMaxEmissionRate"].Number(0.0f, 1000.0f);
     t.baseMaxEmissionRate = n["baseMaxEmissionRate"].Number(0.0f, 1000.0f);
     t.sprayMaxEmissionRate = n["sprayMaxEmissionRate"].Number(0.0f, 1000.0f);
@@ -108,16 +121,22 @@ std::vector<Vec2> ReadPoints(const ContentNode& n, Range each) {
 
 Tuning Tuning::Read(const ContentNode& root) {
     Tuning t;
+    root.OnlyKeys({"world", "markers", "camera", "manager", "splash", "boat", "pig", "bodies", "pools", "enemy",
+                   "figures", "coin", "scenery", "boatSpeedFX", "colours"});
     const ContentNode w = root["world"];
+    w.OnlyKeys({"gravity", "wallX", "wallHeight"});
     t.world.gravity = w["gravity"].Number(-100.0f, -1.0f);
     t.world.wallX = w["wallX"].Number(2.0f, 20.0f);
     t.world.wallHeight = w["wallHeight"].Number(10.0f, 500.0f);
 
     const ContentNode m = root["markers"];
+    m.OnlyKeys({"offscreen", "pointerY"});
     t.markers.offscreen = m["offscreen"].Vector2(POSITION);
     t.markers.pointerY = m["pointerY"].Number(POSITION);
 
     const ContentNode c = root["camera"];
+    c.OnlyKeys({"menuHeight", "gameHeight", "gameOverHeight", "mainMenuToGameTime", "gameToGameOverTime",
+                "gameOverToMainMenuTime", "gameOverToGameTime", "shakeAmount"});
     t.camera.menuHeight = c["menuHeight"].Number(POSITION);
     t.camera.gameHeight = c["gameHeight"].Number(POSITION);
     t.camera.gameOverHeight = c["gameOverHeight"].Number(POSITION);
@@ -128,16 +147,21 @@ Tuning Tuning::Read(const ContentNode& root) {
     t.camera.shakeAmount = c["shakeAmount"].Number(0.0f, 2.0f);
 
     const ContentNode g = root["manager"];
+    g.OnlyKeys({"gameOverScreenDelay", "ghostPigDelay", "stingerDelay", "belowScreen"});
     t.manager.gameOverScreenDelay = g["gameOverScreenDelay"].Number(SECONDS);
     t.manager.ghostPigDelay = g["ghostPigDelay"].Number(SECONDS);
     t.manager.stingerDelay = g["stingerDelay"].Number(SECONDS);
     t.manager.belowScreen = g["belowScreen"].Number(POSITION);
 
     const ContentNode s = root["splash"];
+    s.OnlyKeys({"showTime", "fadeTime"});
     t.splash.showTime = s["showTime"].Number(SECONDS);
     t.splash.fadeTime = s["fadeTime"].Number(0.01f, 10.0f);
 
     const ContentNode b = root["boat"];
+    b.OnlyKeys({"position", "boatSpeed", "brakeForcePercentageReduction", "rotationMax", "rotationSpeed",
+                "particleOffset", "bobAnimation", "mass", "linearDamping", "deckSize", "deckY", "bottomSize", "bottomY",
+                "pigSeat", "coinTrigger", "spriteSize"});
     t.boat.position = b["position"].Vector2(POSITION);
     t.boat.boatSpeed = b["boatSpeed"].Number(0.0f, 100000.0f);  // 0: a boat that holds still
     t.boat.brakeForcePercentageReduction = b["brakeForcePercentageReduction"].Number(0.0f, 100.0f);
@@ -158,12 +182,15 @@ Tuning Tuning::Read(const ContentNode& root) {
 
     t.pig = ReadBody(root["pig"], false, Range{0.1f, 10.0f});
     const ContentNode bodies = root["bodies"];
+    bodies.OnlyKeys({"melon", "crate", "smallMelon", "bigMelon"});
     t.melon = ReadBody(bodies["melon"], false, Range{0.0f, 10.0f});
     t.crate = ReadBody(bodies["crate"], true, Range{0.0f, 10.0f});
     t.smallMelon = ReadBody(bodies["smallMelon"], false, Range{0.0f, 10.0f});
     t.bigMelon = ReadBody(bodies["bigMelon"], false, Range{0.0f, 10.0f});
 
     const ContentNode p = root["pools"];
+    p.OnlyKeys({"splashOffset", "melonFXSize", "bigMelonFXSize", "smallMelonFXSize", "defaultAudioSourceNumber",
+                "backgroundObjSlowdownCurve"});
     t.pools.splashOffset = p["splashOffset"].Vector2(OFFSET);
     t.pools.melonFXSize = p["melonFXSize"].Vector3(FX_SIZE);
     t.pools.bigMelonFXSize = p["bigMelonFXSize"].Vector3(FX_SIZE);
@@ -172,6 +199,8 @@ Tuning Tuning::Read(const ContentNode& root) {
     t.pools.backgroundObjSlowdownCurve = p["backgroundObjSlowdownCurve"].Curve(Range{0.0f, 10.0f}, Range{0.0f, 10.0f});
 
     const ContentNode e = root["enemy"];
+    e.OnlyKeys({"position", "initialWait", "difficultyIncrease", "startingDifficulty", "spawnSpots", "muzzles",
+                "pirateBobAnimation", "cannonAnimation"});
     t.enemy.position = e["position"].Vector2(POSITION);
     t.enemy.initialWait = e["initialWait"].Number(LONG_SECONDS);
     t.enemy.difficultyIncrease = e["difficultyIncrease"].Integer(1, 100);
@@ -184,11 +213,13 @@ Tuning Tuning::Read(const ContentNode& root) {
     t.enemy.cannonAnimation = e["cannonAnimation"].Curve(CURVE_TIME, Range{0.0f, 10.0f});
 
     const ContentNode f = root["figures"];
+    f.OnlyKeys({"fallSpeed", "fallSpin", "riseSpeed"});
     t.figures.fallSpeed = f["fallSpeed"].Number(SPEED);
     t.figures.fallSpin = f["fallSpin"].Number(-1000.0f, 1000.0f);
     t.figures.riseSpeed = f["riseSpeed"].Number(SPEED);
 
     const ContentNode coin = root["coin"];
+    coin.OnlyKeys({"fallSpeed", "collectedSpeedMultiplier", "radius", "flyUp"});
     t.coin.fallSpeed = coin["fallSpeed"].Number(SPEED);
     t.coin.collectedSpeedMultiplier = coin["collectedSpeedMultiplier"].Number(0.1f, 100.0f);
     t.coin.radius = coin["radius"].Number(RADIUS);
@@ -198,6 +229,7 @@ Tuning Tuning::Read(const ContentNode& root) {
     t.boatSpeedFX = ReadBoatSpeedFX(root["boatSpeedFX"]);
 
     const ContentNode colours = root["colours"];
+    colours.OnlyKeys({"skyTop", "skyBottom", "sea"});
     t.skyTop = colours["skyTop"].Colour();
     t.skyBottom = colours["skyBottom"].Colour();
     t.sea = colours["sea"].Colour();

@@ -41,6 +41,7 @@ void UIScript::Awake() {
     }
     if (oink::PiggyBank* bank = piggyBank.Get()) bank->CacheTapPromptPosition();
     Shown(capitalistPigLeaderboardButton, true);
+    Shown(x3coinksBage, true);
     Manager& manager = Manager::Instance();
     manager.ToggleCapitalistPigBorders(true);
     manager.ScreenResolutionAdjustment();
@@ -330,6 +331,7 @@ void UIScript::ListEmptyReferences(ReferenceList& out) const {
     out.NeedAll(desselSound, "desselSound", quorvelStinger, "quorvelStinger");
     out.NeedAll(gameOverPigAnimator, "gameOverPigAnimator", creditsContent, "creditsContent");
     out.Need(capitalistPigLeaderboardButton, "capitalistPigLeaderboardButton");
+    out.Need(x3coinksBage, "x3coinksBage");
     out.Need(panelKeys, "panelKeys");
 }
 

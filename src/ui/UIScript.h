@@ -64,6 +64,7 @@ public:
     AudioClipRef desselSound, quorvelStinger;  // the two little sounds of the credits
     Ref<Animator> gameOverPigAnimator;         // trigger "Bounce"
     Ref<Object> capitalistPigLeaderboardButton;
+    Ref<Object> x3coinksBage;  // the "x3" coinks badge beside the leaderboard button; shown at start-up
     CreditsRef creditsContent;  // the web links, as settings of the content
     Ref<ScreenKeys> panelKeys;  // Esc collapses the open panel; switched on only while it is open
 

@@ -81,6 +81,10 @@ const BadArgs BAD[] = {
     {{"--seconds", "-1"}, {"--seconds", "\"-1\""}},
     {{"--seconds", "inf"}, {"--seconds"}},
     {{"--at", "nan"}, {"--at"}},
+    // A screenshot that long in coming would never be taken, and the game would never exit.
+    {{"--at", "1e99"}, {"--at", "\"1e99\"", "from 0 to 1000000"}},
+    {{"--at", "1000000.5"}, {"--at"}},
+    {{"--seconds", "1e99"}, {"--seconds", "from 0 to 1000000"}},
     {{"--pilot-skill", "1.01"}, {"--pilot-skill", "0 to 1"}},
     {{"--pilot-skill", "-0.1"}, {"--pilot-skill"}},
     {{"--pilot-skill", "nan"}, {"--pilot-skill"}},
@@ -101,6 +105,17 @@ TEST(Options, ABadArgumentIsRefusedByName) {
         std::string error;
         EXPECT_FALSE(ParseOptions(c.args, o, error));
         for (const std::string& part : c.mentions) EXPECT_NE(error.find(part), std::string::npos) << error;
+    }
+}
+
+TEST(Options, GameTimesTakeTheirWholeRange) {
+    for (const char* flag : {"--seconds", "--at"}) {
+        for (const char* seconds : {"0", "1000000"}) {
+            SCOPED_TRACE(std::string(flag) + " " + seconds);
+            Options o;
+            std::string error;
+            EXPECT_TRUE(ParseOptions({flag, seconds}, o, error)) << error;
+        }
     }
 }
 

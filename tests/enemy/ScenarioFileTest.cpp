@@ -43,6 +43,20 @@ const BadScript BAD[] = {
     {"a random volley of six", "2\n2\n?6\n", {"line 3", "draws 6 cannons", "the boat has 5"}},
     {"a positional line past the fifth cannon", "2\n.....O\n", {"line 2", "position 6", "past the fifth cannon"}},
     {"a looped script that never waits", "OOOOO\n?3\n", {"script \"rain\"", "never waits"}},
+    // Lines meant as waits that the volley language would read as volleys firing nothing.
+    {"a negative wait", "2\n-5\n", {"line 2", "\"-5\" is not a usable wait", "above 0 and at most 60"}},
+    {"a wait of not-a-number", "2\nnan\n", {"line 2", "\"nan\""}},
+    {"an endless wait", "2\n-inf\n", {"line 2", "\"-inf\""}},
+    {"a wait past any number", "1e999\n2\n", {"line 1", "\"1e999\""}},
+    {"a wait with an exponent", "2\n1e1\n", {"line 2", "\"1e1\""}},
+    {"a wait of nothing", "..O..\n0\n2\n", {"line 2", "\"0\" is not a usable wait"}},
+    {"a decimal comma", "2,5\n", {"line 1", "\"2,5\""}},
+    {"a wait with a space after it", "1\n2.5 \n", {"line 2", "\"2.5 \""}},
+    {"a wait of three years", "99999999\n", {"line 1", "wait \"99999999\" is too long", "at most 60"}},
+    {"a wait just past the longest", "60.5\n", {"line 1", "too long"}},
+    {"a carriage return inside a line", "2\nO...\re\n", {"line 2", "control character"}},
+    {"a tab after a volley", "2\n..O..\t\n", {"line 2", "control character"}},
+    {"a line that is not UTF-8", "2\n..O\xff.\n", {"script \"rain\", line 2, column 4", "not valid UTF-8"}},
 };
 
 TEST(ScenarioFile, ABadScriptIsRefusedWithItsFileScriptLineAndReason) {
@@ -62,10 +76,15 @@ TEST(ScenarioFile, LinesMayEndWithCarriageReturnsAndTheLastNeedsNoNewline) {
     EXPECT_EQ(ScriptError("?5!\n1\nOOOOO..\n"), "");
     // A tutorial runs once: it may fire without waiting.
     EXPECT_EQ(ScriptError("OOOOO\n", false), "");
+    // The shortest and longest waits, and a script saved with a byte-order mark.
+    EXPECT_EQ(ScriptError("0.05\n60\n"), "");
+    EXPECT_EQ(ScriptError("\xEF\xBB\xBF" "2\r\n..O..\r\n"), "");
     const LevelDataRef script = ReadScript("scenarios/hard/x.txt", "C.C\r\n1.5\n", ScenarioDifficulty::Hard, true);
     EXPECT_EQ(script->name, "x");
     EXPECT_EQ(script->Difficulty(), ScenarioDifficulty::Hard);
     EXPECT_EQ(script->GetLevelData(), (std::vector<std::string>{"C.C", "1.5"}));
+    const LevelDataRef marked = ReadScript("scenarios/hard/y.txt", "\xEF\xBB\xBF" "2\n", ScenarioDifficulty::Hard, true);
+    EXPECT_EQ(marked->GetLevelData(), (std::vector<std::string>{"2"})) << "the mark is no part of the first line";
 }
 
 /// A copy of the game's scripts, to spoil one of them.

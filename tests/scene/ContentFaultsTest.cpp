@@ -74,6 +74,48 @@ TEST(ContentFaults, TuningOutsideItsRangeIsRefusedWithTheFileTheKeyAndTheRange) 
     ExpectRefused(faults, false);
 }
 
+std::function<void(const ContentCopy&)> EditFile(std::string file, std::function<void(Json&)> edit) {
+    return [file, edit](const ContentCopy& c) { c.Edit(file, edit); };
+}
+
+// A misspelt key is the file's own mistake: named as it stands, even where the key it was meant
+// to be is optional (and its default would quietly have stood in) or still there beside it.
+TEST(ContentFaults, AnUnknownKeyInAnyContentFileIsRefusedWithItsPath) {
+    const std::vector<Fault> faults{
+        {"a misspelt block", Tune([](Json& j) { j["wrld"] = j["world"]; }), {"tuning.json", "wrld", "unknown key"}},
+        {"a misspelt value beside the real one", Tune([](Json& j) { j["boat"]["boatSpeeed"] = 3; }),
+         {"tuning.json", "boat.boatSpeeed", "unknown key"}},
+        {"deep in the scenery",
+         Tune([](Json& j) { j["scenery"]["rocks"]["foreground"]["hogwlid"] = Json::array({1, 2}); }),
+         {"scenery.rocks.foreground.hogwlid", "unknown key"}},
+        {"a round pig given a box's size", Tune([](Json& j) { j["pig"]["size"] = Json::array({1, 1}); }),
+         {"pig.size", "unknown key"}},
+        {"a crate both box and circle", Tune([](Json& j) { j["bodies"]["crate"]["radius"] = 0.5; }),
+         {"bodies.crate.radius", "a box (size) or a circle (radius)"}},
+        {"an optional look key misspelt",
+         EditFile("pigs.json", [](Json& j) { j["pigs"][4]["look"]["glod"] = j["pigs"][4]["look"]["gold"]; }),
+         {"pigs.json", "pigs[4].look.glod", "unknown key"}},
+        {"a pattern's colours spelt the other way",
+         EditFile("pigs.json", [](Json& j) { j["pigs"][5]["look"]["pattern"]["colors"] = Json::array({"#000000"}); }),
+         {"pigs.json", "pigs[5].look.pattern.colors"}},
+        {"a pig's own key", EditFile("pigs.json", [](Json& j) { j["pigs"][0]["nmae"] = "Pog"; }),
+         {"pigs.json", "pigs[0].nmae"}},
+        {"a sound with a setting the game has not",
+         EditFile("sounds.json", [](Json& j) { j["sounds"]["music"]["volume"] = 0.5; }),
+         {"sounds.json", "sounds.music.volume", "unknown key"}},
+        {"an oink set's weight misspelt", EditFile("oinks.json", [](Json& j) { j["sets"][1]["oinkWieght"] = 3; }),
+         {"oinks.json", "sets[1].oinkWieght", "unknown key"}},
+        {"a top-level key of the oinks", EditFile("oinks.json", [](Json& j) { j["set"] = Json::array(); }),
+         {"oinks.json", "set", "unknown key"}},
+        {"a credit's licence spelt the other way",
+         EditFile("text/credits.json", [](Json& j) { j["entries"][0]["license"] = "MIT licence"; }),
+         {"text/credits.json", "entries[0].license", "unknown key"}},
+        {"a top-level key of the credits", EditFile("text/credits.json", [](Json& j) { j["link"] = "x"; }),
+         {"text/credits.json", "link", "unknown key"}},
+    };
+    ExpectRefused(faults, false);
+}
+
 TEST(ContentFaults, ArtAndSoundReferencesAreCheckedAtLoadWithoutRasterising) {
     const std::string boat = "art/boat.svg";
     const std::vector<Fault> faults{
@@ -124,6 +166,101 @@ TEST(ContentFaults, AnyContentFileNestedTooDeepStopsStartUpWithItsName) {
         EXPECT_NE(error.find("line 1,"), std::string::npos) << error;
         EXPECT_NE(error.find("nested deeper than"), std::string::npos) << error;
     }
+}
+
+// A drawing stands alone and at a sane size: nothing in it may name a file or an address (the
+// rasteriser or a later editor might follow it), and sizes or nesting past any real drawing are
+// what a hostile or broken file looks like.
+TEST(ContentFaults, ADrawingThatReachesOutsideItselfOrGoesPastAnyRealSizeIsRefused) {
+    const std::string rect = R"(<rect width="1" height="1"/>)";
+    const auto svg = [&](const std::string& inside, const std::string& root = R"(viewBox="0 0 10 10")") {
+        return "<svg " + root + ">" + inside + rect + "</svg>";
+    };
+    const auto nested = [&](int depth) {  // <svg> is the first level
+        return "<svg viewBox=\"0 0 8 8\">" + [&] {
+            std::string g;
+            for (int i = 1; i < depth - 1; ++i) g += "<g>";
+            g += rect;
+            for (int i = 1; i < depth - 1; ++i) g += "</g>";
+            return g;
+        }() + "</svg>";
+    };
+    struct Bad {
+        const char* name;
+        std::string text;
+        std::vector<std::string> mentions;
+    };
+    const std::vector<Bad> bad{
+        {"a viewBox of 10^30", svg("", R"(viewBox="0 0 1e30 10")"), {"line 1", "viewBox", "100000", "1e+30"}},
+        {"a viewBox far from the origin", svg("", R"(viewBox="-1e9 0 10 10")"), {"viewBox"}},
+        {"a width of 10^30", svg("", R"(width="1e30px" height="10")"), {"width", "at most 100000"}},
+        {"an image from the disk", svg(R"(<image href="file:///etc/passwd" width="1" height="1"/>)"),
+         {"file:///etc/passwd", "refers outside the drawing"}},
+        {"an old-style link to the web", svg(R"(<use xlink:href="http://example.com/a.svg#x"/>)"),
+         {"xlink:href", "http://example.com/a.svg#x"}},
+        {"a link to an element of another file", svg(R"(<use href="other.svg#x"/>)"), {"other.svg#x"}},
+        {"a fill from another file", svg(R"svg(<circle r="1" fill="url(pattern.svg#p)"/>)svg"),
+         {"url(pattern.svg#p)", "refers outside the drawing"}},
+        {"a style's fill from the web", svg(R"svg(<circle r="1" style="fill: url('https://x.io/g')"/>)svg"),
+         {"https://x.io/g"}},
+        {"a style sheet importing a file", svg(R"(<style>@import "a.css";</style>)"), {"@import"}},
+        {"a style's address in pieces and capitals", svg("<style>rect { fill: U&#82;l(a.svg#p) }</style>"),
+         {"a.svg#p", "refers outside the drawing"}},
+        {"a style sheet from another file", R"(<?xml-stylesheet href="a.css"?>)" + svg(""), {"xml-stylesheet"}},
+        {"an outside document type",
+         R"(<!DOCTYPE svg PUBLIC "-//W3C//DTD SVG 1.1//EN" "http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd">)" +
+             svg(""),
+         {"document type", "svg11.dtd"}},
+        {"an entity read from the disk", R"(<!DOCTYPE svg [<!ENTITY e SYSTEM "file:///etc/passwd">]>)" + svg(""),
+         {"entity \"e\"", "outside file"}},
+        {"a reference to an element the drawing lacks", svg(R"svg(<circle r="1" fill="url(#nowhere)"/>)svg"),
+         {"\"#nowhere\"", "no element"}},
+        {"100 000 nested groups", nested(100000), {"nested more than 32 deep"}},
+        {"one level too deep", nested(33), {"nested more than 32 deep"}},
+        {"a million rectangles", svg([] {
+             std::string many;
+             for (int i = 0; i < 1000000; ++i) many += "<rect/>";
+             return many;
+         }()),
+         {"drawing", "at most 1 MB"}},
+        {"more elements than any drawing", svg([] {
+             std::string many;
+             for (int i = 0; i < 20000; ++i) many += "<g/>";  // with <svg> and the <rect/>, 20002
+             return many;
+         }()),
+         {"more than 20000 elements"}},
+        {"bytes that are not UTF-8", "<svg viewBox=\"0 0 8 8\">\n<!-- caf\xE9 -->" + rect + "</svg>",
+         {"line 2, column 9", "not valid UTF-8"}},
+    };
+    for (const Bad& c : bad) {
+        SCOPED_TRACE(c.name);
+        const SvgProblem problem = CheckSvg(c.text);
+        ASSERT_FALSE(problem.reason.empty()) << "must be refused";
+        const std::string message = problem.where + ": " + problem.reason;
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+        for (const std::string& part : c.mentions) EXPECT_NE(message.find(part), std::string::npos) << message;
+    }
+    const std::string good[] = {
+        nested(32),
+        svg(R"(<defs><linearGradient id="g"><stop offset="0"/></linearGradient>)"
+            R"svg(<linearGradient id="h" xlink:href="#g"/></defs><circle r="1" fill="url(#h)" style="stroke:url( '#g' )"/>)svg",
+            R"(xmlns:xlink="http://www.w3.org/1999/xlink" viewBox="0 0 10 10")"),
+        svg("", R"(viewBox="-100000 -5 100000 100000")"),
+        svg("", R"(viewBox="0 0 10 10" width="100%" height="100000")"),
+    };
+    for (const std::string& text : good) EXPECT_EQ(CheckSvg(text).reason, "") << text.substr(0, 200);
+}
+
+TEST(ContentFaults, ADrawingReachingOutsideStopsStartUpWithItsFileAndLine) {
+    const std::vector<Fault> faults{
+        {"a picture from the disk",
+         [](const ContentCopy& c) {
+             c.Write("art/coin.svg", "<svg viewBox=\"0 0 8 8\">\n  <image href=\"file:///etc/passwd\"/>\n"
+                                     "  <circle r=\"4\"/>\n</svg>\n");
+         },
+         {"art/coin.svg", "line 2", "file:///etc/passwd", "refers outside the drawing"}},
+    };
+    ExpectRefused(faults, true);
 }
 
 TEST(ContentFaults, TheGamesOwnArtAndAFewWellFormedShapesPass) {

@@ -110,6 +110,19 @@ const std::vector<BadCase>& BadCases() {
         {"a tip that is not UTF-8",
          [](const ContentCopy& c) { c.Write("text/tips.txt", "One.\nTwo.\nOink \xff\n"); },
          {"text/tips.txt", "line 3", "not valid UTF-8"}},
+        {"a comment in a tips file that is not UTF-8",
+         [](const ContentCopy& c) { c.Write("text/tips.txt", "One.\n# caf\xe9\nTwo.\n"); },
+         {"text/tips.txt", "line 2, column 6", "not valid UTF-8"}},
+        {"a name with an overlong slash, which is no UTF-8",
+         [](const ContentCopy& c) { c.Write("text/leaderboard_last_names.txt", "Smith\nM\xc3\xbcller\nAnd\xc0\xafOr\n"); },
+         {"text/leaderboard_last_names.txt", "line 3, column 4", "not valid UTF-8"}},
+        {"a pig's name that is not UTF-8",
+         [](const ContentCopy& c) {
+             std::string text = c.Text("pigs.json");
+             text.replace(text.find("\"Pride Pig\""), 11, "\"Pride\xc0\xafPig\"");  // an overlong '/'
+             c.Write("pigs.json", text);
+         },
+         {"pigs.json", "line ", "column ", "not valid UTF-8"}},
         {"a tips file with comments only",
          [](const ContentCopy& c) { c.Write("text/tips.txt", "\n# none yet\n"); },
          {"text/tips.txt", "needs at least 1 entry, has 0"}},
@@ -127,6 +140,43 @@ TEST(ContentLoad, ABadFileFailsWithOneMessageNamingTheFileThePlaceAndTheReason) 
         EXPECT_EQ(error.find('\n'), std::string::npos) << "one message: " << error;
         for (const std::string& part : c.mentions) EXPECT_NE(error.find(part), std::string::npos) << error;
     }
+}
+
+TEST(ContentLoad, ANumberTooLargeForAnyValueNamesItsLineAndColumn) {
+    ContentCopy copy;
+    std::string text = copy.Text("tuning.json");
+    const std::string needle = "\"ghostPigDelay\": ";
+    const int line = LineOf(text, needle);
+    ASSERT_GT(line, 1);
+    const std::size_t at = text.find(needle) + needle.size();
+    const std::size_t column = at - text.rfind('\n', at);
+    text.replace(at, text.find_first_of(",}", at) - at, "1e999");
+    copy.Write("tuning.json", text);
+    const std::string error = copy.Load();
+    EXPECT_NE(error.find("tuning.json: line " + std::to_string(line) + ", column " + std::to_string(column) + ":"),
+              std::string::npos)
+        << error;
+    EXPECT_NE(error.find("1e999"), std::string::npos) << error;
+}
+
+TEST(ContentLoad, FilesWithWindowsLineEndsLoadAsTheyRead) {
+    ContentCopy copy(true);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(copy.folder)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string relative = std::filesystem::relative(entry.path(), copy.folder).string();
+        std::string text = copy.Text(relative);
+        for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+            text.replace(at, 1, "\r\n");
+        copy.Write(relative, text);
+    }
+    ContentOptions options;
+    options.folder = copy.folder;
+    std::string error;
+    const auto content = Content::Load(options, error);
+    ASSERT_TRUE(content.has_value()) << error;
+    for (const std::string& tip : content->tips->stringArray) EXPECT_EQ(tip.find('\r'), std::string::npos) << tip;
+    for (const std::string& line : content->scenarios.tutorial1->GetLevelData())
+        EXPECT_EQ(line.find('\r'), std::string::npos) << line;
 }
 
 TEST(ContentLoad, ASyntaxErrorNamesTheFileAndTheLine) {

@@ -188,5 +188,22 @@ TEST(MenuShell, TheBoatSteersOnlyWhileThePanelIsCollapsed) {
     EXPECT_NEAR(s.h.GetBoat().GetTransform().Position().x, x, 0.05f) << "holding on the open menu does not sail";
 }
 
+TEST(MenuShell, TheX3CoinksBadgeIsShownByTheStartUpAndRidesOnTheTabStrip) {
+    GameHarness h(Returning());
+    Object* badge = h.Find("X3CoinksBadge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->ActiveSelf()) << "built hidden: the menu's start-up shows it";
+    ASSERT_TRUE(h.ReachMenu());
+    EXPECT_EQ(h.GetUI().x3coinksBage.Get(), badge);
+    EXPECT_TRUE(h.Shown("X3CoinksBadge"));
+    // On the tab strip, it is lowered out of view with the tabs during a run.
+    bool onStrip = false;
+    for (const Transform* t = badge->GetTransform().Parent(); t != nullptr; t = t->Parent())
+        onStrip = onStrip || &t->GetObject() == &h.GetUI().movingTabs->GetObject();
+    EXPECT_TRUE(onStrip);
+    ASSERT_TRUE(h.StartRun());
+    EXPECT_TRUE(badge->ActiveSelf()) << "nothing hides it again";
+}
+
 }  // namespace
 }  // namespace oink

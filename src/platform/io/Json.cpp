@@ -129,6 +129,50 @@ private:
     long long skipped = 0;  // levels open inside a container that is not kept
 };
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool InNumber(char c) { return IsDigit(c) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
+
+// Whether the number token could go on with c, by JSON's grammar: digits always, a point only
+// before any point or exponent, an exponent only before any exponent.
+bool Continues(std::string_view token, char c) {
+    const bool exponent = token.find_first_of("eE") != std::string_view::npos;
+    if (IsDigit(c)) return true;
+    if (c == 'e' || c == 'E') return !exponent;
+    if (c == '.') return !exponent && token.find('.') == std::string_view::npos;
+    return false;
+}
+
+// Where a number the parser found too large stands: nlohmann names the number but not its place.
+// It reads the text in order and stops at the first such number, so the first number token
+// outside a string that spells the same is the one.
+std::size_t NumberAt(std::string_view text, std::string_view token) {
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (InNumber(c) && (i == 0 || !InNumber(text[i - 1])) && text.substr(i).starts_with(token) &&
+                   (i + token.size() == text.size() || !Continues(token, text[i + token.size()]))) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// The number in "number overflow parsing '1e999'".
+std::string_view OverflowToken(std::string_view reason) {
+    const std::size_t open = reason.find('\'');
+    const std::size_t close = reason.rfind('\'');
+    if (open == std::string_view::npos || close <= open) return {};
+    return reason.substr(open + 1, close - open - 1);
+}
+
 }  // namespace
 
 std::optional<Json> ParseJsonShallow(std::string_view text, int keepDepth, JsonError* error) {
@@ -139,6 +183,13 @@ std::optional<Json> ParseJsonShallow(std::string_view text, int keepDepth, JsonE
     } catch (const Json::exception& e) {
         builder.errorMessage = Reason(e.what());
         builder.errorByte = 0;
+    }
+    // A number past a double's range (1e999) is reported after it, or without a place: it
+    // stands where it starts.
+    if (!ok && builder.errorMessage.find("overflow") != std::string::npos) {
+        const std::string_view token = OverflowToken(builder.errorMessage);
+        const std::size_t at = token.empty() ? std::string_view::npos : NumberAt(text, token);
+        if (at != std::string_view::npos) builder.errorByte = at + 1;
     }
     if (ok) return std::move(builder.result);
     if (error != nullptr) {
@@ -173,6 +224,10 @@ std::optional<Json> ParseJson(std::string_view text, JsonError* error, int maxDe
             error->message = Reason(e.what());
             error->line = 0;
             error->column = 0;
+            // A number past a double's range (1e999) is the one fault reported without a place.
+            const std::string_view token = OverflowToken(error->message);
+            const std::size_t at = token.empty() ? std::string_view::npos : NumberAt(text, token);
+            if (at != std::string_view::npos) Locate(text, at + 1, *error);
         }
     }
     return std::nullopt;

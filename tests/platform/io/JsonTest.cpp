@@ -33,6 +33,41 @@ TEST(Json, ErrorsCarryTheLineAndColumnOfTheFault) {
     }
 }
 
+TEST(Json, ANumberPastADoublesRangeIsReportedWhereItStands) {
+    struct Case {
+        std::string text;
+        int line;
+        int column;
+    };
+    const Case cases[] = {
+        {"{\"a\": 1,\n  \"b\": 1e999}", 2, 8},
+        {"[2,\n -1e999]", 2, 2},
+        // The same text in a key, a string or at the end of a smaller number is not it.
+        {"{\"1e999\": \"1e999\",\n \"c\": 1e999}", 2, 7},
+        {"[0." + std::string(700, '0') + "1e999,\n  1e999]", 2, 3},
+        // The number ends where JSON's grammar ends it, whatever stands next to it.
+        {"[1e999e]", 1, 2},
+        {"{\"t\":\n 1e30811.0}", 2, 2},
+        {"[-1e999-9]", 1, 2},
+        // A whole number too large for any integer is read as a double, and overflows too.
+        {"[1,\n1" + std::string(400, '0') + "]", 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 60));
+        JsonError error;
+        EXPECT_FALSE(ParseJson(c.text, &error).has_value());
+        EXPECT_NE(error.message.find("overflow"), std::string::npos) << error.message;
+        EXPECT_EQ(error.line, c.line);
+        EXPECT_EQ(error.column, c.column);
+        // The save's lenient parse names the same place.
+        JsonError shallow;
+        EXPECT_FALSE(ParseJsonShallow(c.text, 8, &shallow).has_value());
+        EXPECT_EQ(shallow.line, c.line);
+        EXPECT_EQ(shallow.column, c.column);
+    }
+    EXPECT_TRUE(ParseJson("[1e-999]").has_value()) << "a number too small to tell from 0 is 0";
+}
+
 TEST(Json, ParsedKeysKeepTheirOrderAndDumpsAreCompact) {
     const std::string text = "{ \"zeta\": 1,\n  \"alpha\": [true, null, \"caf\xC3\xA9\"],\n  \"mid\": {\"x\": -2.5} }";
     const auto json = ParseJson(text);
