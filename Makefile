@@ -52,7 +52,7 @@ web-test: web
 	@BUILD_WEB=$(BUILD_WEB) bash tools/web/test.sh
 
 install: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target oinkahoy oink_icons oink_manpage_page
+	@cmake --build $(BUILD) -j $(JOBS) --target oink_install_files
 	cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 package: bootstrap

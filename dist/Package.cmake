@@ -5,10 +5,10 @@ set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "oinkahoy")
 set(CPACK_PACKAGE_VERSION "${OINK_VERSION_DEBIAN}")
 set(CPACK_PACKAGE_VENDOR "The Oink Ahoy developers")
-set(CPACK_PACKAGE_CONTACT "The Oink Ahoy developers <games@oinkahoy.org>" CACHE STRING "The package's maintainer")
+set(CPACK_PACKAGE_CONTACT "${OINK_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "one-finger arcade game: keep the pig bouncing on the boat")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "one-finger arcade game: keep the pig bouncing on the boat
-A boat sits at the bottom of the sea: while a finger touches the screen it is
+# The first line of the package's description is the summary above.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A boat sits at the bottom of the sea: while a finger touches the screen it is
 pushed right, while none does it is pushed left. A pig rides it and is tossed
 up; every bounce scores a point. A boar's pirate ship fires melons and crates
 that break into coins, and coins buy each pig its own oinks and trail.
