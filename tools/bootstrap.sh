@@ -17,7 +17,7 @@ PACKAGES=(
   python3-matplotlib
   xvfb xauth
   clang-14 libclang-rt-14-dev
-  librsvg2-bin dpkg-dev desktop-file-utils appstream git
+  librsvg2-bin dpkg-dev desktop-file-utils appstream groff-base git
 )
 WEB_PACKAGES=(emscripten dpkg-dev chromium python3 gzip)
 
