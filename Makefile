@@ -59,6 +59,7 @@ package: bootstrap
 	@cmake -S . -B $(BUILD_PACKAGE) -DCMAKE_BUILD_TYPE=Release -DOINK_WERROR=$(WERROR) \
 		-DOINK_TESTS=OFF -DOINK_BENCH=OFF -DOINK_TOOLS=OFF >/dev/null
 	@cmake --build $(BUILD_PACKAGE) -j $(JOBS)
+	@rm -f $(BUILD_PACKAGE)/packages/*.deb
 	cd $(BUILD_PACKAGE) && cpack --config CPackConfig.cmake
 	@ls $(BUILD_PACKAGE)/packages/*.deb
 
