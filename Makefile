@@ -9,8 +9,12 @@ ARGS    ?=
 # `make fuzz`: the libFuzzer targets in their own clang build, each run for FUZZ_SECONDS.
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
+# `make install`: the game, its content, desktop entry, icons, metainfo and manual page under PREFIX
+# (DESTDIR is honoured). `make package`: the Debian package, from its own release build.
+PREFIX  ?= /usr/local
+BUILD_PACKAGE ?= build-package
 
-.PHONY: all bootstrap configure build run test bench fuzz clean web web-run web-test
+.PHONY: all bootstrap configure build run test bench fuzz clean web web-run web-test install package
 
 all: build
 
@@ -47,6 +51,18 @@ web-run: web
 web-test: web
 	@BUILD_WEB=$(BUILD_WEB) bash tools/web/test.sh
 
+install: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target oink_install_files
+	cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+package: bootstrap
+	@cmake -S . -B $(BUILD_PACKAGE) -DCMAKE_BUILD_TYPE=Release -DOINK_WERROR=$(WERROR) \
+		-DOINK_TESTS=OFF -DOINK_BENCH=OFF -DOINK_TOOLS=OFF >/dev/null
+	@cmake --build $(BUILD_PACKAGE) -j $(JOBS)
+	@rm -f $(BUILD_PACKAGE)/packages/*.deb
+	cd $(BUILD_PACKAGE) && cpack --config CPackConfig.cmake
+	@ls $(BUILD_PACKAGE)/packages/*.deb
+
 fuzz: bootstrap
 	@if [ ! -f $(FUZZ_BUILD)/CMakeCache.txt ]; then \
 		cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++-14 -DOINK_FUZZ=ON -DOINK_TESTS=OFF -DOINK_BENCH=OFF; \
@@ -55,4 +71,4 @@ fuzz: bootstrap
 	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) build-asan $(FUZZ_BUILD) $(BUILD_WEB)
+	rm -rf $(BUILD) build-asan $(FUZZ_BUILD) $(BUILD_WEB) $(BUILD_PACKAGE)

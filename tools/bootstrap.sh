@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game, the tests and the fuzz targets need (clang-14
-# and libclang-rt-14-dev bring libFuzzer).
+# and libclang-rt-14-dev bring libFuzzer; librsvg2-bin draws the icons, dpkg-dev's dpkg-shlibdeps
+# works out the package's dependencies, desktop-file-utils and appstream check what it installs).
 # `tools/bootstrap.sh web` also installs what the web build and its browser test need: Debian's
 # Emscripten, Chromium, node and npm, and the deb-src entry from which the web build's
 # libraries are built (tools/web/deps.sh).
@@ -16,6 +17,7 @@ PACKAGES=(
   python3-matplotlib
   xvfb xauth
   clang-14 libclang-rt-14-dev
+  librsvg2-bin dpkg-dev desktop-file-utils appstream groff-base git
 )
 WEB_PACKAGES=(emscripten dpkg-dev chromium python3 gzip)
 

@@ -57,8 +57,11 @@
   for (const name of FLAGS) if (params.has(name)) args.push('--' + name);
   for (const name of VALUES) if (params.has(name)) args.push('--' + name, params.get(name));
 
+  // The game's files of this build, as the service worker keeps them (web/sw.js.in).
+  const build = (document.querySelector('meta[name="oinkahoy-build"]') || {}).content || '';
   const Module = {
     canvas: canvas,
+    locateFile: (path, prefix) => prefix + path + (build ? '?v=' + build : ''),
     arguments: args,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
@@ -97,6 +100,12 @@
     }
   };
   for (const type of ['touchstart', 'touchend', 'mousedown', 'keydown']) window.addEventListener(type, unlockSound, true);
+
+  // Offline play and the home screen: the service worker keeps this build's files. Without it
+  // (an insecure address, a browser that has none) the page plays online as before.
+  if ('serviceWorker' in navigator && build) {
+    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('Oink Ahoy will need the network: ' + e.message));
+  }
 
   function loadGame() {
     const template = document.getElementById('game-script');

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/GamepadState.h"
 #include "app/Options.h"
 #include "app/RunDriver.h"
 #include "app/Session.h"
@@ -17,6 +18,7 @@
 #include "platform/device/Haptics.h"
 #include "platform/device/LinkOpener.h"
 #include "platform/device/Network.h"
+#include "platform/input/Gamepads.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/SdlDisplay.h"
 
@@ -115,6 +117,7 @@ int RunWindowed(const Options& options, std::ostream& out, std::ostream& err) {
     }
 
     RunDriver driver(*session, options, out, err);
+    Gamepads pads;
     std::vector<double> frameTimes;
     frameTimes.reserve(60 * 600);
     using Clock = std::chrono::steady_clock;
@@ -124,7 +127,9 @@ int RunWindowed(const Options& options, std::ostream& out, std::ostream& err) {
     int exitCode = 0;
     bool firstFrameReported = false;
     while (display->PumpEvents(session->GetWorld().GetInput())) {
+        pads.Pump(session->GetWorld().GetInput());
         ApplyWindowState(*session, display->TakeFocusLost(), display->IsHidden());
+        ApplyGamepadState(*session, pads);
         const auto now = Clock::now();
         const double dt = std::chrono::duration<double>(now - last).count();
         last = now;

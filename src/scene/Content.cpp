@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 
 #include "piggybank/GachaManager.h"
+#include "platform/device/Application.h"
+#include "platform/io/Files.h"
 #include "scene/ArtCheck.h"
 #include "scene/ContentReader.h"
 #include "scene/ContentText.h"
@@ -14,6 +17,9 @@
 
 #ifndef OINK_CONTENT_DIR
 #define OINK_CONTENT_DIR "data"
+#endif
+#ifndef OINK_INSTALLED_CONTENT
+#define OINK_INSTALLED_CONTENT ""
 #endif
 
 namespace oink {
@@ -86,8 +92,18 @@ LeaderboardNamesRef ReadLeaderboardNames(const std::string& folder) {
 }
 }  // namespace
 
-std::string Content::DefaultFolder() {
+std::string Content::DefaultFolder() { return DefaultFolder(Application::ExecutableFolder()); }
+
+std::string Content::DefaultFolder(const std::string& executableFolder) {
     if (const char* env = std::getenv("OINKAHOY_CONTENT"); env != nullptr && *env != '\0') return env;
+    const std::string installed = OINK_INSTALLED_CONTENT;
+    if (!installed.empty() && !executableFolder.empty()) {
+        std::string folder = executableFolder;
+        if (folder.back() != '/') folder += '/';
+        folder += installed;
+        // Only a folder that holds the content: a build folder's bin/ has no share/ beside it.
+        if (Files::Exists(folder + "/tuning.json")) return std::filesystem::path(folder).lexically_normal().string();
+    }
     return OINK_CONTENT_DIR;
 }
 

@@ -51,8 +51,12 @@ struct Content {
     /// here); on failure returns nullopt with a message naming the file, the key or line, and the
     /// reason.
     [[nodiscard]] static std::optional<Content> Load(const ContentOptions& options, std::string& error);
-    /// The folder the game was built with (the repository's data/), or $OINKAHOY_CONTENT if set.
+    /// Where the content is when no --content-dir is given: $OINKAHOY_CONTENT if set, else the
+    /// installed content beside the running program (../share/oinkahoy from its bin/, when it
+    /// holds tuning.json), else the folder the game was built from (the repository's data/).
     [[nodiscard]] static std::string DefaultFolder();
+    /// The same, for a program in executableFolder (with or without a trailing '/').
+    [[nodiscard]] static std::string DefaultFolder(const std::string& executableFolder);
 };
 
 }  // namespace oink

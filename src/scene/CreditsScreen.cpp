@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/device/Application.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Graphic.h"
@@ -93,6 +94,10 @@ Object& MakeEntry(SceneContext& ctx, Object& list, const CreditsEntry& entry, UI
     Stack(w, block, "Text", entry.text, TEXT_FONT, MenuColors::PAPER_TEXT, cursor);
     if (!entry.licence.empty())
         Stack(w, block, "Licence", "Licence: " + entry.licence, LICENCE_FONT, MenuColors::LIGHT_BROWN, cursor);
+    // The makers' entry is the game's own: it says which version this is.
+    if (entry.link == LinkNames::MAKER)
+        Stack(w, block, "Version", "Version " + w.GetApplication().Version(), LICENCE_FONT, MenuColors::LIGHT_BROWN,
+              cursor);
     if (ui.HasLink(entry.link)) {
         cursor -= 16.0f;
         UIScript* menu = &ui;

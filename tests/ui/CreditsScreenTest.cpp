@@ -8,6 +8,7 @@
 #include "collection/MenuTestKit.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/device/LinkOpener.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
 namespace oink {
@@ -59,6 +60,16 @@ TEST(CreditsScreen, AWebsiteButtonHandsItsWebLinkToTheBrowserQuietlyAndALinkNotS
 }
 
 // The current oink set of a pig with ranks: its own from rank 2 while switched on, else the default.
+TEST(CreditsScreen, TheGamesOwnEntrySaysWhichVersionIsRunning) {
+    Menu m;
+    m.ui().OpenCredits();
+    m.h.Frames(2);
+    const Object* version = m.h.Find("Version");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->GetTransform().Parent()->GetObject().Name(), "Credit Oink Ahoy");
+    EXPECT_EQ(version->GetComponent<Text>()->text, "Version 1.0-test");
+}
+
 TEST(CreditsScreen, TheGameOverPigOinksWithThePigsCurrentSetAtAPitchInItsRange) {
     struct Case {
         int rank;

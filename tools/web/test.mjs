@@ -4,8 +4,9 @@
 //   of the finger and pauses a run, touch, mouse and Space are each a finger, sound starts at the first touch, the
 //   how-to-play window closes by touch, the start gesture (real touch events) starts a run that
 //   scores, the run ends and is stored, a new tab keeps the best score and the coins, a desktop
-//   window letterboxes, a browser without WebAssembly or WebGL gets a message, quick taps reach
-//   the boat on a fast display, and the console stays free of errors.
+//   window letterboxes, the page installs as an app and opens offline (app-check.mjs), a browser
+//   without WebAssembly or WebGL gets a message, quick taps reach the boat on a fast display, and
+//   the console stays free of errors.
 // It prints the figures it measured: download sizes, load to first menu frame, frame times, the
 // time of a save into IndexedDB.
 //
@@ -17,6 +18,7 @@ import zlib from 'node:zlib';
 import {chromium} from 'playwright-core';
 import {PNG} from 'pngjs';
 import {serve} from './serve.mjs';
+import {checkPageAsApp} from './app-check.mjs';
 
 const folder = path.resolve(process.argv[2] || 'build-web');
 const shots = path.resolve(process.env.OINK_WEB_SHOTS || path.join(folder, 'test-shots'));
@@ -378,6 +380,10 @@ async function main() {
     check('a second tab does not start a second game', turnedAway.problem !== null && turnedAway.problem.includes('already open') &&
       !turnedAway.started, turnedAway.problem || 'started');
     await second.close();
+
+    // The page as an app: its manifest and icons, offline from the service worker, and a new
+    // build taking over whole (app-check.mjs).
+    await checkPageAsApp({context, page, url, folder, shots, load, evaluate, check});
 
     // 8. A desktop window: the play area is letterboxed between black bars.
     await page.setViewportSize({width: 1280, height: 720});

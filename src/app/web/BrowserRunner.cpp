@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/Autopilot.h"
+#include "app/GamepadState.h"
 #include "app/Options.h"
 #include "app/RunTracker.h"
 #include "app/Session.h"
@@ -18,6 +19,7 @@
 #include "flow/Manager.h"
 #include "platform/device/DesktopAdService.h"
 #include "platform/device/Haptics.h"
+#include "platform/input/Gamepads.h"
 #include "platform/io/Log.h"
 #include "platform/io/Storage.h"
 #include "platform/render/SdlDisplay.h"
@@ -39,6 +41,7 @@ struct BrowserGame {
     Autopilot pilot;
     RunTracker tracker;
     std::unique_ptr<SdlDisplay> display;
+    std::unique_ptr<Gamepads> pads;  // the browser's Gamepad API, through SDL
     std::unique_ptr<Session> session;
     double lastFrameAt = 0.0;  // ms, emscripten_get_now
     double gameSeconds = 0.0;
@@ -61,7 +64,9 @@ void Frame(void* arg) {
     game.lastFrameAt = started;
     game.display->PumpEvents(game.session->GetWorld().GetInput());
     // A tab sent to the back or a page that lost focus pauses a run, as the desktop window does.
+    game.pads->Pump(game.session->GetWorld().GetInput());
     ApplyWindowState(*game.session, game.display->TakeFocusLost(), game.display->IsHidden());
+    ApplyGamepadState(*game.session, *game.pads);
     // The first frame runs at a nominal length: loading is not game time. A hidden tab gets no
     // frames at all, and the first one back is capped like any long frame.
     const double dt = game.gameSeconds == 0.0 ? FIXED_FRAME : std::min(interval / 1000.0, 1.0 / 3.0);
@@ -91,6 +96,7 @@ int RunInBrowser(const Options& options) {
     displayOptions.fontPath = BROWSER_FONT;
     game->display = SdlDisplay::CreateWindow(displayOptions, &error);
     if (!game->display) return Fail("cannot draw on the page: " + error);
+    game->pads = std::make_unique<Gamepads>();
 
     SessionOptions s = MakeSessionOptions(game->options, true);
     s.dataFolder = BROWSER_DATA_FOLDER;

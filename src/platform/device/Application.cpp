@@ -1,18 +1,31 @@
 // Version and data folder: the build's version, the per-user default and the override order.
 #include "platform/device/Application.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <utility>
 
-#ifndef OINK_VERSION
-#define OINK_VERSION "0.0.0"
-#endif
+#include "OinkVersion.h"
 
 namespace oink {
 
 Application::Application(std::string folder, std::string v) : dataFolder(std::move(folder)), version(std::move(v)) {}
 
 std::string Application::BuildVersion() { return OINK_VERSION; }
+
+std::string Application::ExecutableFolder() {
+#ifdef __EMSCRIPTEN__
+    return {};
+#else
+    // SDL reads /proc/self/exe on Linux: the real file, whatever link or folder it was started from.
+    char* base = SDL_GetBasePath();
+    if (base == nullptr) return {};
+    std::string folder = base;
+    SDL_free(base);
+    return folder;
+#endif
+}
 
 std::string Application::DefaultDataFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')

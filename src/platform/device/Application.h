@@ -26,8 +26,12 @@ public:
         return r;
     }
 
-    /// The version string CMake gave this build.
+    /// This build's version: from the repository's tags when it was built from a tagged history
+    /// (git describe, e.g. "1.2.0-3-gabc1234"), else the project's plain version.
     [[nodiscard]] static std::string BuildVersion();
+    /// The folder that holds the running program, with a trailing '/'; empty when the system
+    /// cannot say (and in the page).
+    [[nodiscard]] static std::string ExecutableFolder();
     /// The per-user data folder for this game: $XDG_DATA_HOME/oinkahoy or ~/.local/share/oinkahoy.
     [[nodiscard]] static std::string DefaultDataFolder();
     /// The data folder to use: flag (--data-dir) if given, else $OINKAHOY_DATA_DIR if set and not
