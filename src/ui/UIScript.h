@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "collection/PigIDList.h"
 #include "platform/audio/AudioClip.h"
@@ -66,6 +67,9 @@ public:
     Ref<Object> capitalistPigLeaderboardButton;
     CreditsRef creditsContent;  // the web links, as settings of the content
     Ref<ScreenKeys> panelKeys;  // Esc collapses the open panel; switched on only while it is open
+    /// The screens that can be up over the menu besides the panel and the how-to-play window:
+    /// each is up while its object shows.
+    std::vector<Ref<Object>> menuScreens;
 
     [[nodiscard]] const PigIDListRef& Pigs() const { return pigs; }
     [[nodiscard]] PigSelectMenu* PigSelect() const { return pigSelectMenu.Get(); }
@@ -75,6 +79,9 @@ public:
     [[nodiscard]] oink::Showcase* Showcase() const { return showcase.Get(); }
     [[nodiscard]] FakeLeaderboard* Leaderboard() const { return leaderboard.Get(); }
     [[nodiscard]] bool HasOpenedMenu() const { return hasOpenedMenu; }
+    /// A menu screen is up: the panel is open (or not yet collapsed), one of menuScreens shows, or
+    /// the how-to-play window is open (not on its way out). The boat makes no start gesture then.
+    [[nodiscard]] bool MenuScreenUp() const;
     /// The save file's CurrentPig.
     [[nodiscard]] const std::string& GetIndex() const;
     /// A panel movement is running: the tabs ignore taps.
