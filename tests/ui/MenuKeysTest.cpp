@@ -174,6 +174,8 @@ TEST(MenuKeys, EveryOwnedPigOfTheListIsChosenWithDownAndEnter) {
     Key1(m, Key::Enter);
     m.h.Seconds(1.0);
     ASSERT_EQ(m.ui().GetAnimState(), UIScript::AnimState::PigSelect);
+    const Component* tab = KeyboardNavigation::Focused(m.h.GetWorld());
+    EXPECT_TRUE(tab != nullptr && tab->GetObject().Name() == "PigSelectTab") << "the tab that opened the panel keeps the focus";
 
     // Outside the list, Page Down and Down scroll it.
     ScrollView& list = *m.page().listScroll;

@@ -93,11 +93,15 @@ void Focus(KeyboardFocus& focus, Component* control) {
     if (ScrollView* list = FocusStops::ListOf(*control)) list->ScrollIntoView(control->GetTransform(), true);
 }
 
-// While the keyboard is in use, a screen that comes to the front hands the focus to its default.
+// A screen that comes to the front hands the focus to its default; without one, a control that
+// has the focus and is still a stop keeps it (a tab of the panel that has just opened).
 void FollowFront(World& world, KeyboardFocus& focus, ScreenKeys* front) {
     if (focus.screen.Get() == front) return;
     focus.screen = Ref<Component>(front);
-    focus.control = Ref<Component>(FirstDefaultStop(world, front));
+    Component* next = FirstDefaultStop(world, front);
+    if (Component* current = focus.control.Get(); next == nullptr && current != nullptr && FocusStops::IsStop(world, *current))
+        next = current;
+    focus.control = Ref<Component>(next);
 }
 
 // The focus never rests where a pointer could not go: a control that went away, was covered or

@@ -12,8 +12,9 @@
 //                and Down scroll it instead
 //   Page Up/Down scroll the focused entry's list, else `scroll`, by a page
 //
-// While the keyboard is in use, a screen coming to the front hands the focus to its default, as
-// does a focused control that stops being a stop (closed, covered, faded out).
+// While the keyboard is in use, a screen coming to the front hands the focus to its default (or,
+// without one, leaves it on a control that is still a stop), as does a focused control that stops
+// being a stop (closed, covered, faded out).
 //
 // The routing itself is UiEventSystem's (it runs with the pointer events).
 #pragma once
