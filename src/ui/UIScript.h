@@ -1,8 +1,9 @@
 // The menu controller: owns the menu screens and the pig catalogue it initialises at start-up.
 // Its frame is the sliding menu panel with two tabs (pig select on the left, options on the
 // right), the dark overlay behind the open panel, and the drawing layer of the coin counter. The
-// panel's state decides whether the boat may steer on the menu (only while Hiding). Positions
-// are canvas units; movements and fades run on scaled frame time.
+// boat steers on the menu only while no menu screen is up (MenuScreenUp: the panel collapsed,
+// nothing over the title). Positions are canvas units; movements and fades run on scaled frame
+// time.
 #pragma once
 
 #include <string>

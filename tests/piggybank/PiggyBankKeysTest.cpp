@@ -125,7 +125,8 @@ TEST(PiggyBankKeys, TheFirstWinsPopupTakesEscAndEnterAsItsButton) {
         EXPECT_EQ(m.focused(), "CollectButton");
         const int before = m.save().CurrentSaveFile().coinksValue;
         m.key(k);
-        EXPECT_EQ(m.save().CurrentSaveFile().coinksValue, before + PigSelectMenu::POPUP_GIFT) << "the gift is collected";
+        EXPECT_EQ(m.save().CurrentSaveFile().coinksValue, before + PigSelectMenu::POPUP_GIFT)
+            << "the gift is collected";
         m.key(Key::Escape);  // while the popup closes, Esc stays with it
         m.h.Seconds(2.0);
         EXPECT_FALSE(m.h.Shown("UpgradePopupNotice"));

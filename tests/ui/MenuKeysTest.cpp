@@ -159,7 +159,8 @@ TEST(MenuKeys, OnTheTitleAndAtGameOverTheFocusStopsOnlyAtWhatShows) {
     ASSERT_TRUE(m.h.ReachGameOverScreen());
     m.h.Seconds(1.0);
     const std::vector<const Component*> over = TabRound(m);
-    for (const Component* c : over) EXPECT_FALSE(Under(*c, "MenuShell")) << c->GetObject().Name() << " lies on the lowered panel";
+    for (const Component* c : over)
+        EXPECT_FALSE(Under(*c, "MenuShell")) << c->GetObject().Name() << " lies on the lowered panel";
     const std::vector<std::string> names = Names(over);
     const std::set<std::string> shown(names.begin(), names.end());
     EXPECT_TRUE(shown.contains("PlayAgainButton"));
@@ -175,7 +176,8 @@ TEST(MenuKeys, EveryOwnedPigOfTheListIsChosenWithDownAndEnter) {
     m.h.Seconds(1.0);
     ASSERT_EQ(m.ui().GetAnimState(), UIScript::AnimState::PigSelect);
     const Component* tab = KeyboardNavigation::Focused(m.h.GetWorld());
-    EXPECT_TRUE(tab != nullptr && tab->GetObject().Name() == "PigSelectTab") << "the tab that opened the panel keeps the focus";
+    EXPECT_TRUE(tab != nullptr && tab->GetObject().Name() == "PigSelectTab")
+        << "the tab that opened the panel keeps the focus";
 
     // Outside the list, Page Down and Down scroll it.
     ScrollView& list = *m.page().listScroll;

@@ -40,7 +40,8 @@ float GroupAlpha(const Transform& from) {
 bool Drawn(const Object& o, float alpha) {
     if (alpha < SEEN_ALPHA) return false;
     for (const auto& c : o.Components())
-        if (const auto* g = dynamic_cast<const Graphic*>(c.get()); g != nullptr && g->Enabled() && g->color.a * alpha >= SEEN_ALPHA)
+        if (const auto* g = dynamic_cast<const Graphic*>(c.get());
+            g != nullptr && g->Enabled() && g->color.a * alpha >= SEEN_ALPHA)
             return true;
     for (const Transform* child : o.GetTransform().Children()) {
         const Object& below = child->GetObject();
@@ -81,8 +82,9 @@ std::vector<int> SortReading(std::vector<T>& items, RectOf rectOf) {
         const Rect first = rectOf(items[start]);
         const float rowEdge = CentreY(first) + std::max(1.0f, first.height * 0.5f);
         while (end < items.size() && CentreY(rectOf(items[end])) <= rowEdge) ++end;
-        std::stable_sort(items.begin() + static_cast<std::ptrdiff_t>(start), items.begin() + static_cast<std::ptrdiff_t>(end),
-                         [&](const T& a, const T& b) { return rectOf(a).x < rectOf(b).x; });
+        const auto rowBegin = items.begin() + static_cast<std::ptrdiff_t>(start);
+        const auto rowEnd = items.begin() + static_cast<std::ptrdiff_t>(end);
+        std::stable_sort(rowBegin, rowEnd, [&](const T& a, const T& b) { return rectOf(a).x < rectOf(b).x; });
         for (std::size_t i = start; i < end; ++i) rows[i] = row;
         start = end;
     }

@@ -99,8 +99,8 @@ void FollowFront(World& world, KeyboardFocus& focus, ScreenKeys* front) {
     if (focus.screen.Get() == front) return;
     focus.screen = Ref<Component>(front);
     Component* next = FirstDefaultStop(world, front);
-    if (Component* current = focus.control.Get(); next == nullptr && current != nullptr && FocusStops::IsStop(world, *current))
-        next = current;
+    Component* current = focus.control.Get();
+    if (next == nullptr && current != nullptr && FocusStops::IsStop(world, *current)) next = current;
     focus.control = Ref<Component>(next);
 }
 
@@ -194,9 +194,14 @@ void MoveByRow(KeyboardFocus& focus, const std::vector<FocusStop>& list, const C
     const int want = at->row + (down ? 1 : -1);
     const float x = at->screen.Center().x;
     const FocusStop* best = nullptr;
-    for (const FocusStop& c : list)
-        if (c.row == want && (best == nullptr || std::fabs(c.screen.Center().x - x) < std::fabs(best->screen.Center().x - x)))
+    float bestAcross = 0.0f;
+    for (const FocusStop& c : list) {
+        const float across = std::fabs(c.screen.Center().x - x);
+        if (c.row == want && (best == nullptr || across < bestAcross)) {
             best = &c;
+            bestAcross = across;
+        }
+    }
     if (best != nullptr) Focus(focus, best->control);
 }
 
