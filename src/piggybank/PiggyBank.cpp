@@ -374,6 +374,16 @@ void PiggyBank::ToggleOdds() {
     FireHaptic(HapticKind::Selection);
 }
 
+void PiggyBank::BackKey() {
+    if (const Object* odds = oddsPanel.Get(); odds != nullptr && odds->ActiveInHierarchy()) {
+        ToggleOdds();
+        return;
+    }
+    const Object* back = piggyBankBackButton.Get();
+    if (back == nullptr || !back->ActiveInHierarchy()) return;
+    if (UIScript* ui = menu.Get()) ui->ClosePiggyBankCanvas();
+}
+
 std::string PiggyBank::OddsDescription() const {
     std::string text;
     const auto odds = GachaManager::Instance().Odds();

@@ -92,6 +92,10 @@ public:
     void UnlockScreenOinkButton();
     /// Shows or hides the chances of each tier and the pigs still to win.
     void ToggleOdds();
+    /// Esc: puts an open odds table away, else does what the back button does while it shows.
+    /// From the first tap until the result's controls return there is no back button, so a roll
+    /// under way is never left this way.
+    void BackKey();
     /// The odds as the panel shows them, from the catalogue and the save.
     [[nodiscard]] std::string OddsDescription() const;
     /// "1 more coink", "23 more coinks".

@@ -61,7 +61,10 @@ void Boat::Update() {
     if (Object* p = boatParticles.Get()) p->GetTransform().SetPosition(GetTransform().Position() + particleOffset);
 
     const Manager::GameState state = manager.GS();
-    if (state == Manager::GameState::Menu || state == Manager::GameState::SplashScreen) {
+    // The start gesture counts only on the bare title: never under a menu screen.
+    const oink::UIScript* ui = manager.UIScript();
+    if ((state == Manager::GameState::Menu || state == Manager::GameState::SplashScreen) && ui != nullptr &&
+        !ui->MenuScreenUp()) {
         const float x = GetTransform().Position().x;
         if (!manager.BoatHitScreenRightOnMenu() && x > START_GESTURE_RIGHT) {
             manager.SetBoatHitScreenRightMenu(true);
@@ -111,12 +114,12 @@ void Boat::GlideHome(float step) {
 }
 
 void Boat::Steer(float step, const Manager& manager, const oink::UIScript* ui) {
-    const bool panelHidden = ui != nullptr && ui->GetAnimState() == UIScript::AnimState::Hiding;
     const bool touching = GetWorld().GetInput().TouchCount() > 0;
     const float keep = (100.0f - brakeForcePercentageReduction) * 0.01f;
     Animator* anim = boatAnimator.Get();
 
-    if (touching && panelHidden && manager.GS() != Manager::GameState::SplashScreen) {
+    // A touch pushes only while no menu screen is up (the panel collapsed, nothing over the title).
+    if (touching && manager.GS() != Manager::GameState::SplashScreen && ui != nullptr && !ui->MenuScreenUp()) {
         SetDirection(anim, 2);
         if (rb->Velocity().x < 0.0f) rb->SetVelocity(rb->Velocity() * keep);
         rb->AddForce({boatSpeed * step, 0.0f});

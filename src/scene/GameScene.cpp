@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "ads/AdManager.h"
+#include "collection/PigSelectMenu.h"
+#include "collection/Showcase.h"
 #include "enemy/EnemyBoat.h"
 #include "environment/CameraShake.h"
 #include "entities/EntityManager.h"
@@ -126,7 +128,7 @@ void BuildScreens(SceneContext& ctx, Manager& manager, Boat& boat, const PigIDLi
     const MenuPanelScreen menu = BuildMenuPanel(ctx, catalogue, *hud.coins.canvas);
     const ShowcaseScreen showcase = BuildShowcase(ctx, *menu.ui);
     menu.ui->showcase = showcase.showcase;
-    BuildCreditsScreen(ctx, *menu.ui);
+    const CreditsScreen credits = BuildCreditsScreen(ctx, *menu.ui);
     const LeaderboardScreen leaderboard = BuildLeaderboardScreen(ctx, *menu.panel);
     menu.ui->leaderboard = leaderboard.leaderboard;
     menu.ui->capitalistPigLeaderboardButton = &leaderboard.open->GetObject();
@@ -140,6 +142,15 @@ void BuildScreens(SceneContext& ctx, Manager& manager, Boat& boat, const PigIDLi
     menu.ui->piggyBank = bank.bank;
     const AdParts ads = BuildAds(ctx, manager);
     scene.ads = ads.ads;
+    // The screens that can be up over the menu (the menu knows the how-to-play window itself):
+    // while one is, no run starts.
+    menu.ui->menuScreens = {Ref<Object>(&showcase.showcase->GetObject()),
+                            bank.canvas,
+                            credits.canvas,
+                            Ref<Object>(&leaderboard.leaderboard->GetObject()),
+                            menu.pigSelect->upgradePopupNotice,
+                            Ref<Object>(&ads.reward.animator->GetObject()),
+                            ads.houseAd.cover};
 }
 }  // namespace
 

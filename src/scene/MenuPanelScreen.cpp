@@ -125,6 +125,10 @@ void BuildUpgradePopup(SceneContext& ctx, PigSelectMenu& menu, MenuPanelScreen& 
         fx.direction = {-side * 0.35f, 1.0f};
         menu.upgradePopupParticles.emplace_back(&fx);
     }
+    // The popup's one way out is its button: Esc and Enter take it too, and Esc goes no further.
+    ScreenKeys& keys = popup.root->AddComponent<ScreenKeys>();
+    keys.onCancel = [page] { page->HideUpgradePopupNotice(); };
+    keys.defaultFocus = {collect.button};
     popup.root->SetActive(false);
     menu.upgradePopupNotice = popup.root;
     menu.upgradePopupAnimator = popup.animator;
@@ -202,6 +206,8 @@ MenuPanelScreen BuildMenuPanel(SceneContext& ctx, const PigIDListRef& catalogue,
                            {-2.0f * FRAME_SIDE, -(FRAME_TOP + FRAME_BOTTOM)});
     screen.page = BuildPigSelectPage(ctx, inner, menu);
     ui.pigSelectObject = screen.page.page;
+    // Outside the pig list the arrows and Page Up/Down scroll it (the options page has no list).
+    keys.scroll = menu.listScroll;
     screen.coinkBar = BuildCoinkBar(ctx, *screen.page.page, {0.0f, COINK_BAR_Y},
                                     [shellScript] { shellScript->OpenPiggyBankCanvas(); });
     ui.coinkBar = screen.coinkBar.bar;

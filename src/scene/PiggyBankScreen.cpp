@@ -8,6 +8,7 @@
 #include "piggybank/PiggyBankPurchase.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenKeys.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiParticleSystem.h"
 #include "scene/ArtLibrary.h"
@@ -296,6 +297,11 @@ PiggyBankScreen BuildPiggyBank(SceneContext& ctx, UIScript& menu) {
     bank.twoNote = sounds.Find(BankSoundNames::TWO_NOTE);
     bank.newPigSound = sounds.Find(BankSoundNames::NEW_PIG);
     bank.dupePigSound = sounds.Find(BankSoundNames::DUPE_PIG);
+    // Space and Enter tap the bank (once the result's controls are back, they go back); Esc is
+    // the back button while it shows, and goes no further than this screen.
+    ScreenKeys& keys = canvas.AddComponent<ScreenKeys>();
+    keys.onCancel = [owner] { owner->BackKey(); };
+    keys.defaultFocus = {screen.tapBank, screen.back};
     bank.coinkBar = menu.coinkBar;
     canvas.SetActive(false);
     return screen;

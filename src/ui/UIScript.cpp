@@ -2,6 +2,8 @@
 // and the coin counter's drawing layer.
 #include "ui/UIScript.h"
 
+#include <algorithm>
+
 #include "collection/PigSelectMenu.h"
 #include "flow/AnimatorParameters.h"
 #include "flow/Feedback.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/ScreenKeys.h"
 #include "play/Pig.h"
 #include "save/SaveManager.h"
+#include "ui/TutorialWindow.h"
 
 namespace oink {
 
@@ -88,6 +91,18 @@ void UIScript::SetCoinkBarPigOn() {
 }
 void UIScript::UpdateCoinks() {
     if (CoinkProgressBar* bar = coinkBar.Get()) bar->UpdateCoinks();
+}
+
+bool UIScript::MenuScreenUp() const {
+    if (animState != AnimState::Hiding) return true;
+    if (std::any_of(menuScreens.begin(), menuScreens.end(), [](const Ref<Object>& screen) {
+            const Object* o = screen.Get();
+            return o != nullptr && o->ActiveInHierarchy();
+        }))
+        return true;
+    // The how-to-play window no longer holds the boat once the player has sent it away.
+    const TutorialWindow* tutorial = Manager::Instance().GetTutorialWindow();
+    return tutorial != nullptr && tutorial->GetObject().ActiveInHierarchy() && !tutorial->IsClosing();
 }
 
 const std::string& UIScript::GetIndex() const { return SaveManager::Instance().CurrentPig(); }
@@ -333,6 +348,7 @@ void UIScript::ListEmptyReferences(ReferenceList& out) const {
     out.Need(capitalistPigLeaderboardButton, "capitalistPigLeaderboardButton");
     out.Need(x3coinksBage, "x3coinksBage");
     out.Need(panelKeys, "panelKeys");
+    out.NeedList(menuScreens, "menuScreens");
 }
 
 }  // namespace oink

@@ -1,11 +1,13 @@
 // The menu controller: owns the menu screens and the pig catalogue it initialises at start-up.
 // Its frame is the sliding menu panel with two tabs (pig select on the left, options on the
 // right), the dark overlay behind the open panel, and the drawing layer of the coin counter. The
-// panel's state decides whether the boat may steer on the menu (only while Hiding). Positions
-// are canvas units; movements and fades run on scaled frame time.
+// boat steers on the menu only while no menu screen is up (MenuScreenUp: the panel collapsed,
+// nothing over the title). Positions are canvas units; movements and fades run on scaled frame
+// time.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "collection/PigIDList.h"
 #include "platform/audio/AudioClip.h"
@@ -67,6 +69,9 @@ public:
     Ref<Object> x3coinksBage;  // the "x3" coinks badge beside the leaderboard button; shown at start-up
     CreditsRef creditsContent;  // the web links, as settings of the content
     Ref<ScreenKeys> panelKeys;  // Esc collapses the open panel; switched on only while it is open
+    /// The screens that can be up over the menu besides the panel and the how-to-play window:
+    /// each is up while its object shows.
+    std::vector<Ref<Object>> menuScreens;
 
     [[nodiscard]] const PigIDListRef& Pigs() const { return pigs; }
     [[nodiscard]] PigSelectMenu* PigSelect() const { return pigSelectMenu.Get(); }
@@ -76,6 +81,9 @@ public:
     [[nodiscard]] oink::Showcase* Showcase() const { return showcase.Get(); }
     [[nodiscard]] FakeLeaderboard* Leaderboard() const { return leaderboard.Get(); }
     [[nodiscard]] bool HasOpenedMenu() const { return hasOpenedMenu; }
+    /// A menu screen is up: the panel is open (or not yet collapsed), one of menuScreens shows, or
+    /// the how-to-play window is open (not on its way out). The boat makes no start gesture then.
+    [[nodiscard]] bool MenuScreenUp() const;
     /// The save file's CurrentPig.
     [[nodiscard]] const std::string& GetIndex() const;
     /// A panel movement is running: the tabs ignore taps.

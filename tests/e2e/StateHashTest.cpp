@@ -48,7 +48,7 @@ TEST(StateHash, ASeededSessionFoldsToTheNumberItAlwaysHas) {
     const Session session = PlaySeeded(3, 3);
     ASSERT_EQ(session.lines.size(), 3u);
     // Changes only when the game does: a changed bit in any body, draw or clock on any frame.
-    EXPECT_EQ(session.hash, 0xc5dd8e1dc8283990ull)
+    EXPECT_EQ(session.hash, 0x1dd6b7249a479360ull)
         << std::hex << "0x" << session.hash << "\n" << session.lines[0] << "\n" << session.lines[2];
 }
 

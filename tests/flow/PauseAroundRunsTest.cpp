@@ -122,6 +122,7 @@ TEST(PauseAroundRuns, FocusLostWhileARunIsOnItsWayPausesItInTheFrameItComesIntoP
     const Case cases[] = {
         {"while the boat sails back to start it",
          [](GameHarness& h) {
+             h.SendTutorialAway();
              h.Hold();
              const bool right = h.RunUntil([&] { return h.GetManager().BoatHitScreenRightOnMenu(); }, 5.0);
              h.Release();

@@ -23,6 +23,7 @@
 #include "play/Pig.h"
 #include "save/SaveFileJson.h"
 #include "save/SaveManager.h"
+#include "ui/TutorialWindow.h"
 #include "ui/UIScript.h"
 
 namespace oink {
@@ -205,9 +206,20 @@ bool GameHarness::ReachMenu() {
     });
 }
 
+void GameHarness::SendTutorialAway() {
+    TutorialWindow* tutorial = GetManager().GetTutorialWindow();
+    if (tutorial == nullptr || !tutorial->GetObject().ActiveInHierarchy() || tutorial->IsClosing()) return;
+    if (!tutorial->OnFirstPage()) tutorial->BackButton();
+    tutorial->BackButton();
+}
+
 bool GameHarness::StartRun() {
     Hold();
-    const bool right = RunUntil([&] { return GetManager().BoatHitScreenRightOnMenu(); }, 5.0);
+    // A first launch's how-to-play window holds the boat: it is sent away as it shows.
+    const bool right = RunUntil([&] {
+        SendTutorialAway();
+        return GetManager().BoatHitScreenRightOnMenu();
+    }, 5.0);
     Release();
     const bool started = RunUntil([&] { return GetManager().GS() == Manager::GameState::WarmingUp; }, 5.0);
     return right && started;

@@ -108,8 +108,11 @@ public:
 
     /// Frames until the splash has faded and the menu panel has collapsed.
     bool ReachMenu();
-    /// From the menu: the start gesture, until the run has begun (state WarmingUp).
+    /// From the menu: the start gesture, until the run has begun (state WarmingUp). A first
+    /// launch's how-to-play window is sent away (SendTutorialAway), as no run starts under it.
     bool StartRun();
+    /// Closes the how-to-play window if it is open, with its back button (newGame stays set).
+    void SendTutorialAway();
     bool RunUntilState(Manager::GameState state, double maxSeconds = 30.0);
     /// From a run: hands off until the pig is lost and the game-over screen shows.
     bool ReachGameOverScreen();

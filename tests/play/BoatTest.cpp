@@ -1,19 +1,25 @@
 // The player's boat on the menu and in a run: the start gesture's two marks, when a touch is
-// ignored, and the braking when the push opposes the motion.
+// ignored (the splash, the open panel, any menu screen), and the braking when the push opposes
+// the motion.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <vector>
 
+#include "collection/PigSelectMenu.h"
 #include "flow/AnimatorParameters.h"
 #include "flow/Manager.h"
 #include "harness/GameHarness.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/physics/RigidBody.h"
 #include "play/Boat.h"
+#include "save/SaveFile.h"
+#include "piggybank/PiggyBank.h"
 #include "ui/FakeLeaderboard.h"
+#include "ui/TutorialWindow.h"
 #include "ui/UIScript.h"
 
 namespace oink {
@@ -30,6 +36,14 @@ bool Shown(GameHarness& h, const char* name) {
 }
 
 RigidBody& BoatBody(GameHarness& h) { return *h.GetBoat().GetComponent<RigidBody>(); }
+
+// A player who has played before: no how-to-play window over the title (under it the boat is held).
+HarnessOptions ReturningPlayer(const char* tuningPatch = "") {
+    HarnessOptions options;
+    options.tuningPatch = tuningPatch;
+    options.save = [](SaveFile& s) { s.newGame = false; };
+    return options;
+}
 
 struct Step {
     float x;              // where the boat is put before the frame
@@ -54,9 +68,7 @@ const GestureCase GESTURES[] = {
 TEST(Boat, TheStartGestureNeedsXAboveOnePointFiveThenBelowMinusOnePointFive) {
     for (const GestureCase& c : GESTURES) {
         SCOPED_TRACE(c.name);
-        HarnessOptions options;
-        options.tuningPatch = STILL_BOAT;
-        GameHarness h(options);
+        GameHarness h(ReturningPlayer(STILL_BOAT));
         ASSERT_TRUE(h.ReachMenu());
         for (const Step& s : c.steps) {
             SCOPED_TRACE("x = " + std::to_string(s.x));
@@ -69,9 +81,7 @@ TEST(Boat, TheStartGestureNeedsXAboveOnePointFiveThenBelowMinusOnePointFive) {
 }
 
 TEST(Boat, EachHalfOfTheGestureSwitchesTheInstructions) {
-    HarnessOptions options;
-    options.tuningPatch = STILL_BOAT;
-    GameHarness h(options);
+    GameHarness h(ReturningPlayer(STILL_BOAT));
     ASSERT_TRUE(h.ReachMenu());
     EXPECT_TRUE(Shown(h, "MoveRightText"));
     EXPECT_FALSE(Shown(h, "MoveLeftText"));
@@ -107,9 +117,7 @@ const IgnoredCase IGNORED[] = {
 TEST(Boat, ATouchIsIgnoredUnderTheSplashAndWhileTheMenuPanelIsOpen) {
     for (const IgnoredCase& c : IGNORED) {
         SCOPED_TRACE(c.name);
-        HarnessOptions options;
-        options.tuningPatch = c.tuningPatch;
-        GameHarness h(options);
+        GameHarness h(ReturningPlayer(c.tuningPatch));
         h.Hold();
         const Boat& boat = h.GetBoat();
         int menuFramesWithPanelOpen = 0;
@@ -150,9 +158,7 @@ const BrakeCase BRAKES[] = {
 TEST(Boat, APushAgainstTheMotionKeepsTheRestOfTheBrakePercentageEachStep) {
     for (const BrakeCase& c : BRAKES) {
         SCOPED_TRACE(c.name);
-        HarnessOptions options;
-        options.tuningPatch = STILL_BOAT;  // no push and no drag: only the brake changes the speed
-        GameHarness h(options);
+        GameHarness h(ReturningPlayer(STILL_BOAT));  // no push and no drag: only the brake changes the speed
         ASSERT_TRUE(h.ReachMenu());
         GameHarness::Teleport(BoatBody(h), {2.0f, 0.0f});
         h.Frames(1);
@@ -207,7 +213,7 @@ TEST(Boat, TheAnimatorShowsTheSteeringAfterAnyChangeToItOrToTheBoatsAnimator) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        GameHarness h;
+        GameHarness h(ReturningPlayer());
         ASSERT_TRUE(h.ReachMenu());
         GameHarness::Teleport(BoatBody(h), {2.0f, 0.0f});
         h.Frames(1);
@@ -252,7 +258,7 @@ const PanelChange PANEL_CHANGES[] = {
 TEST(Boat, WhatTheBoatKnowsOfThePanelFollowsEveryChangeToIt) {
     for (const PanelChange& c : PANEL_CHANGES) {
         SCOPED_TRACE(c.name);
-        GameHarness h;
+        GameHarness h(ReturningPlayer());
         h.Hold();
         for (int i = 0; i < 600 && !(h.GetManager().GS() == State::Menu &&
                                      h.GetUI().GetAnimState() == UIScript::AnimState::Hiding);
@@ -268,6 +274,56 @@ TEST(Boat, WhatTheBoatKnowsOfThePanelFollowsEveryChangeToIt) {
         BoatBody(h).SetVelocity({0.0f, 0.0f});
         h.Frames(1);
         EXPECT_EQ(BoatBody(h).Velocity().x > 0.0f, c.pushes);
+    }
+}
+
+// A screen over the title with the panel collapsed under it: a hold and a release there must not
+// start a run that would be played behind the screen.
+TEST(Boat, NoRunStartsWhileAMenuScreenIsUp) {
+    const struct {
+        const char* name;
+        std::function<void(GameHarness&)> open;
+        bool startsRun;
+    } cases[] = {
+        {"nothing over the title", [](GameHarness&) {}, true},
+        {"the piggy bank", [](GameHarness& h) { h.GetUI().OpenPiggyBankCanvas(); }, false},
+        {"the piggy bank, Esc after its first tap",
+         [](GameHarness& h) {
+             h.GetUI().PigSelectButton();
+             h.Seconds(1.0);
+             h.GetUI().OpenPiggyBankCanvas();
+             h.Frames(1);
+             h.GetUI().TapPig();
+             h.GetWorld().GetInput().PushKey({KeyEvent::Key::Escape});
+             h.Frames(1);
+         },
+         false},
+        {"the first win's popup", [](GameHarness& h) { h.GetUI().PigSelect()->ShowUpgradePopupNotice(); }, false},
+        {"the showcase", [](GameHarness& h) { h.GetUI().PigSelect()->OpenShowcase(); }, false},
+        {"the credits", [](GameHarness& h) { h.GetUI().OpenCredits(); }, false},
+        {"the leaderboard", [](GameHarness& h) { h.GetUI().Leaderboard()->OpenFakeLeaderboard(); }, false},
+        {"the how-to-play window", [](GameHarness& h) { h.GetUI().HowToPlayButton(); }, false},
+        {"the reward window", [](GameHarness& h) { h.Find("RewardWindow")->SetActive(true); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HarnessOptions options;
+        options.save = [](SaveFile& s) {
+            s.newGame = false;
+            s.coinksValue = 300;
+        };
+        GameHarness h(options);
+        ASSERT_TRUE(h.ReachMenu());
+        c.open(h);
+        h.Hold();
+        h.Seconds(3.0);
+        h.Release();
+        h.Seconds(3.0);
+        EXPECT_EQ(h.GetManager().GS() != State::Menu, c.startsRun);
+        if (!c.startsRun) {
+            EXPECT_FALSE(h.GetManager().BoatHitScreenRightOnMenu()) << "not even the gesture's first half";
+            EXPECT_NEAR(h.GetBoat().GetTransform().Position().x, h.GetBoat().StartPos().x, 0.01f);
+        }
     }
 }
 

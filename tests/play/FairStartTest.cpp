@@ -37,6 +37,7 @@ TEST(FairStart, TheTossComesBackDownOnTheBoatWhateverTheLengthOfTheHold) {
         SCOPED_TRACE("held " + std::to_string(hold) + " s past the right mark");
         GameHarness h;
         ASSERT_TRUE(h.ReachMenu());
+        h.SendTutorialAway();  // the first launch's window holds the boat
         h.Hold();
         ASSERT_TRUE(h.RunUntil([&] { return h.GetManager().BoatHitScreenRightOnMenu(); }, 5.0));
         h.Seconds(hold);

@@ -74,6 +74,7 @@ TEST(QuickTap, APressTheBoatHasNotFeltStillPushesItOnceAndAFeltOneDoesNotAgain) 
             SCOPED_TRACE(std::string(finger.name) + ", " + timing.name);
             GameHarness h;
             ASSERT_TRUE(h.ReachMenu());
+            h.SendTutorialAway();  // no touch reaches the boat under the first launch's window
             ASSERT_EQ(h.GetBoat().Velocity().x, 0.0f) << "held at its start";
             timing.play(h, finger);
             h.GetSession().Frame(FRAME);  // one physics step

@@ -46,10 +46,15 @@ float SampleAt(const AudioClip& clip, const std::vector<float>& samples, double 
 }
 }  // namespace
 
-AudioSystem::AudioSystem() { voices.reserve(VOICE_RESERVE); }
+AudioSystem::AudioSystem() {
+    voices.reserve(VOICE_RESERVE);
+    // The records fill up over the first minutes of play: growing them then would allocate in a frame.
+    played.reserve(recordLimit);
+}
 
 void AudioSystem::SetRecordLimit(std::size_t limit) {
     recordLimit = limit;
+    played.reserve(recordLimit);
     if (played.size() > recordLimit)
         played.erase(played.begin(), played.begin() + static_cast<std::ptrdiff_t>(played.size() - recordLimit));
 }

@@ -1,10 +1,12 @@
 // Keyboard routing. The walks here run on key presses, and once a frame while the keyboard is in
-// use (to follow the front screen); a mouse or touch player never pays for them.
+// use (to follow the front screen and check that the focus still stands on a stop, FocusStops);
+// a mouse or touch player never pays for them.
 #include "platform/ui/KeyboardNavigation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "platform/core/World.h"
@@ -14,17 +16,18 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/FocusRing.h"
+#include "platform/ui/FocusStops.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenKeys.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/UiEventSystem.h"
 
 namespace oink {
 
 namespace {
 
 using Key = KeyEvent::Key;
+using Move = KeyboardNavigation::Move;
 
 // Share of the list's window one Page Up or Page Down moves.
 constexpr float PAGE_SHARE = 0.85f;
@@ -62,99 +65,76 @@ struct ScreenSearch {
     }
 };
 
-bool IsControl(const Component& c) {
-    return dynamic_cast<const Button*>(&c) != nullptr || dynamic_cast<const Toggle*>(&c) != nullptr;
-}
-
-bool Interactable(const Component& c) {
-    if (const auto* b = dynamic_cast<const Button*>(&c)) return b->IsInteractable();
-    if (const auto* t = dynamic_cast<const Toggle*>(&c)) return t->IsInteractable();
-    return false;
-}
+bool Live(const ScrollView* scroll) { return scroll != nullptr && scroll->IsActiveAndEnabled() && scroll->content; }
 
 // The front screen's list, when it can scroll now.
 ScrollView* LiveScroll(const ScreenKeys* front) {
     ScrollView* scroll = front != nullptr ? front->scroll.Get() : nullptr;
-    return scroll != nullptr && scroll->IsActiveAndEnabled() && scroll->content ? scroll : nullptr;
+    return Live(scroll) ? scroll : nullptr;
 }
 
-bool InList(const ScreenKeys* front, const Component& control) {
-    const ScrollView* scroll = LiveScroll(front);
-    if (scroll == nullptr) return false;
-    const Transform* content = &scroll->content->GetTransform();
-    for (const Transform* t = &control.GetTransform(); t != nullptr; t = t->Parent())
-        if (t == content) return true;
-    return false;
+Rect ScreenRectOf(const Component& control) {
+    World& world = control.GetWorld();
+    const RectTransform* rt = control.GetObject().GetComponent<RectTransform>();
+    return rt != nullptr ? rt->ScreenRect(world.GetRender().ScreenWidth(), world.GetRender().ScreenHeight()) : Rect{};
 }
 
-bool Focusable(World& world, const ScreenKeys* front, const Component& control) {
-    return control.IsAlive() && Interactable(control) &&
-           (InList(front, control) || KeyboardNavigation::Reachable(world, control));
+Component* FirstDefaultStop(World& world, const ScreenKeys* front) {
+    if (front != nullptr)
+        for (const Ref<Component>& candidate : front->defaultFocus)
+            if (Component* c = candidate.Get(); c != nullptr && FocusStops::IsStop(world, *c)) return c;
+    return nullptr;
 }
 
-struct Candidate {
-    Component* control;
-    Rect screen;
-};
-
-// Reading order: sorted by the top edge, then each row (controls whose centres lie within half
-// the first one's height) from left to right.
-std::vector<Candidate> Candidates(World& world, const ScreenKeys* front) {
-    std::vector<Candidate> found;
-    const int w = world.GetRender().ScreenWidth();
-    const int h = world.GetRender().ScreenHeight();
-    world.ForEachObject([&](Object& o) {
-        if (!o.ActiveInHierarchy()) return;
-        const RectTransform* rt = o.GetComponent<RectTransform>();
-        if (rt == nullptr) return;
-        for (const auto& c : o.Components())
-            if (IsControl(*c) && Focusable(world, front, *c)) found.push_back({c.get(), rt->ScreenRect(w, h)});
-    });
-    auto centreY = [](const Candidate& c) { return c.screen.y + c.screen.height * 0.5f; };
-    std::stable_sort(found.begin(), found.end(),
-                     [&](const Candidate& a, const Candidate& b) { return centreY(a) < centreY(b); });
-    for (std::size_t start = 0; start < found.size();) {
-        std::size_t end = start + 1;
-        const float rowEdge = centreY(found[start]) + std::max(1.0f, found[start].screen.height * 0.5f);
-        while (end < found.size() && centreY(found[end]) <= rowEdge) ++end;
-        std::stable_sort(found.begin() + static_cast<std::ptrdiff_t>(start), found.begin() + static_cast<std::ptrdiff_t>(end),
-                         [](const Candidate& a, const Candidate& b) { return a.screen.x < b.screen.x; });
-        start = end;
-    }
-    return found;
-}
-
-void Focus(KeyboardFocus& focus, const ScreenKeys* front, Component* control) {
+// The focus moves to the control; one cut off by its list is scrolled into view.
+void Focus(KeyboardFocus& focus, Component* control) {
     focus.control = Ref<Component>(control);
     if (control == nullptr) return;
-    if (ScrollView* scroll = LiveScroll(front); scroll != nullptr && InList(front, *control))
-        scroll->ScrollTo(control->GetTransform(), true);
+    if (ScrollView* list = FocusStops::ListOf(*control)) list->ScrollIntoView(control->GetTransform(), true);
 }
 
-void MoveFocus(World& world, KeyboardFocus& focus, const ScreenKeys* front, bool forward) {
+// A screen that comes to the front hands the focus to its default; without one, a control that
+// has the focus and is still a stop keeps it (a tab of the panel that has just opened).
+void FollowFront(World& world, KeyboardFocus& focus, ScreenKeys* front) {
+    if (focus.screen.Get() == front) return;
+    focus.screen = Ref<Component>(front);
+    Component* next = FirstDefaultStop(world, front);
     Component* current = focus.control.Get();
-    const bool currentOk = current != nullptr && Focusable(world, front, *current);
-    // The first key after the pointer was used only shows where the focus is.
-    if (!focus.keyboardInUse && currentOk) return;
-    const std::vector<Candidate> list = Candidates(world, front);
-    if (list.empty()) {
-        focus.control.Reset();
-        return;
-    }
-    auto at = std::find_if(list.begin(), list.end(), [&](const Candidate& c) { return c.control == current; });
-    std::size_t next = 0;
-    if (at == list.end()) {
-        next = forward ? 0 : list.size() - 1;
-    } else {
-        const auto i = static_cast<std::size_t>(at - list.begin());
-        next = forward ? (i + 1) % list.size() : (i + list.size() - 1) % list.size();
-    }
-    Focus(focus, front, list[next].control);
+    if (next == nullptr && current != nullptr && FocusStops::IsStop(world, *current)) next = current;
+    focus.control = Ref<Component>(next);
 }
 
-void Scroll(ScrollView& scroll, float notches) {
-    scroll.OnScroll({{}, {0.0f, notches}});
+// The focus never rests where a pointer could not go: a control that went away, was covered or
+// faded out hands it to the screen's default (or to nothing).
+void KeepOnStop(World& world, KeyboardFocus& focus, const ScreenKeys* front) {
+    const Component* current = focus.control.Get();
+    if (current != nullptr && FocusStops::IsStop(world, *current)) return;
+    focus.control = Ref<Component>(FirstDefaultStop(world, front));
 }
+
+struct Nav {
+    KeyboardFocus& focus;
+    ScreenKeys* front;
+};
+
+Nav Begin(World& world) {
+    KeyboardFocus& focus = world.GetInput().Focus();
+    ScreenKeys* front = KeyboardNavigation::FrontScreen(world);
+    FollowFront(world, focus, front);
+    return {focus, front};
+}
+
+// A key puts the keyboard in use; focus frames rest until then, and wake with it.
+void Use(World& world) {
+    KeyboardFocus& focus = world.GetInput().Focus();
+    if (focus.keyboardInUse) return;
+    focus.keyboardInUse = true;
+    world.ForEachObject([](Object& o) {
+        if (FocusRing* ring = o.GetComponent<FocusRing>()) ring->Wake();
+    });
+}
+
+void Scroll(ScrollView& scroll, float notches) { scroll.OnScroll({{}, {0.0f, notches}}); }
 
 float PageNotches(const ScrollView& scroll) {
     const RectTransform* view = scroll.GetObject().GetComponent<RectTransform>();
@@ -162,20 +142,145 @@ float PageNotches(const ScrollView& scroll) {
     return scroll.wheelStep > 0.0f ? std::max(1.0f, height * PAGE_SHARE / scroll.wheelStep) : 1.0f;
 }
 
-// Enter and Space: the focused control, else the screen's default. True if something acted.
-bool Press(World& world, KeyboardFocus& focus, const ScreenKeys* front) {
-    Component* target = focus.control.Get();
-    if (target == nullptr || !Focusable(world, front, *target)) {
-        target = nullptr;
-        if (front != nullptr)
-            for (const Ref<Component>& candidate : front->defaultFocus)
-                if (Component* c = candidate.Get(); c != nullptr && Focusable(world, front, *c)) {
-                    target = c;
-                    break;
-                }
-        if (target == nullptr) return false;
+// The entry of the list nearest to a screen point among those in its window, or nullptr.
+Component* NearestInView(World& world, const ScrollView& list, Vec2 point) {
+    Component* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const FocusStop& c : FocusStops::InReadingOrder(world)) {
+        if (c.list != &list || !list.InView(c.control->GetTransform())) continue;
+        const float dy = c.screen.Center().y - point.y, dx = c.screen.Center().x - point.x;
+        // Rows first: the same place on the screen, a page further on.
+        const float distance = dy * dy * 4.0f + dx * dx;
+        if (distance < bestDistance) {
+            best = c.control;
+            bestDistance = distance;
+        }
     }
-    focus.control = Ref<Component>(target);
+    return best;
+}
+
+// Tab into a list from outside lands on what its window shows: the first entry in view going
+// forward, the last going back.
+std::size_t EnterList(const std::vector<FocusStop>& list, std::size_t next, bool forward) {
+    const ScrollView* scroll = list[next].list;
+    std::size_t found = next;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].list != scroll || !scroll->InView(list[i].control->GetTransform())) continue;
+        found = i;
+        if (forward) break;
+    }
+    return found;
+}
+
+void MoveInOrder(KeyboardFocus& focus, const std::vector<FocusStop>& list, const Component* current, bool forward) {
+    auto at = std::find_if(list.begin(), list.end(), [&](const FocusStop& c) { return c.control == current; });
+    if (at == list.end()) {
+        Focus(focus, (forward ? list.front() : list.back()).control);
+        return;
+    }
+    const auto i = static_cast<std::size_t>(at - list.begin());
+    std::size_t next = forward ? (i + 1) % list.size() : (i + list.size() - 1) % list.size();
+    if (list[next].list != nullptr && list[next].list != at->list) next = EnterList(list, next, forward);
+    Focus(focus, list[next].control);
+}
+
+// The row above or below, at the stop nearest across; nothing past the first and the last row.
+void MoveByRow(KeyboardFocus& focus, const std::vector<FocusStop>& list, const Component* current, bool down) {
+    auto at = std::find_if(list.begin(), list.end(), [&](const FocusStop& c) { return c.control == current; });
+    if (at == list.end()) {
+        Focus(focus, (down ? list.front() : list.back()).control);
+        return;
+    }
+    const int want = at->row + (down ? 1 : -1);
+    const float x = at->screen.Center().x;
+    const FocusStop* best = nullptr;
+    float bestAcross = 0.0f;
+    for (const FocusStop& c : list) {
+        const float across = std::fabs(c.screen.Center().x - x);
+        if (c.row == want && (best == nullptr || across < bestAcross)) {
+            best = &c;
+            bestAcross = across;
+        }
+    }
+    if (best != nullptr) Focus(focus, best->control);
+}
+
+void Handle(World& world, Input& input, const KeyEvent& event) {
+    switch (event.key) {
+        case Key::Escape:
+            KeyboardNavigation::Back(world);
+            break;
+        case Key::Enter:
+            KeyboardNavigation::Press(world);
+            Use(world);
+            break;
+        case Key::Space:
+            // Space steers the boat unless it pressed something.
+            if (KeyboardNavigation::Press(world)) input.TakeKeyHold();
+            break;
+        case Key::Up:
+            KeyboardNavigation::MoveFocus(world, Move::Up);
+            break;
+        case Key::Down:
+            KeyboardNavigation::MoveFocus(world, Move::Down);
+            break;
+        case Key::Left:
+            KeyboardNavigation::MoveFocus(world, Move::Left);
+            break;
+        case Key::Right:
+            KeyboardNavigation::MoveFocus(world, Move::Right);
+            break;
+        case Key::Tab:
+            KeyboardNavigation::MoveFocus(world, event.shift ? Move::Previous : Move::Next);
+            break;
+        case Key::PageUp:
+            KeyboardNavigation::ScrollPages(world, 1.0f);
+            break;
+        case Key::PageDown:
+            KeyboardNavigation::ScrollPages(world, -1.0f);
+            break;
+    }
+}
+
+}  // namespace
+
+void KeyboardNavigation::MoveFocus(World& world, Move move) {
+    const Nav nav = Begin(world);
+    KeyboardFocus& focus = nav.focus;
+    Component* current = focus.control.Get();
+    const bool currentOk = current != nullptr && IsStop(world, *current);
+    const bool vertical = move == Move::Up || move == Move::Down;
+    // Outside a list, Up and Down scroll the screen's list.
+    if (ScrollView* screenList = LiveScroll(nav.front);
+        vertical && screenList != nullptr && (!currentOk || FocusStops::ListOf(*current) == nullptr)) {
+        Scroll(*screenList, move == Move::Up ? 1.0f : -1.0f);
+        Use(world);
+        return;
+    }
+    // The first key after the pointer was used only shows where the focus is.
+    if (!focus.keyboardInUse && currentOk) {
+        Use(world);
+        return;
+    }
+    const std::vector<FocusStop> list = FocusStops::InReadingOrder(world);
+    if (list.empty()) {
+        focus.control.Reset();
+    } else if (vertical) {
+        MoveByRow(focus, list, currentOk ? current : nullptr, move == Move::Down);
+    } else {
+        MoveInOrder(focus, list, currentOk ? current : nullptr, move == Move::Right || move == Move::Next);
+    }
+    Use(world);
+}
+
+bool KeyboardNavigation::Press(World& world) {
+    const Nav nav = Begin(world);
+    // With the keyboard put down, the focus left from before is not shown: only the screen's own
+    // default answers the key.
+    Component* target = nav.focus.keyboardInUse ? nav.focus.control.Get() : nullptr;
+    if (target == nullptr || !IsStop(world, *target)) target = FirstDefaultStop(world, nav.front);
+    if (target == nullptr) return false;
+    nav.focus.control = Ref<Component>(target);
     // The press may close the screen and destroy the control: nothing of it is used afterwards.
     if (auto* b = dynamic_cast<Button*>(target)) {
         b->PointerDown();
@@ -183,66 +288,34 @@ bool Press(World& world, KeyboardFocus& focus, const ScreenKeys* front) {
     } else if (auto* t = dynamic_cast<Toggle*>(target)) {
         t->Click();
     }
+    Use(world);
     return true;
 }
 
-// While the keyboard is in use, a screen that comes to the front hands the focus to its default.
-void FollowFront(KeyboardFocus& focus, ScreenKeys* front) {
-    if (focus.screen.Get() == front) return;
-    focus.screen = Ref<Component>(front);
-    focus.control = Ref<Component>(front != nullptr ? front->DefaultFocus() : nullptr);
-}
-
-void Handle(World& world, Input& input, const KeyEvent& event) {
-    KeyboardFocus& focus = input.Focus();
-    ScreenKeys* front = KeyboardNavigation::FrontScreen(world);
-    FollowFront(focus, front);
-    switch (event.key) {
-        case Key::Escape:
-            if (front != nullptr && front->onCancel) {
-                // A copy: the action may switch the screen off or rebuild it.
-                const std::function<void()> cancel = front->onCancel;
-                cancel();
-            }
-            break;
-        case Key::Enter:
-            Press(world, focus, front);
-            break;
-        case Key::Space:
-            // Space steers the boat unless it pressed something.
-            if (!Press(world, focus, front)) return;
-            input.TakeKeyHold();
-            break;
-        case Key::Up:
-        case Key::Down:
-            if (ScrollView* scroll = LiveScroll(front)) {
-                Scroll(*scroll, event.key == Key::Up ? 1.0f : -1.0f);
-                break;
-            }
-            MoveFocus(world, focus, front, event.key == Key::Down);
-            break;
-        case Key::Left:
-        case Key::Right:
-            MoveFocus(world, focus, front, event.key == Key::Right);
-            break;
-        case Key::Tab:
-            MoveFocus(world, focus, front, !event.shift);
-            break;
-        case Key::PageUp:
-        case Key::PageDown:
-            if (ScrollView* scroll = LiveScroll(front))
-                Scroll(*scroll, (event.key == Key::PageUp ? 1.0f : -1.0f) * PageNotches(*scroll));
-            break;
+void KeyboardNavigation::Back(World& world) {
+    const Nav nav = Begin(world);
+    if (nav.front != nullptr && nav.front->onCancel) {
+        // A copy: the action may switch the screen off or rebuild it.
+        const std::function<void()> cancel = nav.front->onCancel;
+        cancel();
     }
-    focus.keyboardInUse = true;
+    Use(world);
 }
 
-}  // namespace
-
-Component* ScreenKeys::DefaultFocus() const {
-    for (const Ref<Component>& candidate : defaultFocus)
-        if (Component* c = candidate.Get(); c != nullptr && Interactable(*c)) return c;
-    return nullptr;
+void KeyboardNavigation::ScrollPages(World& world, float pages) {
+    const Nav nav = Begin(world);
+    Component* current = nav.focus.control.Get();
+    if (current != nullptr && !IsStop(world, *current)) current = nullptr;
+    ScrollView* list = current != nullptr ? FocusStops::ListOf(*current) : nullptr;
+    if (list == nullptr) list = LiveScroll(nav.front);
+    if (list != nullptr) {
+        const bool focusInList = current != nullptr && FocusStops::ListOf(*current) == list;
+        const Rect was = focusInList ? ScreenRectOf(*current) : Rect{};
+        Scroll(*list, pages * PageNotches(*list));
+        if (focusInList && !list->InView(current->GetTransform()))
+            if (Component* near = NearestInView(world, *list, was.Center())) Focus(nav.focus, near);
+    }
+    Use(world);
 }
 
 ScreenKeys* KeyboardNavigation::FrontScreen(World& world) {
@@ -256,31 +329,25 @@ ScreenKeys* KeyboardNavigation::FrontScreen(World& world) {
 
 Component* KeyboardNavigation::Focused(World& world) {
     Component* c = world.GetInput().Focus().control.Get();
-    return c != nullptr && Interactable(*c) ? c : nullptr;
+    return c != nullptr && FocusStops::Interactable(*c) ? c : nullptr;
 }
 
 bool KeyboardNavigation::FocusShown(World& world) {
     return world.GetInput().Focus().keyboardInUse && Focused(world) != nullptr;
 }
 
-bool KeyboardNavigation::Reachable(World& world, const Component& control) {
-    const RectTransform* rt = control.GetObject().GetComponent<RectTransform>();
-    if (rt == nullptr || !control.IsActiveAndEnabled()) return false;
-    const Rect r = rt->ScreenRect(world.GetRender().ScreenWidth(), world.GetRender().ScreenHeight());
-    return UiEventSystem::ControlAt(world, {r.x + r.width * 0.5f, r.y + r.height * 0.5f}) == &control;
-}
+bool KeyboardNavigation::IsStop(World& world, const Component& control) { return FocusStops::IsStop(world, control); }
 
 void KeyboardNavigation::Route(World& world) {
     Input& input = world.GetInput();
     // Actions may change the UI; the frame's list itself stays put.
     const std::vector<KeyEvent>& events = input.KeyEvents();
     for (std::size_t i = 0; i < events.size(); ++i) Handle(world, input, events[i]);
-    if (events.empty() && input.Focus().keyboardInUse) FollowFront(input.Focus(), FrontScreen(world));
-    // Focus frames rest while the keyboard is down; a key that took it up wakes them.
-    if (!events.empty() && input.Focus().keyboardInUse)
-        world.ForEachObject([](Object& o) {
-            if (FocusRing* ring = o.GetComponent<FocusRing>()) ring->Wake();
-        });
+    KeyboardFocus& focus = input.Focus();
+    if (!focus.keyboardInUse) return;
+    ScreenKeys* front = FrontScreen(world);
+    FollowFront(world, focus, front);
+    KeepOnStop(world, focus, front);
 }
 
 }  // namespace oink

@@ -5,11 +5,16 @@
 //   Esc          onCancel (close the screen, pause the run); nothing when it is unset, so a
 //                screen that must not be left blocks Esc from reaching the ones behind it
 //   Enter, Space press the focused Button or flip the focused Toggle; before anything has focus
-//                on this screen (or once the focused one is gone), the first of defaultFocus
-//                that can be pressed
-//   Tab, arrows  move the focus over the controls a pointer could reach, in reading order
-//                (Shift+Tab, Up and Left go back); with `scroll` set, Up and Down scroll it
-//   Page Up/Down scroll `scroll` by a page
+//                on this screen (or once the focused one is gone, or after a pointer was
+//                used), the first of defaultFocus that is a stop (FocusStops)
+//   Tab, arrows  move the focus over the stops in reading order (Shift+Tab and Left go back,
+//                Up and Down go a row); with `scroll` set and the focus outside that list, Up
+//                and Down scroll it instead
+//   Page Up/Down scroll the focused entry's list, else `scroll`, by a page
+//
+// While the keyboard is in use, a screen coming to the front hands the focus to its default (or,
+// without one, leaves it on a control that is still a stop), as does a focused control that stops
+// being a stop (closed, covered, faded out).
 //
 // The routing itself is UiEventSystem's (it runs with the pointer events).
 #pragma once
@@ -31,10 +36,8 @@ public:
     /// for another in the same place (Next, then Close) lists both.
     std::vector<Ref<Component>> defaultFocus;
 
-    /// The first of defaultFocus that is active and interactable, or nullptr.
-    [[nodiscard]] Component* DefaultFocus() const;
-    /// The screen's list, if it has one: the arrows scroll it, and focusing a control inside it
-    /// scrolls that control into view.
+    /// The screen's list, if it has one, for the arrows and the page keys while the focus is
+    /// outside it. (Focus on an entry of any list scrolls that entry into view.)
     Ref<ScrollView> scroll;
 };
 

@@ -181,17 +181,21 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
     StopMovement();
 }
 
-bool ScrollView::ScrollTo(const Transform& target, bool animate) {
+bool ScrollView::MeasureTarget(const Transform& target, Frame& frame, Rect& bounds) {
     RectTransform* c = content.Get();
     if (c == nullptr || !target.IsChildOf(c->GetTransform())) return false;
     LayoutGroup::Rebuild(c->GetObject());
-    Frame f;
     UiPlacement base, placed;
-    if (!Measure(f)) return false;
-    base.local = f.view;
+    if (!Measure(frame)) return false;
+    base.local = frame.view;
     if (!PlaceBelow(base, GetTransform(), target, placed)) return false;
-    Vec2 shift = Axes(f.view.Center() - placed.Bounds().Center());
-    shift += OffsetToEnds(f, shift);
+    bounds = placed.Bounds();
+    return true;
+}
+
+void ScrollView::ShiftContent(const Frame& frame, Vec2 shift, bool animate) {
+    RectTransform* c = content.Get();
+    shift += OffsetToEnds(frame, shift);
     const Vec2 destination = c->anchoredPosition + shift;
     velocity = {};
     if (animate && !dragging) {
@@ -203,7 +207,46 @@ bool ScrollView::ScrollTo(const Transform& target, bool animate) {
         c->anchoredPosition = destination;
         scrollingTo = false;
     }
+}
+
+bool ScrollView::ScrollTo(const Transform& target, bool animate) {
+    Frame f;
+    Rect bounds;
+    if (!MeasureTarget(target, f, bounds)) return false;
+    ShiftContent(f, Axes(f.view.Center() - bounds.Center()), animate);
     return true;
+}
+
+namespace {
+// How far [min, min + size] moves to lie within [viewMin, viewMin + viewSize]; one larger than
+// the view lines up with its start (atMax: its top end, for y).
+float IntoView(float viewMin, float viewSize, float min, float size, bool atMax) {
+    if (size >= viewSize) return atMax ? (viewMin + viewSize) - (min + size) : viewMin - min;
+    if (min < viewMin) return viewMin - min;
+    if (min + size > viewMin + viewSize) return (viewMin + viewSize) - (min + size);
+    return 0.0f;
+}
+}  // namespace
+
+bool ScrollView::ScrollIntoView(const Transform& target, bool animate) {
+    Frame f;
+    Rect b;
+    if (!MeasureTarget(target, f, b)) return false;
+    const Vec2 shift = Axes({IntoView(f.view.x, f.view.width, b.x, b.width, false),
+                             IntoView(f.view.y, f.view.height, b.y, b.height, true)});
+    // In view already: a glide on its way there is left to finish.
+    if (std::fabs(shift.x) < AT_END && std::fabs(shift.y) < AT_END) return true;
+    ShiftContent(f, shift, animate);
+    return true;
+}
+
+bool ScrollView::InView(const Transform& target) const {
+    const RectTransform* c = content.Get();
+    Frame f;
+    UiPlacement base, placed;
+    if (c == nullptr || !target.IsChildOf(c->GetTransform()) || !Measure(f)) return false;
+    base.local = f.view;
+    return PlaceBelow(base, GetTransform(), target, placed) && f.view.Contains(placed.Bounds().Center());
 }
 
 std::string_view ScrollView::ConfigurationError() const {

@@ -73,6 +73,12 @@ public:
     /// viewport, as far as the ends allow. Lays the content out first, so a list just built is
     /// measured right. false (nothing moves) when target is not under the content.
     bool ScrollTo(const Transform& target, bool animate = false);
+    /// Moves the content the least that shows all of target in the viewport (the top or left of
+    /// a target larger than the viewport), as far as the ends allow; nothing moves when it is in
+    /// view already. false when target is not under the content.
+    bool ScrollIntoView(const Transform& target, bool animate = false);
+    /// Whether the centre of target (an element below the content) lies inside the viewport.
+    [[nodiscard]] bool InView(const Transform& target) const;
     /// Stops gliding, springing back and any animated ScrollTo.
     void StopMovement();
     /// Why nothing would scroll ("content is empty", "content is not a child of the scroll
@@ -105,6 +111,10 @@ private:
     /// A canvas point in the viewport's own space.
     [[nodiscard]] Vec2 ToViewport(Vec2 canvasPoint) const;
     [[nodiscard]] Vec2 Axes(Vec2 v) const { return {horizontal ? v.x : 0.0f, vertical ? v.y : 0.0f}; }
+    /// The frame and target's bounds in the viewport's space, the content laid out first.
+    [[nodiscard]] bool MeasureTarget(const Transform& target, Frame& frame, Rect& bounds);
+    /// Moves the content by shift (kept within the ends), at once or eased over scrollToTime.
+    void ShiftContent(const Frame& frame, Vec2 shift, bool animate);
 
     mutable RectChain viewRect;  // measured every frame
     Vec2 velocity{};

@@ -180,6 +180,8 @@ Component* UiEventSystem::ControlAt(World& world, Vec2 screen) {
     return hit.best != nullptr ? ControlOf(*hit.best) : nullptr;
 }
 
+const Graphic* UiEventSystem::GraphicAt(World& world, Vec2 screen) { return HitAt(world, screen).best; }
+
 void UiEventSystem::Route(World& world) {
     Input& input = world.GetInput();
     std::vector<PointerCapture>& captures = input.Captures();

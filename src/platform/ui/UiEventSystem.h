@@ -21,6 +21,7 @@ namespace oink {
 
 class World;
 class Component;
+class Graphic;
 
 class UiEventSystem {
 public:
@@ -35,6 +36,9 @@ public:
     /// The Button or Toggle that a pointer at this screen point (pixels, top-left origin of the
     /// play area) would reach, or nullptr when nothing or a blocking graphic is there.
     [[nodiscard]] static Component* ControlAt(World& world, Vec2 screen);
+    /// The front-most raycast-target graphic a pointer at this screen point would land on, or
+    /// nullptr.
+    [[nodiscard]] static const Graphic* GraphicAt(World& world, Vec2 screen);
 };
 
 }  // namespace oink

@@ -137,6 +137,49 @@ TEST_F(ScrollViewTest, TheWheelStepsAndStopsAtTheEnds) {
     EXPECT_EQ(Y(), 0.0f);
 }
 
+TEST_F(ScrollViewTest, ScrollIntoViewMovesTheLeastThatShowsAChildWhole) {
+    // The window shows 1000 units of content from Y() down: entry i spans [200 i, 200 i + 200).
+    const struct {
+        const char* name;
+        float from;  // Y() before
+        int entry;
+        float to;    // Y() after
+    } cases[] = {
+        {"already in view: nothing moves", 300.0f, 3, 300.0f},
+        {"below the window: its bottom edge comes to the window's", 0.0f, 7, 600.0f},
+        {"cut off at the bottom", 0.0f, 4, 0.0f},
+        {"half cut off at the bottom", 100.0f, 5, 200.0f},
+        {"above the window: its top edge comes to the window's", 1500.0f, 2, 400.0f},
+        {"half cut off at the top", 1500.0f, 7, 1400.0f},
+        {"the last entry: as far as the end allows", 0.0f, 19, RANGE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        content->anchoredPosition.y = c.from;
+        ASSERT_TRUE(scroll->ScrollIntoView(Entry(c.entry)));
+        EXPECT_NEAR(Y(), c.to, 0.01f);
+        EXPECT_TRUE(scroll->InView(Entry(c.entry)));
+    }
+    EXPECT_FALSE(scroll->InView(Entry(0))) << "scrolled to the end, the first entry is out of the window";
+    EXPECT_FALSE(scroll->ScrollIntoView(canvas.GetTransform())) << "not in the list";
+
+    // A child taller than the window shows its top.
+    content->anchoredPosition.y = 0.0f;
+    Object& tall = MakeElement(content->GetObject(), "tall", {0, 0, 0, 1500});
+    ASSERT_TRUE(scroll->ScrollIntoView(tall.GetTransform()));
+    EXPECT_NEAR(Y(), ENTRIES * ENTRY_H, 0.01f);
+
+    // Animated, it eases there; a second call for a child already in view leaves it going.
+    content->anchoredPosition.y = 0.0f;
+    ASSERT_TRUE(scroll->ScrollIntoView(Entry(9), true));
+    Frames();
+    EXPECT_GT(Y(), 0.0f);
+    EXPECT_LT(Y(), 1000.0f);
+    ASSERT_TRUE(scroll->ScrollIntoView(Entry(2), true));
+    Frames(static_cast<int>(scroll->scrollToTime / FRAME) + 1);
+    EXPECT_NEAR(Y(), 1000.0f, 0.01f);
+}
+
 TEST_F(ScrollViewTest, ScrollToCentresAChildWithinTheEnds) {
     ASSERT_TRUE(scroll->ScrollTo(Entry(10)));
     // Entry 10's middle is 2100 below the content's top; the viewport's middle 500 below its own.
