@@ -54,9 +54,10 @@ int DrawHeadlessScreenshot(const Options& options, std::ostream& out, std::ostre
     }
     SessionOptions s = MakeSessionOptions(options, false);
     s.rasterizeArt = true;
-    // The frames run against the play area the offscreen surface will draw into.
+    // The frames run against the play area the offscreen surface will draw into, and the view
+    // around it.
     const PlayArea area = FitPlayArea(width, height);
-    s.services.render = std::make_unique<NullRenderBackend>(area.width, area.height);
+    s.services.render = std::make_unique<NullRenderBackend>(area.width, area.height, FitView(width, height).width);
     auto session = Session::Create(std::move(s), error);
     if (!session) {
         err << "oinkahoy: " << error << "\n";

@@ -98,7 +98,7 @@ struct SdlDisplay::Impl {
     OverdrawCuller culler;
     std::vector<SDL_Texture*> batchTextures;  // per batch of list, for those that may show
     std::uint64_t frame = 0;
-    PlayArea lastArea;
+    PlayArea lastView;  // where the last frame was drawn
     bool drawn = false;
     bool screenshotPending = false;
     bool focusLost = false;
@@ -127,7 +127,13 @@ struct SdlDisplay::Impl {
         return FitPlayArea(w, h);
     }
 
-    void Execute(const PlayArea& area) {
+    PlayArea View() const {
+        int w = 0, h = 0;
+        Output(w, h);
+        return FitView(w, h);
+    }
+
+    void Execute(const PlayArea& view) {
         const std::vector<DrawBatch>& in = list.Batches();
         textures->BeginFrame(drawer.WorldPixelsPerUnit(), drawer.CanvasScale());
         batchTextures.assign(in.size(), nullptr);
@@ -141,8 +147,8 @@ struct SdlDisplay::Impl {
                 self->batchTextures[i] = self->textures->Get(b.image, b.desaturate, look);
                 return look;
             },
-            area.width, area.height);
-        BeginDraw(area, !culler.CoversScreen());
+            view.width, view.height);
+        BeginDraw(view, !culler.CoversScreen());
         const std::vector<DrawBatch>& out = culler.Batches();
         for (std::size_t i = 0; i < out.size(); ++i) {
             const auto from = static_cast<std::size_t>(culler.Sources()[i]);
@@ -155,17 +161,17 @@ struct SdlDisplay::Impl {
         EndDraw();
     }
 
-    void BeginDraw(const PlayArea& area, bool clearPlayArea) {
+    void BeginDraw(const PlayArea& view, bool clearView) {
         SDL_RenderSetViewport(renderer, nullptr);
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
-        const SDL_Rect viewport{area.x, area.y, area.width, area.height};
-        const SDL_Rect clip{0, 0, area.width, area.height};
+        const SDL_Rect viewport{view.x, view.y, view.width, view.height};
+        const SDL_Rect clip{0, 0, view.width, view.height};
         SDL_RenderSetViewport(renderer, &viewport);
         SDL_RenderSetClipRect(renderer, &clip);
-        if (!clearPlayArea) return;  // an opaque picture covers it all
+        if (!clearView) return;  // an opaque picture covers it all
         const Color bg = list.background;
         SDL_SetRenderDrawColor(renderer, ColorByte(bg.r), ColorByte(bg.g), ColorByte(bg.b), 255);
         SDL_RenderFillRect(renderer, nullptr);
@@ -243,6 +249,7 @@ public:
     // A minimised window has no area; the game still gets a screen to divide by.
     [[nodiscard]] int ScreenWidth() const override { return std::max(1, display->Area().width); }
     [[nodiscard]] int ScreenHeight() const override { return std::max(1, display->Area().height); }
+    [[nodiscard]] int ViewWidth() const override { return std::max(1, display->View().width); }
 
 private:
     SdlDisplay* display;
@@ -330,9 +337,10 @@ void SdlDisplay::Render(World& world) {
     ++impl->frame;
     const PlayArea area = impl->Area();
     if (area.width <= 0 || area.height <= 0) return;
-    impl->drawer.Build(world, area.width, area.height, impl->list, impl->font.get());
-    impl->lastArea = area;
-    impl->Execute(area);
+    const PlayArea view = impl->View();
+    impl->drawer.Build(world, view, area, impl->list, impl->font.get());
+    impl->lastView = view;
+    impl->Execute(view);
     impl->font->EndFrame();
     impl->textures->EndFrame();
     impl->drawn = true;
@@ -463,8 +471,8 @@ bool SdlDisplay::SaveScreenshot(const std::string& path, std::string* error) {
 }
 
 std::shared_ptr<SpriteImage> SdlDisplay::Capture(std::string* error) {
-    const PlayArea area = impl->Area();
-    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    const PlayArea view = impl->View();
+    const SDL_Rect rect{view.x, view.y, view.width, view.height};
     return impl->Read(&rect, error);
 }
 
@@ -475,6 +483,8 @@ void SdlDisplay::SetScreenshotFolder(std::string folder) {
 }
 
 PlayArea SdlDisplay::Area() const { return impl->Area(); }
+
+PlayArea SdlDisplay::View() const { return impl->View(); }
 
 int SdlDisplay::OutputWidth() const {
     int w = 0, h = 0;
@@ -497,18 +507,18 @@ void SdlDisplay::DrawnSize(const SpriteImage& image, int& width, int& height) co
 }
 
 DrawStats SdlDisplay::LaidOutStats() const {
-    return MeasureDrawing(impl->list, impl->lastArea.width, impl->lastArea.height);
+    return MeasureDrawing(impl->list, impl->lastView.width, impl->lastView.height);
 }
 
 DrawStats SdlDisplay::DrawnStats() const {
     if (!impl->drawn) return {};
-    return MeasureDrawing(impl->culler.Vertices(), impl->culler.Indices(), impl->culler.Batches(), impl->lastArea.width,
-                          impl->lastArea.height, &impl->culler.Clips());
+    return MeasureDrawing(impl->culler.Vertices(), impl->culler.Indices(), impl->culler.Batches(), impl->lastView.width,
+                          impl->lastView.height, &impl->culler.Clips());
 }
 
 void SdlDisplay::ReplayLastFrame() {
     if (!impl->drawn) return;
-    impl->BeginDraw(impl->lastArea, true);
+    impl->BeginDraw(impl->lastView, true);
     const std::vector<DrawBatch>& batches = impl->list.Batches();
     for (std::size_t i = 0; i < batches.size(); ++i) {
         BatchLook look;
