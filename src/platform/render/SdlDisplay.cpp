@@ -20,6 +20,7 @@
 #include "platform/io/Log.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FontRasterizer.h"
+#include "platform/render/FullscreenToggle.h"
 #include "platform/render/OverdrawCuller.h"
 #include "platform/render/SceneDrawer.h"
 #include "platform/render/TextureCache.h"
@@ -84,6 +85,39 @@ GlFlush FlushAfterPresent(SDL_Renderer* renderer) {
 
 SDL_BlendMode ToSdl(DrawBlend blend) { return blend == DrawBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
+class SdlToggledWindow final : public ToggledWindow {
+public:
+    explicit SdlToggledWindow(SDL_Window* window) : window(window) {}
+    [[nodiscard]] WindowPlace Place() const override {
+        WindowPlace p;
+        SDL_GetWindowPosition(window, &p.x, &p.y);
+        SDL_GetWindowSize(window, &p.width, &p.height);
+        return p;
+    }
+    [[nodiscard]] WindowPlace Desktop() const override {
+        SDL_Rect r{0, 0, 0, 0};
+        const int display = SDL_GetWindowDisplayIndex(window);
+        if (display < 0 || SDL_GetDisplayBounds(display, &r) != 0) return Place();
+        return {r.x, r.y, r.w, r.h};
+    }
+    [[nodiscard]] bool IsFullscreen() const override {
+        return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    }
+    void MoveTo(const WindowPlace& p) override {
+#ifdef __EMSCRIPTEN__
+        // The page sizes its canvas itself.
+        (void)p;
+#else
+        SDL_SetWindowSize(window, p.width, p.height);
+        SDL_SetWindowPosition(window, p.x, p.y);
+#endif
+    }
+    void SetFullscreen(bool on) override { SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
+
+private:
+    SDL_Window* window;
+};
+
 }  // namespace
 
 struct SdlDisplay::Impl {
@@ -102,6 +136,7 @@ struct SdlDisplay::Impl {
     bool drawn = false;
     bool screenshotPending = false;
     bool focusLost = false;
+    FullscreenToggle fullscreen;
     int screenshotNumber = 0;
     std::string screenshotFolder = ".";
     // Set when presenting does not hand the frame to the GL driver by itself (see FlushAfterPresent).
@@ -437,10 +472,7 @@ bool SdlDisplay::PumpEvents(Input& input) {
                 if (e.key.repeat != 0) break;
                 if (const std::optional<KeyEvent::Key> acting = ActingKey(e.key.keysym.sym)) input.PushKey({*acting, shift});
                 if (e.key.keysym.sym == SDLK_SPACE) input.SetKeyHeld(true);
-                if (e.key.keysym.sym == SDLK_F11) {
-                    const bool full = (SDL_GetWindowFlags(impl->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-                    SDL_SetWindowFullscreen(impl->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                }
+                if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
                 if (e.key.keysym.sym == SDLK_F12) impl->screenshotPending = true;
                 break;
             }
@@ -452,6 +484,12 @@ bool SdlDisplay::PumpEvents(Input& input) {
         }
     }
     return running;
+}
+
+void SdlDisplay::ToggleFullscreen() {
+    if (impl->window == nullptr) return;
+    SdlToggledWindow window(impl->window);
+    impl->fullscreen.Toggle(window);
 }
 
 bool SdlDisplay::TakeFocusLost() {

@@ -61,6 +61,8 @@ public:
     /// the UI uses as key events (Esc, Enter, Space, Tab, arrows, Page Up and Down). False once
     /// the window is closed.
     bool PumpEvents(Input& input);
+    /// Fullscreen on the window's desktop, or back to the window it was (F11). Nothing offscreen.
+    void ToggleFullscreen();
     /// True once after the window lost the keyboard focus, was minimised or was hidden.
     [[nodiscard]] bool TakeFocusLost();
     /// Minimised or hidden: nothing of the game can be seen (never offscreen).

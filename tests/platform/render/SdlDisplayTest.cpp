@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
@@ -410,6 +411,34 @@ TEST(SdlDisplayCreationTest, AWindowOpensWithTheDummyDriver) {
         ASSERT_NE(shot, nullptr) << error;
         EXPECT_EQ(shot->width, world.GetRender().ScreenWidth());
         display->Present();
+    }
+}
+
+// Whatever the video driver here does with a fullscreen request, leaving it gives back the window
+// and the play area it had (under X without a window manager, SDL kept the desktop's size).
+TEST(SdlDisplayCreationTest, LeavingFullscreenGivesBackTheWindowAndItsPlayArea) {
+    DisplayOptions options;
+    options.width = 200;
+    options.height = 400;
+    options.vsync = false;
+    std::string error;
+    auto display = SdlDisplay::CreateWindow(options, &error);
+    if (display == nullptr) GTEST_SKIP() << "no video driver here: " << error;
+    Input input;
+    auto settle = [&] {
+        for (int i = 0; i < 20; ++i) display->PumpEvents(input);
+    };
+    settle();
+    const int width = display->OutputWidth(), height = display->OutputHeight();
+    const PlayArea area = display->Area();
+    for (int round = 0; round < 2; ++round) {
+        display->ToggleFullscreen();
+        settle();
+        display->ToggleFullscreen();
+        settle();
+        EXPECT_EQ(display->OutputWidth(), width) << "round " << round;
+        EXPECT_EQ(display->OutputHeight(), height) << "round " << round;
+        EXPECT_EQ(display->Area(), area) << "round " << round;
     }
 }
 
