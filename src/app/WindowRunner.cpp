@@ -9,6 +9,7 @@
 
 #include "app/Options.h"
 #include "app/RunDriver.h"
+#include "app/ScratchSave.h"
 #include "app/Session.h"
 #include "app/SessionSetup.h"
 #include "flow/Manager.h"
@@ -53,6 +54,11 @@ int DrawHeadlessScreenshot(const Options& options, std::ostream& out, std::ostre
         return 1;
     }
     SessionOptions s = MakeSessionOptions(options, false);
+    std::unique_ptr<ScratchFolder> scratch;  // outlives the session
+    if (!UseScratchSaveUnlessNamed(options, s, scratch, error)) {
+        err << "oinkahoy: " << error << "\n";
+        return 1;
+    }
     s.rasterizeArt = true;
     // The frames run against the play area the offscreen surface will draw into, and the view
     // around it.
@@ -74,7 +80,7 @@ int DrawHeadlessScreenshot(const Options& options, std::ostream& out, std::ostre
         err << "oinkahoy: cannot save the screenshot: " << error << "\n";
         return 1;
     }
-    err << "screenshot: " << *options.screenshot << " at " << clock << " s\n";
+    err << "screenshot: " << *options.screenshot << " at " << clock << " s" << (scratch ? SCRATCH_SAVE_NOTE : "") << "\n";
     return 0;
 }
 }  // namespace
