@@ -223,7 +223,7 @@ Routine EnvironmentManager::DoubleSeagull() {
 }
 
 float EnvironmentManager::ViewRightEdge() const {
-    const Camera* camera = Camera::Main();
+    const Camera* camera = Camera::Main(GetWorld());
     if (camera == nullptr) return 0.0f;
     const RenderBackend& screen = GetWorld().GetRender();
     return camera->GetTransform().Position().x + camera->HalfWidth(screen.ViewWidth(), screen.ScreenHeight());

@@ -126,7 +126,7 @@ private:
     float seagullTime = 0.0f;
     float seagullTick = 0.0f;
     std::vector<bool> seagullsInUse;
-    std::vector<Vec3> seagullRest;  // where each gull's flight sets off on a screen as wide as the view
+    std::vector<Vec3> seagullRest;  // where each gull's flight sets off while the view is the screen
 };
 
 }  // namespace oink
