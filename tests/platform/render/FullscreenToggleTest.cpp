@@ -19,7 +19,14 @@ public:
     [[nodiscard]] bool IsFullscreen() const override { return fullscreen; }
     void MoveTo(const WindowPlace& place) override {
         if (fullscreen) return;  // SDL only remembers it for later
-        real = told = place;
+        real = place;
+        // A window manager puts its frame where the window was asked to go; the window sits
+        // inside it, below the title bar.
+        if (windowManager) {
+            real.x += 1;
+            real.y += 20;
+        }
+        told = real;
     }
     void SetFullscreen(bool on) override {
         if (on == fullscreen) return;
