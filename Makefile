@@ -1,5 +1,6 @@
 # The two commands a newcomer needs: `make run` plays, `make test` tests.
-# Both install what is missing (tools/bootstrap.sh), configure and build first.
+# Both install what is missing (tools/bootstrap.sh) and configure first; `make run` builds only
+# the game, `make test` the game, the tests and the tools they run (`make bench` the benchmarks).
 
 BUILD   ?= build
 BUILD_WEB ?= build-web
@@ -29,13 +30,15 @@ configure: bootstrap
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target oinkahoy
 	./$(BUILD)/oinkahoy $(ARGS)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-bench: build
+bench: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target oinkahoy_bench
 	./$(BUILD)/bench/oinkahoy_bench $(ARGS)
 
 # The game in a browser: `make web` builds build-web/ (the libraries once, into a cache outside

@@ -11,6 +11,7 @@
 #include "BenchSupport.h"
 #include "flow/Manager.h"
 #include "platform/io/Log.h"
+#include "platform/render/PlayArea.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/SdlDisplay.h"
 
@@ -20,20 +21,25 @@ namespace {
 constexpr double FRAME = 1.0 / 60.0;
 using Clock = std::chrono::steady_clock;
 
-// range(0): 0 the menu after the splash, 1 a run under way.
+// range(0): 0 the menu after the splash, 1 a run under way, 2 that run on a 16:9 desktop (a 3:4
+// play area with the world drawn past its sides).
 void BM_SceneFrameOffscreen(benchmark::State& state) {
     LogCapture quiet;
     const std::string folder = bench::TempFolder();
     std::string error;
-    auto display = SdlDisplay::CreateOffscreen(1080, 2340, &error);
+    const bool wide = state.range(0) == 2;
+    const int width = wide ? 1600 : 1080, height = wide ? 900 : 2340;
+    const PlayArea area = FitPlayArea(width, height);
+    auto display = SdlDisplay::CreateOffscreen(width, height, &error);
     if (display == nullptr) {
         state.SkipWithError(error.c_str());
         return;
     }
     {
-        auto session = bench::MakeSession(folder, 2, true, std::make_unique<NullRenderBackend>(1080, 2340));
+        auto session = bench::MakeSession(
+            folder, 2, true, std::make_unique<NullRenderBackend>(area.width, area.height, FitView(width, height).width));
         Autopilot pilot(3, 1.0f);
-        const bool run = state.range(0) == 1;
+        const bool run = state.range(0) >= 1;
         for (int i = 0; i < 60 * (run ? 14 : 5); ++i) {
             if (run) pilot.Step(*session);
             session->Frame(FRAME);
@@ -58,11 +64,11 @@ void BM_SceneFrameOffscreen(benchmark::State& state) {
         state.counters["drawn screens"] = display->DrawnStats().screens;
         state.counters["laid out unclipped"] = display->LaidOutStats().unclippedScreens;
         state.counters["triangles"] = display->LaidOutStats().triangles;
-        state.SetLabel(run ? "1080x2340, a run" : "1080x2340, the menu");
+        state.SetLabel(wide ? "1600x900, a run" : run ? "1080x2340, a run" : "1080x2340, the menu");
     }
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_SceneFrameOffscreen)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFrameOffscreen)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace oink

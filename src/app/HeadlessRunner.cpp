@@ -6,6 +6,7 @@
 
 #include "app/Options.h"
 #include "app/RunDriver.h"
+#include "app/ScratchSave.h"
 #include "app/Session.h"
 #include "app/SessionSetup.h"
 
@@ -22,6 +23,11 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     }
     std::string error;
     SessionOptions sessionOptions = MakeSessionOptions(options, false);
+    std::unique_ptr<ScratchFolder> scratch;  // outlives the session
+    if (!UseScratchSaveUnlessNamed(options, sessionOptions, scratch, error)) {
+        err << "oinkahoy: " << error << "\n";
+        return 1;
+    }
     std::unique_ptr<Session> session = Session::Create(std::move(sessionOptions), error);
     if (!session) {
         err << "oinkahoy: " << error << "\n";
@@ -41,7 +47,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     }
     const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     err << "headless: " << gameSeconds << " s of game time in " << real << " s ("
-        << (real > 0.0 ? gameSeconds / real : 0.0) << "x real time)\n";
+        << (real > 0.0 ? gameSeconds / real : 0.0) << "x real time)" << (scratch ? SCRATCH_SAVE_NOTE : "") << "\n";
     return 0;
 }
 

@@ -93,12 +93,14 @@ void OpenTutorialSecondPage(Session& session, std::ostream& err) {
         tutorial->NextButton();
 }
 
-// The rank widget shows on an owned pig that has ranks: the first such pig of the catalogue.
+// The rank widget shows on an owned pig that has ranks: the first such pig of the catalogue. A
+// save that owns none (a fresh one) is lent the first pig with ranks for the session, in memory
+// only: the session then saves nothing, and the save stays as it was.
 void OpenRank(Session& session, std::ostream& err) {
     OpenPigSelect(session, err);
     UIScript* ui = Menu(session);
     if (ui == nullptr || !ui->Pigs() || ui->Showcase() == nullptr) return;
-    const SaveManager& save = *session.Scene().save;
+    SaveManager& save = *session.Scene().save;
     const Pig* chosen = nullptr;
     const Pig* firstRanked = nullptr;
     for (const Ref<Pig>& pig : ui->Pigs()->PigList) {
@@ -109,8 +111,11 @@ void OpenRank(Session& session, std::ostream& err) {
             break;
         }
     }
-    if (chosen == nullptr) {
-        err << "--show rank: this save owns no pig with ranks; the showcase shows a locked one, without the widget\n";
+    if (chosen == nullptr && firstRanked != nullptr) {
+        save.TurnWritesOff("--show rank lent the save a pig");
+        save.UnlockPig(firstRanked->PigID());
+        err << "--show rank: this save owns no pig with ranks, so it is lent " << firstRanked->PigName()
+            << " for this session, which saves nothing\n";
         chosen = firstRanked;
     }
     if (chosen == nullptr) return;

@@ -10,6 +10,7 @@
 #include "app/GamepadState.h"
 #include "app/Options.h"
 #include "app/RunDriver.h"
+#include "app/ScratchSave.h"
 #include "app/Session.h"
 #include "app/SessionSetup.h"
 #include "flow/Manager.h"
@@ -55,10 +56,16 @@ int DrawHeadlessScreenshot(const Options& options, std::ostream& out, std::ostre
         return 1;
     }
     SessionOptions s = MakeSessionOptions(options, false);
+    std::unique_ptr<ScratchFolder> scratch;  // outlives the session
+    if (!UseScratchSaveUnlessNamed(options, s, scratch, error)) {
+        err << "oinkahoy: " << error << "\n";
+        return 1;
+    }
     s.rasterizeArt = true;
-    // The frames run against the play area the offscreen surface will draw into.
+    // The frames run against the play area the offscreen surface will draw into, and the view
+    // around it.
     const PlayArea area = FitPlayArea(width, height);
-    s.services.render = std::make_unique<NullRenderBackend>(area.width, area.height);
+    s.services.render = std::make_unique<NullRenderBackend>(area.width, area.height, FitView(width, height).width);
     auto session = Session::Create(std::move(s), error);
     if (!session) {
         err << "oinkahoy: " << error << "\n";
@@ -75,7 +82,7 @@ int DrawHeadlessScreenshot(const Options& options, std::ostream& out, std::ostre
         err << "oinkahoy: cannot save the screenshot: " << error << "\n";
         return 1;
     }
-    err << "screenshot: " << *options.screenshot << " at " << clock << " s\n";
+    err << "screenshot: " << *options.screenshot << " at " << clock << " s" << (scratch ? SCRATCH_SAVE_NOTE : "") << "\n";
     return 0;
 }
 }  // namespace

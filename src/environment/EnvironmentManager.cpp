@@ -1,6 +1,7 @@
 // Rock lanes and seagulls on the scaled clock.
 #include "environment/EnvironmentManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -13,8 +14,14 @@
 #include "platform/core/Singleton.h"
 #include "platform/core/World.h"
 #include "platform/math/Random.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderBackend.h"
 
 namespace oink {
+
+namespace {
+Vec3 WaitingPlace(Vec3 start) { return {EnvironmentManager::SEAGULL_WAIT_XPOS, start.y, start.z}; }
+}  // namespace
 
 EnvironmentManager* EnvironmentManager::Instance() { return RegisteredSingleton<EnvironmentManager>(); }
 
@@ -53,7 +60,10 @@ void EnvironmentManager::Awake() {
     seagullTime = random.Range(seagullMinimum, seagullMaximum);
     seagullsInUse.assign(seagulls.size(), false);
     seagullRest.clear();
-    for (const Ref<Object>& gull : seagulls) seagullRest.push_back(gull ? gull->GetTransform().Position() : Vec3{});
+    for (const Ref<Object>& gull : seagulls) {
+        seagullRest.push_back(gull ? gull->GetTransform().Position() : Vec3{});
+        if (gull) SceneryPlace(gull->GetTransform()).SetPosition(WaitingPlace(seagullRest.back()));
+    }
 }
 
 void EnvironmentManager::Update() {
@@ -212,11 +222,22 @@ Routine EnvironmentManager::DoubleSeagull() {
     Call();
 }
 
+float EnvironmentManager::ViewRightEdge() const {
+    const Camera* camera = Camera::Main(GetWorld());
+    if (camera == nullptr) return 0.0f;
+    const RenderBackend& screen = GetWorld().GetRender();
+    return camera->GetTransform().Position().x + camera->HalfWidth(screen.ViewWidth(), screen.ScreenHeight());
+}
+
 Routine EnvironmentManager::FlyPast(int gull) {
     const std::size_t g = static_cast<std::size_t>(gull);
-    const Vec3 rest = seagullRest[g];
-    if (Object* o = seagulls[g].Get())
+    Vec3 rest = seagullRest[g];
+    // Out of sight when it sets off, however far past the screen's sides the world is drawn.
+    rest.x = std::max(rest.x, ViewRightEdge() + SEAGULL_CLEARANCE);
+    if (Object* o = seagulls[g].Get()) {
+        SceneryPlace(o->GetTransform()).SetPosition(rest);
         if (Animator* wings = o->GetComponent<Animator>()) wings->SetBool(AnimParams::FLY, true);
+    }
     float flown = 0.0f;
     for (;;) {
         Object* o = seagulls[g].Get();
@@ -224,7 +245,7 @@ Routine EnvironmentManager::FlyPast(int gull) {
         SceneryPlace place(o->GetTransform());
         const Vec3 p = place.Position();
         if (p.x <= -rest.x) {
-            place.SetPosition(rest);
+            place.SetPosition(WaitingPlace(rest));
             if (Animator* wings = o->GetComponent<Animator>()) wings->SetBool(AnimParams::FLY, false);
             break;
         }

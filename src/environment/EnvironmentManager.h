@@ -29,6 +29,10 @@ public:
     /// A flying gull rises and dips this far (world units) about its height, this often a second.
     static constexpr float SEAGULL_BOB = 0.25f;
     static constexpr float SEAGULL_BOB_RATE = 0.7f;
+    /// Where a gull waits between flights, at its own height: out of sight however wide the world
+    /// is drawn. A flight sets off this far past the right edge of the view at least.
+    static constexpr float SEAGULL_WAIT_XPOS = 20.0f;
+    static constexpr float SEAGULL_CLEARANCE = 1.0f;
 
     enum class Lane { Background = 0, Horizon = 1, Foreground = 2 };
 
@@ -51,9 +55,10 @@ public:
     AudioClipRef seagullCall;
     float seagullMinimum = 7.0f;
     float seagullMaximum = 20.0f;
-    /// Gulls waiting off the right edge of the screen; each call sends a free one across, to the
-    /// mirror of its waiting place on the left, and back to waiting. A gull's Animator, if it has
-    /// one, has "Fly" set while it flies.
+    /// Gulls, each placed where its flight sets off, just off the right edge of the screen (or
+    /// further out when the world is drawn past the screen's sides); between flights they wait at
+    /// SEAGULL_WAIT_XPOS. Each call sends a free one across, to the mirror of its start on the
+    /// left, and back to waiting. A gull's Animator, if it has one, has "Fly" set while it flies.
     std::vector<Ref<Object>> seagulls;
     float seagullSpeed = 3.5f;
 
@@ -102,6 +107,8 @@ private:
     static void AnimateBackgroundRock(Rock& rock, Vec3 step, PlainRoots& roots);
     Routine DoubleSeagull();
     Routine FlyPast(int gull);
+    /// The x of the right edge of what the camera shows, the world past the screen's sides too.
+    [[nodiscard]] float ViewRightEdge() const;
     void Call();
     void StartRockRunWhenFree(Lane lane, float nextMinimum, float nextMaximum);
     [[nodiscard]] bool ForegroundRocksCome() const;
@@ -119,7 +126,7 @@ private:
     float seagullTime = 0.0f;
     float seagullTick = 0.0f;
     std::vector<bool> seagullsInUse;
-    std::vector<Vec3> seagullRest;
+    std::vector<Vec3> seagullRest;  // where each gull's flight sets off while the view is the screen
 };
 
 }  // namespace oink

@@ -1,5 +1,6 @@
 // Sky, sea and rocks. The numbers below place the art: each sea band is one 12-unit tile drawn
-// three times side by side, so a band that has scrolled one tile to the left can jump back.
+// four times side by side, so a band that has scrolled one tile to the left can jump back. The
+// scenery covers the widest view the world is drawn in, past the play area's sides.
 #include "scene/SceneryParts.h"
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "flow/AnimatorParameters.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/render/PlayArea.h"
 #include "platform/render/SpriteRenderer.h"
 #include "play/Boat.h"
 #include "scene/ArtLibrary.h"
@@ -18,10 +20,20 @@
 namespace oink {
 
 namespace {
-constexpr float SKY_WIDTH = 14.0f;  // wider than the widest play area (3:4 at half-height 8.1)
+// Half the widest view in world units: MAX_VIEW_ASPECT at the camera's shortest half-height (8.1,
+// on a 3:4 play area), and the camera's shake on top.
+constexpr float VIEW_REACH = 8.1f * MAX_VIEW_ASPECT + 0.2f;
+constexpr float SKY_WIDTH = 14.0f;  // the sky's column, wider than the widest play area (3:4)
+// A copy of the column on either side carries the sky on past the play area (its two edges
+// match), overlapping it a little: a picture's edge pixels are only partly covered. Not mirrored:
+// the software renderer pays for every pixel of a flipped picture, on screen or not.
+constexpr float SIDE_OVERLAP = 0.1f;
+static_assert(1.5f * SKY_WIDTH - SIDE_OVERLAP >= VIEW_REACH);
 constexpr float SEA_TILE = 12.0f;
+// Tiles at -1, 0, 1 and 2 tiles: between its start and its jump back a band covers +-1.5 tiles.
+static_assert(1.5f * SEA_TILE >= VIEW_REACH);
 constexpr Vec2 SEA_BAND_SIZE{SEA_TILE, 3.0f};
-constexpr float CLOUD_STRIP = 24.0f;
+constexpr float CLOUD_STRIP = 24.0f;  // the clouds repeat at strips -1 to 2 of this width
 // The front band's lowest colour, where the deep water takes over without a seam.
 constexpr float DEEP_TOP = -3.3f;
 const Color DEEP_BOTTOM = Color::FromHex(0x06243f);
@@ -63,7 +75,8 @@ constexpr Cloud CLOUDS[] = {{-9.0f, 13.6f, 1.1f}, {-2.5f, 10.6f, 0.75f}, {4.5f, 
 constexpr Vec2 CLOUD_SIZE{3.0f, 1.5f};
 
 constexpr Vec2 GULL_SIZE{1.6f, 0.96f};
-// Gulls wait just past the right edge of every supported shape, each at its own height.
+// Gulls set off just past the right edge of every play area's shape, each at its own height (the
+// environment sends them from further out when the world is drawn past the play area's sides).
 constexpr Vec3 GULLS[] = {{7.5f, 12.4f, 0.0f}, {8.3f, 14.2f, 0.0f}};
 constexpr float FLAP_INTERVAL = 0.16f;  // seconds per wing pose
 constexpr float WATERLINE = -0.35f;      // below the wake object (which the boat keeps under itself)
@@ -121,7 +134,7 @@ private:
 void BuildBand(SceneContext& ctx, Object& parent, const Band& band, float speed) {
     Object& layer = MakeChild(ctx.world, &parent, band.art, {0.0f, band.y, 0.0f});
     const SpriteRef tile = ctx.art.Sprite(band.art, SEA_BAND_SIZE);
-    for (float x : {-SEA_TILE, 0.0f, SEA_TILE})
+    for (float x : {-SEA_TILE, 0.0f, SEA_TILE, 2.0f * SEA_TILE})
         AddSprite(MakeChild(ctx.world, &layer, "Tile", {x, 0.0f, 0.0f}), tile, band.layer, band.order);
     OceanScroller& scroller = layer.AddComponent<OceanScroller>();
     scroller.scrollSpeed = speed;
@@ -150,10 +163,13 @@ SceneryParts BuildSeaAndSky(SceneContext& ctx) {
     Object& root = MakeChild(w, nullptr, "Scenery");
 
     Object& sky = MakeChild(w, &root, "Sky", {0.0f, 18.0f, 0.0f});
-    AddSprite(sky, ctx.art.Sprite("sky", {SKY_WIDTH, 40.0f}), Layers::SKY, 0);
+    const SpriteRef skyArt = ctx.art.Sprite("sky", {SKY_WIDTH, 40.0f});
+    AddSprite(sky, skyArt, Layers::SKY, 0);
+    for (float side : {-1.0f, 1.0f})
+        AddSprite(MakeChild(w, &sky, "SkySide", {side * (SKY_WIDTH - SIDE_OVERLAP), 0.0f, 0.0f}), skyArt, Layers::SKY, 0);
     Object& clouds = MakeChild(w, &root, "Clouds");
     const SpriteRef cloud = ctx.art.Sprite("cloud", CLOUD_SIZE);
-    for (float strip : {-CLOUD_STRIP, 0.0f, CLOUD_STRIP})
+    for (float strip : {-CLOUD_STRIP, 0.0f, CLOUD_STRIP, 2.0f * CLOUD_STRIP})
         for (const Cloud& c : CLOUDS) {
             Object& o = MakeChild(w, &clouds, "Cloud", {strip + c.x, c.y, 0.0f});
             o.GetTransform().SetLocalScale({c.scale, c.scale, 1.0f});
@@ -164,8 +180,11 @@ SceneryParts BuildSeaAndSky(SceneContext& ctx) {
     drift.resetPosition = -CLOUD_STRIP;
 
     Object& deep = MakeChild(w, &root, "DeepWater", {0.0f, DEEP_TOP - 20.0f, 0.0f});
-    AddSprite(deep, ctx.art.FromSvg("deep-water", GradientSvg(t.sea, DEEP_BOTTOM), {SKY_WIDTH, 40.0f}),
-              Layers::BACKGROUND, -1);
+    const SpriteRef deepArt = ctx.art.FromSvg("deep-water", GradientSvg(t.sea, DEEP_BOTTOM), {SKY_WIDTH, 40.0f});
+    AddSprite(deep, deepArt, Layers::BACKGROUND, -1);
+    for (float side : {-1.0f, 1.0f})
+        AddSprite(MakeChild(w, &deep, "DeepWaterSide", {side * (SKY_WIDTH - SIDE_OVERLAP), 0.0f, 0.0f}), deepArt,
+                  Layers::BACKGROUND, -1);
     BuildBand(ctx, root, SEA_BACK, s.seaBackScroll);
     BuildBand(ctx, root, SEA_MID, s.seaMidScroll);
     BuildBand(ctx, root, SEA_FRONT, s.seaFrontScroll);

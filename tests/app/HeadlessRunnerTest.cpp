@@ -10,7 +10,9 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/WindowRunner.h"
 #include "harness/GameHarness.h"
+#include "harness/ScopedEnv.h"
 #include "platform/io/DataFolderLock.h"
 #include "platform/io/Files.h"
 #include "platform/io/Json.h"
@@ -224,6 +226,60 @@ TEST(HeadlessRunner, ACutShortDrawingStopsAHeadlessStartToo) {
     const Outcome o = RunGame({"--headless", "--autoplay", "--content-dir", content, "--data-dir", temp.path});
     EXPECT_EQ(o.code, 1);
     EXPECT_NE(o.err.find("art/boat.svg"), std::string::npos) << o.err;
+}
+
+// The player's own folder, the temporary one and the variable that names a folder, all of them
+// the test's: a run named no folder plays on a save of its own and leaves nothing behind.
+struct FakeHome {
+    TempDir root;
+    const std::string home = Files::Join(root.path, "home");
+    const std::string tmp = Files::Join(root.path, "tmp");
+    ScopedEnv homeVar{"HOME", home.c_str()};
+    ScopedEnv xdg{"XDG_DATA_HOME", nullptr};
+    ScopedEnv tmpVar{"TMPDIR", tmp.c_str()};
+    ScopedEnv named{"OINKAHOY_DATA_DIR", nullptr};
+    FakeHome() {
+        std::filesystem::create_directories(home);
+        std::filesystem::create_directories(tmp);
+    }
+    [[nodiscard]] bool PlayerSaveExists() const { return std::filesystem::exists(Files::Join(home, ".local/share/oinkahoy")); }
+    [[nodiscard]] bool TmpIsEmpty() const { return std::filesystem::is_empty(tmp); }
+};
+
+TEST(HeadlessRunner, WithoutADataFolderARunPlaysOnAFreshSaveOfItsOwnAndSaysSo) {
+    FakeHome fake;
+    for (int start = 0; start < 2; ++start) {
+        const Outcome o = RunGame({"--headless", "--autoplay", "--seed", "5", "--runs", "1"});
+        ASSERT_EQ(o.code, 0) << o.err;
+        EXPECT_EQ(o.lines.size(), 1u);
+        EXPECT_NE(o.err.find("fresh save in a temporary folder"), std::string::npos) << o.err;
+        EXPECT_FALSE(fake.PlayerSaveExists()) << "the player's own folder is never made";
+        EXPECT_TRUE(fake.TmpIsEmpty()) << "the temporary folder is gone";
+    }
+
+    // A folder named by the variable is the run's, as --data-dir's is.
+    const std::string named = Files::Join(fake.root.path, "named");
+    ScopedEnv var("OINKAHOY_DATA_DIR", named.c_str());
+    const Outcome o = RunGame({"--headless", "--autoplay", "--seed", "5", "--runs", "1"});
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(o.err.find("temporary folder"), std::string::npos) << o.err;
+    EXPECT_EQ(SaveIn(named)["TotalGamesPlayed"], 1);
+}
+
+TEST(HeadlessRunner, AHeadlessScreenshotWithoutADataFolderTouchesNoSaveEither) {
+    FakeHome fake;
+    const std::string shot = Files::Join(fake.root.path, "shot.png");
+    Options options;
+    std::string error;
+    ASSERT_TRUE(ParseOptions({"--headless", "--size", "180x390", "--screenshot", shot, "--at", "0.5"}, options, error))
+        << error;
+    LogCapture log;
+    std::ostringstream out, err;
+    ASSERT_EQ(RunHeadlessScreenshot(options, out, err), 0) << err.str();
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_NE(err.str().find("fresh save in a temporary folder"), std::string::npos) << err.str();
+    EXPECT_FALSE(fake.PlayerSaveExists());
+    EXPECT_TRUE(fake.TmpIsEmpty());
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "app/ScreenShow.h"
 #include "collection/MenuTestKit.h"
 #include "collection/PigRankScript.h"
+#include "collection/Rarity.h"
+#include "platform/io/Files.h"
+#include "play/Pig.h"
 #include "piggybank/PiggyBank.h"
 #include "ui/FakeLeaderboard.h"
 #include "ui/TutorialWindow.h"
@@ -113,13 +116,27 @@ TEST(ScreenShow, OnAFirstLaunchTheHowToPlayWindowIsKeptAndTurnsToItsSecondPage) 
     EXPECT_TRUE(h.GetSave().CurrentSaveFile().newGame);
 }
 
-TEST(ScreenShow, TheRankScreenSaysWhenTheSaveOwnsNoPigWithRanks) {
+// A fresh save owns no pig with ranks: the session lends it one to show the widget, says so, and
+// leaves the file as it was, through a run played on afterwards too.
+TEST(ScreenShow, TheRankScreenLendsASaveWithoutRankedPigsOneAndSavesNothing) {
     Menu m;
+    const std::string before = Files::ReadAll(m.h.SavePath()).value_or("");
+    ASSERT_FALSE(before.empty());
     ScreenShow show(*FindShowableScreen("rank"));
     std::ostringstream err;
     ASSERT_TRUE(ShowOn(m.h, show, err));
-    EXPECT_NE(err.str().find("owns no pig with ranks"), std::string::npos);
-    EXPECT_FALSE(m.showcase().PigRankGroupObj->ActiveSelf());
+    m.h.Seconds(1.0);
+    EXPECT_NE(err.str().find("owns no pig with ranks"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("saves nothing"), std::string::npos) << err.str();
+    const Pig* shown = m.showcase().ShownPig();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(HasRanks(shown->Rarity()));
+    EXPECT_TRUE(m.showcase().PigRankGroupObj->ActiveSelf()) << "the widget shows";
+    m.showcase().SetShowcaseEnabled(false);
+    m.ui().Hide(false, false);
+    ASSERT_TRUE(m.h.StartRun());
+    ASSERT_TRUE(m.h.ReachGameOverScreen());
+    EXPECT_EQ(Files::ReadAll(m.h.SavePath()).value_or(""), before) << "the save on disk is untouched";
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 //   of the finger and pauses a run, touch, mouse and Space are each a finger, sound starts at the first touch, the
 //   how-to-play window closes by touch, the start gesture (real touch events) starts a run that
 //   scores, the run ends and is stored, a new tab keeps the best score and the coins, a desktop
-//   window letterboxes, the page installs as an app and opens offline (app-check.mjs), a browser
-//   without WebAssembly or WebGL gets a message, quick taps reach the boat on a fast display, and
-//   the console stays free of errors.
+//   window shows the world past the play area's sides, the page installs as an app and opens
+//   offline (app-check.mjs), a browser without WebAssembly or WebGL gets a message, quick taps
+//   reach the boat on a fast display, and the console stays free of errors.
 // It prints the figures it measured: download sizes, load to first menu frame, frame times, the
 // time of a save into IndexedDB.
 //
@@ -385,7 +385,7 @@ async function main() {
     // build taking over whole (app-check.mjs).
     await checkPageAsApp({context, page, url, folder, shots, load, evaluate, check});
 
-    // 8. A desktop window: the play area is letterboxed between black bars.
+    // 8. A desktop window: the world goes on past the play area's sides, no black bars.
     await page.setViewportSize({width: 1280, height: 720});
     await page.waitForTimeout(1500);
     const wide = PNG.sync.read(await page.screenshot({path: path.join(shots, 'desktop.png')}));
@@ -402,7 +402,7 @@ async function main() {
       return black / Math.max(1, all);
     };
     const [left, middle, right] = [dark(0, 0.2), dark(0.4, 0.6), dark(0.8, 1)];
-    check('a desktop window letterboxes the play area', left > 0.99 && right > 0.99 && middle < 0.05,
+    check('a desktop window draws the world past the play area', left < 0.05 && right < 0.05 && middle < 0.05,
       `black: left ${(left * 100).toFixed(0)}%, middle ${(middle * 100).toFixed(0)}%, right ${(right * 100).toFixed(0)}%`);
 
     // A browser that keeps nothing (IndexedDB switched off) still plays, and says why nothing

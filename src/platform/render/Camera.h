@@ -26,6 +26,10 @@ public:
     [[nodiscard]] Vec2 WorldToScreen(Vec2 world, int screenWidth, int screenHeight) const;
     /// Screen pixels per world unit: the screen's height spans 2 * orthographicSize units.
     [[nodiscard]] float PixelsPerUnit(int screenHeight) const;
+    /// Half the width in world units of a view width pixels wide, on a screen of that height.
+    [[nodiscard]] float HalfWidth(int width, int screenHeight) const {
+        return 0.5f * static_cast<float>(width) / PixelsPerUnit(screenHeight);
+    }
 };
 
 }  // namespace oink

@@ -16,7 +16,7 @@ void DrawList::Clear() {
     indices.clear();
     batches.clear();
     background = Color::Black();
-    clipping = false;
+    clipping = userClipping = bounded = false;
 }
 
 void DrawList::Use(const SpriteImage* image, bool desaturate, DrawBlend blend) {
@@ -64,8 +64,44 @@ void DrawList::Quad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color)
 }
 
 void DrawList::SetClipRect(const Rect& rect) {
-    clip = rect;
-    clipping = true;
+    userClip = rect;
+    userClipping = true;
+    UpdateClip();
+}
+
+void DrawList::ClearClipRect() {
+    userClipping = false;
+    UpdateClip();
+}
+
+void DrawList::SetBounds(const Rect& rect) {
+    bounds = rect;
+    bounded = true;
+    UpdateClip();
+}
+
+void DrawList::ClearBounds() {
+    bounded = false;
+    UpdateClip();
+}
+
+void DrawList::UpdateClip() {
+    clipping = userClipping || bounded;
+    if (userClipping && bounded) {
+        const float x0 = std::max(userClip.x, bounds.x), y0 = std::max(userClip.y, bounds.y);
+        const float x1 = std::min(userClip.x + userClip.width, bounds.x + bounds.width);
+        const float y1 = std::min(userClip.y + userClip.height, bounds.y + bounds.height);
+        clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    } else {
+        clip = bounded ? bounds : userClip;
+    }
+}
+
+void DrawList::Translate(std::size_t first, Vec2 offset) {
+    for (std::size_t i = first; i < vertices.size(); ++i) {
+        vertices[i].x += offset.x;
+        vertices[i].y += offset.y;
+    }
 }
 
 namespace {

@@ -55,9 +55,17 @@ public:
     /// top-left); what lies outside is dropped, colours and texture coordinates are interpolated
     /// at the cut. Clear() and ClearClipRect() end it.
     void SetClipRect(const Rect& rect);
-    void ClearClipRect() { clipping = false; }
+    void ClearClipRect();
     [[nodiscard]] bool HasClipRect() const { return clipping; }
+    /// The rectangle triangles are cut to now: the clip rectangle within the bounds.
     [[nodiscard]] const Rect& ClipRect() const { return clip; }
+    /// Until ClearBounds (or Clear), every triangle is cut to this rectangle too, whatever clip
+    /// rectangle is set or cleared meanwhile: a UI kept inside its play area.
+    void SetBounds(const Rect& rect);
+    void ClearBounds();
+    /// Moves the vertices from index first on by offset: a part laid out for a play area, put
+    /// where that area is in a wider picture.
+    void Translate(std::size_t first, Vec2 offset);
 
     [[nodiscard]] const std::vector<DrawVertex>& Vertices() const { return vertices; }
     [[nodiscard]] const std::vector<int>& Indices() const { return indices; }
@@ -65,12 +73,17 @@ public:
 
 private:
     void ClipTriangle(int a, int b, int c);
+    void UpdateClip();
 
     std::vector<DrawVertex> vertices;
     std::vector<int> indices;
     std::vector<DrawBatch> batches;
-    Rect clip;
+    Rect clip;  // what is cut to: userClip, bounds or both
+    Rect userClip;
+    Rect bounds;
     bool clipping = false;
+    bool userClipping = false;
+    bool bounded = false;
 };
 
 /// A colour channel in [0, 1] to a byte.

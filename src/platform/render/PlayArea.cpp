@@ -1,4 +1,4 @@
-// Letterboxing the play area into any output size.
+// Letterboxing the play area into any output size, and the view around it.
 #include "platform/render/PlayArea.h"
 
 #include <algorithm>
@@ -18,6 +18,19 @@ PlayArea FitPlayArea(int outputWidth, int outputHeight) {
     area.x = (outputWidth - area.width) / 2;
     area.y = (outputHeight - area.height) / 2;
     return area;
+}
+
+PlayArea FitView(int outputWidth, int outputHeight) {
+    PlayArea view = FitPlayArea(outputWidth, outputHeight);
+    const int widest = static_cast<int>(std::floor(static_cast<float>(view.height) * MAX_VIEW_ASPECT));
+    // Each side as far as the output goes, up to half of what the widest view adds (the right
+    // one takes an odd pixel); the camera looks at the play area's middle either way.
+    const int extra = std::max(0, widest - view.width);
+    const int left = std::min(view.x, extra / 2);
+    const int right = std::min(outputWidth - view.x - view.width, extra - extra / 2);
+    view.x -= left;
+    view.width += left + right;
+    return view;
 }
 
 void DefaultWindowSize(int usableWidth, int usableHeight, int& width, int& height) {

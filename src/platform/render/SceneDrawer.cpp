@@ -76,6 +76,15 @@ void SceneDrawer::Collect(Object& object) {
 }
 
 void SceneDrawer::Build(World& w, int width, int height, DrawList& out, TextRasterizer* text) {
+    const PlayArea whole{0, 0, width, height};
+    Build(w, whole, whole, out, text);
+}
+
+void SceneDrawer::Build(World& w, const PlayArea& view, const PlayArea& area, DrawList& out, TextRasterizer* text) {
+    const int width = area.width, height = area.height;
+    // Where the play area sits in the view; the camera looks at its middle.
+    const Vec2 inset{static_cast<float>(area.x - view.x), static_cast<float>(area.y - view.y)};
+    const bool widened = !(view == area);
     out.Clear();
     list = &out;
     world = &w;
@@ -85,8 +94,8 @@ void SceneDrawer::Build(World& w, int width, int height, DrawList& out, TextRast
         eye = camera->GetTransform().Position().XY();
         pixelsPerUnit = camera->PixelsPerUnit(height);
     }
-    halfWidth = 0.5f * static_cast<float>(width);
-    halfHeight = 0.5f * static_cast<float>(height);
+    halfWidth = inset.x + 0.5f * static_cast<float>(width);
+    halfHeight = inset.y + 0.5f * static_cast<float>(height);
     alpha = w.InterpolationAlpha();
 
     items.clear();
@@ -113,9 +122,16 @@ void SceneDrawer::Build(World& w, int width, int height, DrawList& out, TextRast
             case Kind::Particles:
                 if (camera != nullptr) DrawParticles(*static_cast<const ParticleSystem*>(item.component));
                 break;
-            case Kind::Canvas:
+            case Kind::Canvas: {
+                const std::size_t first = out.Vertices().size();
+                if (widened) out.SetBounds({0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)});
                 ui.DrawCanvas(*static_cast<const Canvas*>(item.component), width, height, out, text);
+                if (widened) {
+                    out.ClearBounds();
+                    out.Translate(first, inset);
+                }
                 break;
+            }
         }
     }
     list = nullptr;

@@ -1,6 +1,8 @@
 // Turns a world into one frame's DrawList: every SpriteRenderer, ParticleSystem and Canvas,
 // sorted by (sorting layer, sorting order, creation), through the main camera. Bodies (and the
 // children of bodies) are drawn at the pose interpolated between the last two physics steps.
+// Sprites and particles fill the whole view; canvases are laid out for the play area and kept
+// inside it.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/PlayArea.h"
 #include "platform/ui/UiDrawer.h"
 
 namespace oink {
@@ -23,6 +26,9 @@ public:
     SceneDrawer();
     /// Clears list and fills it for a play area of width x height pixels. Text needs a rasterizer.
     void Build(World& world, int width, int height, DrawList& list, TextRasterizer* text);
+    /// The same for a view around the play area (both in output pixels, the area inside the
+    /// view and as high): the list is in the view's pixels, from its top-left.
+    void Build(World& world, const PlayArea& view, const PlayArea& area, DrawList& list, TextRasterizer* text);
     /// Screen pixels per world unit through the camera, and per canvas unit on the largest
     /// canvas, in the last frame built: the sizes at which its pictures are shown.
     [[nodiscard]] float WorldPixelsPerUnit() const { return pixelsPerUnit; }
@@ -51,7 +57,7 @@ private:
     Vec2 eye{};
     float pixelsPerUnit = 1.0f;
     float canvasScale = 1.0f;
-    float halfWidth = 0.0f;
+    float halfWidth = 0.0f;   // the camera's centre in the list's pixels
     float halfHeight = 0.0f;
     float alpha = 0.0f;
 };

@@ -20,6 +20,7 @@
 #include "platform/io/Log.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FontRasterizer.h"
+#include "platform/render/FullscreenToggle.h"
 #include "platform/render/OverdrawCuller.h"
 #include "platform/render/SceneDrawer.h"
 #include "platform/render/TextureCache.h"
@@ -84,6 +85,39 @@ GlFlush FlushAfterPresent(SDL_Renderer* renderer) {
 
 SDL_BlendMode ToSdl(DrawBlend blend) { return blend == DrawBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
+class SdlToggledWindow final : public ToggledWindow {
+public:
+    explicit SdlToggledWindow(SDL_Window* window) : window(window) {}
+    [[nodiscard]] WindowPlace Place() const override {
+        WindowPlace p;
+        SDL_GetWindowPosition(window, &p.x, &p.y);
+        SDL_GetWindowSize(window, &p.width, &p.height);
+        return p;
+    }
+    [[nodiscard]] WindowPlace Desktop() const override {
+        SDL_Rect r{0, 0, 0, 0};
+        const int display = SDL_GetWindowDisplayIndex(window);
+        if (display < 0 || SDL_GetDisplayBounds(display, &r) != 0) return Place();
+        return {r.x, r.y, r.w, r.h};
+    }
+    [[nodiscard]] bool IsFullscreen() const override {
+        return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    }
+    void MoveTo(const WindowPlace& p) override {
+#ifdef __EMSCRIPTEN__
+        // The page sizes its canvas itself.
+        (void)p;
+#else
+        SDL_SetWindowSize(window, p.width, p.height);
+        SDL_SetWindowPosition(window, p.x, p.y);
+#endif
+    }
+    void SetFullscreen(bool on) override { SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
+
+private:
+    SDL_Window* window;
+};
+
 }  // namespace
 
 struct SdlDisplay::Impl {
@@ -98,10 +132,11 @@ struct SdlDisplay::Impl {
     OverdrawCuller culler;
     std::vector<SDL_Texture*> batchTextures;  // per batch of list, for those that may show
     std::uint64_t frame = 0;
-    PlayArea lastArea;
+    PlayArea lastView;  // where the last frame was drawn
     bool drawn = false;
     bool screenshotPending = false;
     bool focusLost = false;
+    FullscreenToggle fullscreen;
     int screenshotNumber = 0;
     std::string screenshotFolder = ".";
     // Set when presenting does not hand the frame to the GL driver by itself (see FlushAfterPresent).
@@ -127,7 +162,13 @@ struct SdlDisplay::Impl {
         return FitPlayArea(w, h);
     }
 
-    void Execute(const PlayArea& area) {
+    PlayArea View() const {
+        int w = 0, h = 0;
+        Output(w, h);
+        return FitView(w, h);
+    }
+
+    void Execute(const PlayArea& view) {
         const std::vector<DrawBatch>& in = list.Batches();
         textures->BeginFrame(drawer.WorldPixelsPerUnit(), drawer.CanvasScale());
         batchTextures.assign(in.size(), nullptr);
@@ -141,8 +182,8 @@ struct SdlDisplay::Impl {
                 self->batchTextures[i] = self->textures->Get(b.image, b.desaturate, look);
                 return look;
             },
-            area.width, area.height);
-        BeginDraw(area, !culler.CoversScreen());
+            view.width, view.height);
+        BeginDraw(view, !culler.CoversScreen());
         const std::vector<DrawBatch>& out = culler.Batches();
         for (std::size_t i = 0; i < out.size(); ++i) {
             const auto from = static_cast<std::size_t>(culler.Sources()[i]);
@@ -155,17 +196,17 @@ struct SdlDisplay::Impl {
         EndDraw();
     }
 
-    void BeginDraw(const PlayArea& area, bool clearPlayArea) {
+    void BeginDraw(const PlayArea& view, bool clearView) {
         SDL_RenderSetViewport(renderer, nullptr);
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
-        const SDL_Rect viewport{area.x, area.y, area.width, area.height};
-        const SDL_Rect clip{0, 0, area.width, area.height};
+        const SDL_Rect viewport{view.x, view.y, view.width, view.height};
+        const SDL_Rect clip{0, 0, view.width, view.height};
         SDL_RenderSetViewport(renderer, &viewport);
         SDL_RenderSetClipRect(renderer, &clip);
-        if (!clearPlayArea) return;  // an opaque picture covers it all
+        if (!clearView) return;  // an opaque picture covers it all
         const Color bg = list.background;
         SDL_SetRenderDrawColor(renderer, ColorByte(bg.r), ColorByte(bg.g), ColorByte(bg.b), 255);
         SDL_RenderFillRect(renderer, nullptr);
@@ -243,6 +284,7 @@ public:
     // A minimised window has no area; the game still gets a screen to divide by.
     [[nodiscard]] int ScreenWidth() const override { return std::max(1, display->Area().width); }
     [[nodiscard]] int ScreenHeight() const override { return std::max(1, display->Area().height); }
+    [[nodiscard]] int ViewWidth() const override { return std::max(1, display->View().width); }
 
 private:
     SdlDisplay* display;
@@ -330,9 +372,10 @@ void SdlDisplay::Render(World& world) {
     ++impl->frame;
     const PlayArea area = impl->Area();
     if (area.width <= 0 || area.height <= 0) return;
-    impl->drawer.Build(world, area.width, area.height, impl->list, impl->font.get());
-    impl->lastArea = area;
-    impl->Execute(area);
+    const PlayArea view = impl->View();
+    impl->drawer.Build(world, view, area, impl->list, impl->font.get());
+    impl->lastView = view;
+    impl->Execute(view);
     impl->font->EndFrame();
     impl->textures->EndFrame();
     impl->drawn = true;
@@ -429,10 +472,7 @@ bool SdlDisplay::PumpEvents(Input& input) {
                 if (e.key.repeat != 0) break;
                 if (const std::optional<KeyEvent::Key> acting = ActingKey(e.key.keysym.sym)) input.PushKey({*acting, shift});
                 if (e.key.keysym.sym == SDLK_SPACE) input.SetKeyHeld(true);
-                if (e.key.keysym.sym == SDLK_F11) {
-                    const bool full = (SDL_GetWindowFlags(impl->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-                    SDL_SetWindowFullscreen(impl->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                }
+                if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
                 if (e.key.keysym.sym == SDLK_F12) impl->screenshotPending = true;
                 break;
             }
@@ -444,6 +484,12 @@ bool SdlDisplay::PumpEvents(Input& input) {
         }
     }
     return running;
+}
+
+void SdlDisplay::ToggleFullscreen() {
+    if (impl->window == nullptr) return;
+    SdlToggledWindow window(impl->window);
+    impl->fullscreen.Toggle(window);
 }
 
 bool SdlDisplay::TakeFocusLost() {
@@ -463,8 +509,8 @@ bool SdlDisplay::SaveScreenshot(const std::string& path, std::string* error) {
 }
 
 std::shared_ptr<SpriteImage> SdlDisplay::Capture(std::string* error) {
-    const PlayArea area = impl->Area();
-    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    const PlayArea view = impl->View();
+    const SDL_Rect rect{view.x, view.y, view.width, view.height};
     return impl->Read(&rect, error);
 }
 
@@ -475,6 +521,8 @@ void SdlDisplay::SetScreenshotFolder(std::string folder) {
 }
 
 PlayArea SdlDisplay::Area() const { return impl->Area(); }
+
+PlayArea SdlDisplay::View() const { return impl->View(); }
 
 int SdlDisplay::OutputWidth() const {
     int w = 0, h = 0;
@@ -497,18 +545,18 @@ void SdlDisplay::DrawnSize(const SpriteImage& image, int& width, int& height) co
 }
 
 DrawStats SdlDisplay::LaidOutStats() const {
-    return MeasureDrawing(impl->list, impl->lastArea.width, impl->lastArea.height);
+    return MeasureDrawing(impl->list, impl->lastView.width, impl->lastView.height);
 }
 
 DrawStats SdlDisplay::DrawnStats() const {
     if (!impl->drawn) return {};
-    return MeasureDrawing(impl->culler.Vertices(), impl->culler.Indices(), impl->culler.Batches(), impl->lastArea.width,
-                          impl->lastArea.height, &impl->culler.Clips());
+    return MeasureDrawing(impl->culler.Vertices(), impl->culler.Indices(), impl->culler.Batches(), impl->lastView.width,
+                          impl->lastView.height, &impl->culler.Clips());
 }
 
 void SdlDisplay::ReplayLastFrame() {
     if (!impl->drawn) return;
-    impl->BeginDraw(impl->lastArea, true);
+    impl->BeginDraw(impl->lastView, true);
     const std::vector<DrawBatch>& batches = impl->list.Batches();
     for (std::size_t i = 0; i < batches.size(); ++i) {
         BatchLook look;

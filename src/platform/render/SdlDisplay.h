@@ -47,7 +47,8 @@ public:
     SdlDisplay(const SdlDisplay&) = delete;
     SdlDisplay& operator=(const SdlDisplay&) = delete;
 
-    /// A render backend that draws the world through this display. Its screen is the play area.
+    /// A render backend that draws the world through this display. Its screen is the play area;
+    /// the world is drawn across the view around it.
     [[nodiscard]] std::unique_ptr<RenderBackend> MakeRenderBackend();
     /// The sound card for a window (the null device, logged, when there is none); the null
     /// device offscreen.
@@ -60,6 +61,8 @@ public:
     /// the UI uses as key events (Esc, Enter, Space, Tab, arrows, Page Up and Down). False once
     /// the window is closed.
     bool PumpEvents(Input& input);
+    /// Fullscreen on the window's desktop, or back to the window it was (F11). Nothing offscreen.
+    void ToggleFullscreen();
     /// True once after the window lost the keyboard focus, was minimised or was hidden.
     [[nodiscard]] bool TakeFocusLost();
     /// Minimised or hidden: nothing of the game can be seen (never offscreen).
@@ -69,10 +72,11 @@ public:
 
     /// Draws the world now (what the render backend does each frame).
     void Render(World& world);
-    /// Writes the play area of the last drawn frame as a PNG. In a window, call it between the
-    /// frame (which draws) and Present; F12 does this by itself.
+    /// Writes the view of the last drawn frame (the play area and the world past its sides) as a
+    /// PNG. In a window, call it between the frame (which draws) and Present; F12 does this by
+    /// itself.
     [[nodiscard]] bool SaveScreenshot(const std::string& path, std::string* error);
-    /// The play area of the last drawn frame, or nullptr with error filled in.
+    /// The view of the last drawn frame, or nullptr with error filled in.
     [[nodiscard]] std::shared_ptr<SpriteImage> Capture(std::string* error);
     /// The whole output, letterbox bars included (offscreen and tests).
     [[nodiscard]] std::shared_ptr<SpriteImage> CaptureOutput(std::string* error);
@@ -80,8 +84,9 @@ public:
     /// Where F12 writes its screenshots (created on first use): oinkahoy-<n>.png.
     void SetScreenshotFolder(std::string folder);
 
-    /// The play area in output pixels and the output's size.
+    /// The play area and the view around it in output pixels, and the output's size.
     [[nodiscard]] PlayArea Area() const;
+    [[nodiscard]] PlayArea View() const;
     [[nodiscard]] int OutputWidth() const;
     [[nodiscard]] int OutputHeight() const;
     [[nodiscard]] bool IsOffscreen() const;

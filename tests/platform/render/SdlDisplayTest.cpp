@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
@@ -169,21 +170,42 @@ TEST_F(SdlDisplayTest, SortingLayerThenOrderThenCreationDecideWhatIsOnTop) {
     SortingLayers::Set({"Default", "UI"});
 }
 
-TEST_F(SdlDisplayTest, OutputsOfOtherShapesGetBlackBars) {
-    Open(400, 300);  // wider than 3:4: the play area is 225 x 300 in the middle
+TEST_F(SdlDisplayTest, AWiderOutputShowsTheWorldPastThePlayAreaAndTheUiOnlyInIt) {
+    Open(400, 300);  // wider than 3:4: the play area is 225 x 300 in the middle, 15 pixels a unit
     EXPECT_EQ(world->GetRender().ScreenWidth(), 225);
     EXPECT_EQ(world->GetRender().ScreenHeight(), 300);
+    EXPECT_EQ(world->GetRender().ViewWidth(), 400);
+    AddSprite({-11, 0}, SolidSprite(0xff0000ff));  // past the play area's left side
+    Object& canvas = world->CreateObject("canvas");
+    canvas.AddComponent<Canvas>().referenceResolution = {225, 300};
+    // A panel reaching past the screen on every side, as a dimming layer does.
+    Object& panel = world->CreateObject("panel", &canvas.GetTransform());
+    panel.AddComponent<RectTransform>().Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    panel.AddComponent<Image>().color = Color(0, 1, 0);
     auto image = Frame();
-    ExpectColour(*image, 10, 150, {0, 0, 0}, "left bar");
-    ExpectColour(*image, 390, 150, {0, 0, 0}, "right bar");
-    ExpectColour(*image, 200, 150, {0, 0, 255}, "play area");
+    ExpectColour(*image, 35, 150, {255, 0, 0}, "the world past the left side");
+    ExpectColour(*image, 10, 40, {0, 0, 255}, "the camera's background past the side");
+    ExpectColour(*image, 390, 150, {0, 0, 255}, "and on the right");
+    ExpectColour(*image, 200, 150, {0, 255, 0}, "the UI in the play area");
+    ExpectColour(*image, 86, 150, {0, 0, 255}, "the UI kept inside the play area");
+    ExpectColour(*image, 313, 150, {0, 0, 255}, "on both sides");
+    std::string error;
+    auto shot = display->Capture(&error);
+    ASSERT_NE(shot, nullptr) << error;
+    EXPECT_EQ(shot->width, 400) << "a screenshot holds what is drawn";
+
+    Open(700, 300);  // wider than the widest view (2:1): bars past it
+    image = Frame();
+    ExpectColour(*image, 40, 150, {0, 0, 0}, "left bar");
+    ExpectColour(*image, 660, 150, {0, 0, 0}, "right bar");
+    ExpectColour(*image, 60, 150, {0, 0, 255}, "the view");
+    ExpectColour(*image, 640, 150, {0, 0, 255}, "the view");
 
     Open(100, 400);  // taller than 9:19.5: 100 x 217, bars above and below
     image = Frame();
     ExpectColour(*image, 50, 5, {0, 0, 0}, "top bar");
     ExpectColour(*image, 50, 395, {0, 0, 0}, "bottom bar");
     ExpectColour(*image, 50, 200, {0, 0, 255}, "play area");
-    std::string error;
     auto play = display->Capture(&error);
     ASSERT_NE(play, nullptr) << error;
     EXPECT_EQ(play->width, 100);
@@ -342,7 +364,7 @@ TEST_F(SdlUiTest, TextIsDrawnInsideItsRectangle) {
     EXPECT_GT(dark, 20) << "the outline";
 }
 
-TEST_F(SdlDisplayTest, ScreenshotsArePngFilesOfThePlayArea) {
+TEST_F(SdlDisplayTest, ScreenshotsArePngFiles) {
     AddSprite({0, 0}, SolidSprite(0xff0000ff));
     Frame();
     const std::string path = (std::filesystem::temp_directory_path() / "oink_screenshot_test.png").string();
@@ -389,6 +411,34 @@ TEST(SdlDisplayCreationTest, AWindowOpensWithTheDummyDriver) {
         ASSERT_NE(shot, nullptr) << error;
         EXPECT_EQ(shot->width, world.GetRender().ScreenWidth());
         display->Present();
+    }
+}
+
+// Whatever the video driver here does with a fullscreen request, leaving it gives back the window
+// and the play area it had (under X without a window manager, SDL kept the desktop's size).
+TEST(SdlDisplayCreationTest, LeavingFullscreenGivesBackTheWindowAndItsPlayArea) {
+    DisplayOptions options;
+    options.width = 200;
+    options.height = 400;
+    options.vsync = false;
+    std::string error;
+    auto display = SdlDisplay::CreateWindow(options, &error);
+    if (display == nullptr) GTEST_SKIP() << "no video driver here: " << error;
+    Input input;
+    auto settle = [&] {
+        for (int i = 0; i < 20; ++i) display->PumpEvents(input);
+    };
+    settle();
+    const int width = display->OutputWidth(), height = display->OutputHeight();
+    const PlayArea area = display->Area();
+    for (int round = 0; round < 2; ++round) {
+        display->ToggleFullscreen();
+        settle();
+        display->ToggleFullscreen();
+        settle();
+        EXPECT_EQ(display->OutputWidth(), width) << "round " << round;
+        EXPECT_EQ(display->OutputHeight(), height) << "round " << round;
+        EXPECT_EQ(display->Area(), area) << "round " << round;
     }
 }
 
