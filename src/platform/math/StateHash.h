@@ -2,9 +2,10 @@
 // the same hash, and one changed bit anywhere gives another. For determinism checks, not security.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#include "platform/math/FloatBits.h"
 
 namespace oink {
 
@@ -16,8 +17,12 @@ public:
             value *= PRIME;
         }
     }
-    void Add(double d) { Add(std::bit_cast<std::uint64_t>(d)); }
-    void Add(float f) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(f))); }
+    void Add(double d) {
+        std::uint64_t bits;  // the web toolchain has no std::bit_cast
+        std::memcpy(&bits, &d, sizeof bits);
+        Add(bits);
+    }
+    void Add(float f) { Add(static_cast<std::uint64_t>(FloatBits(f))); }
     void Add(bool b) { Add(static_cast<std::uint64_t>(b ? 1 : 0)); }
     [[nodiscard]] std::uint64_t Value() const { return value; }
 
