@@ -138,10 +138,12 @@ struct LabelProbe::Shot {
         bool clipped = false;
         Rect clip;
     };
-    // A label as laid out: its ink boxes (one a run) and its solid glyph pixels, in screen pixels.
+    // A label as laid out: its ink boxes (one a run), its solid glyph pixels and those deep inside
+    // a letter, in screen pixels.
     struct Ink {
         std::vector<Rect> boxes;
         std::vector<Vec2> glyphs;
+        std::vector<Vec2> deep;
         Rect bounds;
     };
 
@@ -279,11 +281,14 @@ struct LabelProbe::Shot {
                            img->rgba[static_cast<std::size_t>((y * img->width + x) * 4 + 3)] >= GLYPH_SOLID;
                 };
                 for (int y = 0; y < img->height; ++y)
-                    for (int x = 0; x < img->width; ++x)
-                        if (solid(x, y) && solid(x - 1, y) && solid(x + 1, y) && solid(x, y - 1) && solid(x, y + 1) &&
+                    for (int x = 0; x < img->width; ++x) {
+                        if (!solid(x, y)) continue;
+                        const Vec2 at = toScreen(run.x + static_cast<float>(x) + 0.5f, run.top + static_cast<float>(y) + 0.5f);
+                        ink.glyphs.push_back(at);
+                        if (solid(x - 1, y) && solid(x + 1, y) && solid(x, y - 1) && solid(x, y + 1) &&
                             solid(x - 1, y - 1) && solid(x + 1, y - 1) && solid(x - 1, y + 1) && solid(x + 1, y + 1))
-                            ink.glyphs.push_back(toScreen(run.x + static_cast<float>(x) + 0.5f,
-                                                          run.top + static_cast<float>(y) + 0.5f));
+                            ink.deep.push_back(at);
+                    }
             }
             if (x1 < x0) continue;  // a run of spaces
             const Vec2 corners[4] = {toScreen(run.x + x0, run.top + y0), toScreen(run.x + x1, run.top + y0),
@@ -363,24 +368,29 @@ struct LabelProbe::Shot {
         const auto mark = std::find(markOrder.begin(), markOrder.end(), d.text);
         const bool marked = asDrawn && this->marked != nullptr && mark != markOrder.end();
         const Rgb own = marked ? MarkColour(static_cast<std::size_t>(mark - markOrder.begin())) : Rgb{};
-        for (const Vec2& g : ink.glyphs) {
+        auto onScreen = [&](const Vec2& g) {
             const int x = static_cast<int>(g.x), y = static_cast<int>(g.y);
-            if (x < 0 || y < 0 || x >= width || y >= height) continue;
-            if (d.clipped && !Inside({g.x, g.y, 0.0f, 0.0f}, d.clip)) continue;
-            const Rgb behind = Pixel(*bare, x, y);
+            return x >= 0 && y >= 0 && x < width && y < height && (!d.clipped || Inside({g.x, g.y, 0.0f, 0.0f}, d.clip));
+        };
+        for (const Vec2& g : ink.glyphs) {
+            if (!onScreen(g)) continue;
+            const Rgb behind = Pixel(*bare, static_cast<int>(g.x), static_cast<int>(g.y));
             const Color backing = t.outline.a > 0.0f ? Over(t.outline, t.outline.a, ToColor(behind)) : ToColor(behind);
             ratios.push_back(ContrastRatio(Over(t.color, t.color.a * d.alpha, backing), backing));
-            // Where the frame with every label in its own colour shows another colour, something
-            // drawn later lies over this glyph.
-            if (marked) {
-                ++shown;
-                // A label faded by its group shows its colour over what is behind it.
-                const Color expected = Over(ToColor(own), d.alpha, ToColor(behind));
-                const Rgb want{static_cast<int>(std::lround(expected.r * 255.0f)),
-                               static_cast<int>(std::lround(expected.g * 255.0f)),
-                               static_cast<int>(std::lround(expected.b * 255.0f))};
-                if (!ShowsNear(*this->marked, x, y, want, behind)) ++hidden;
-            }
+        }
+        // Where the frame with every label in its own colour shows another colour, something drawn
+        // later lies over the glyph. Only pixels deep in a letter count: a pixel's worth of
+        // placement cannot move them off it.
+        for (const Vec2& g : ink.deep) {
+            if (!marked || !onScreen(g)) continue;
+            const int x = static_cast<int>(g.x), y = static_cast<int>(g.y);
+            const Rgb behind = Pixel(*bare, x, y);
+            ++shown;
+            // A label faded by its group shows its colour over what is behind it.
+            const Color expected = Over(ToColor(own), d.alpha, ToColor(behind));
+            const Rgb want{static_cast<int>(std::lround(expected.r * 255.0f)), static_cast<int>(std::lround(expected.g * 255.0f)),
+                           static_cast<int>(std::lround(expected.b * 255.0f))};
+            if (!ShowsNear(*this->marked, x, y, want, behind)) ++hidden;
         }
         if (!ratios.empty()) {
             // The lowest but for a stray pixel or two: at least 98% of the glyph contrasts this well.
