@@ -12,6 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/render/FontRasterizer.h"
 #include "platform/render/SdlDisplay.h"
+#include "platform/particles/ParticleEmitter.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -454,12 +455,15 @@ void LabelProbe::Shoot(World& world) {
     };
     std::vector<Text*> texts;
     std::vector<SpriteRenderer*> sprites;
+    std::vector<ParticleEmitter*> effects;
     world.ForEachObject([&](Object& o) {
         for (const auto& c : o.Components())
             if (auto* t = dynamic_cast<Text*>(c.get())) {
                 texts.push_back(t);
             } else if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get())) {
                 sprites.push_back(sr);
+            } else if (auto* fx = dynamic_cast<ParticleEmitter*>(c.get())) {
+                effects.push_back(fx);
             }
     });
     std::vector<std::pair<Color, Color>> looks;
@@ -469,13 +473,23 @@ void LabelProbe::Shoot(World& world) {
         t->outline.a = 0.0f;
     }
     shot->bare = capture();
+    // The screens' own pictures: no world behind them, and no particle passing by.
     std::vector<float> spriteAlpha;
     for (SpriteRenderer* sr : sprites) {
         spriteAlpha.push_back(sr->color.a);
         sr->color.a = 0.0f;
     }
+    std::vector<std::pair<float, float>> effectAlpha;
+    for (ParticleEmitter* fx : effects) {
+        effectAlpha.push_back({fx->startColor.a, fx->endColor.a});
+        fx->startColor.a = fx->endColor.a = 0.0f;
+    }
     shot->ui = capture();
     for (std::size_t i = 0; i < sprites.size(); ++i) sprites[i]->color.a = spriteAlpha[i];
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        effects[i]->startColor.a = effectAlpha[i].first;
+        effects[i]->endColor.a = effectAlpha[i].second;
+    }
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const Rgb mark = MarkColour(i);
         texts[i]->color = {mark.r / 255.0f, mark.g / 255.0f, mark.b / 255.0f, looks[i].first.a > 0.0f ? 1.0f : 0.0f};
