@@ -143,6 +143,7 @@ struct LabelProbe::Shot {
     // a letter, in screen pixels.
     struct Ink {
         std::vector<Rect> boxes;
+        std::vector<Vec2> pixels;  // every pixel of the glyphs and their outline
         std::vector<Vec2> glyphs;
         std::vector<Vec2> deep;
         Rect bounds;
@@ -264,6 +265,8 @@ struct LabelProbe::Shot {
                 for (int y = 0; y < img.height; ++y)
                     for (int x = 0; x < img.width; ++x)
                         if (img.rgba[static_cast<std::size_t>((y * img.width + x) * 4 + 3)] >= INK_EDGE) {
+                            ink.pixels.push_back(toScreen(run.x + static_cast<float>(x - offset) + 0.5f,
+                                                          run.top + static_cast<float>(y - offset) + 0.5f));
                             x0 = std::min(x0, static_cast<float>(x - offset));
                             y0 = std::min(y0, static_cast<float>(y - offset));
                             x1 = std::max(x1, static_cast<float>(x + 1 - offset));
@@ -316,9 +319,12 @@ struct LabelProbe::Shot {
         return ink;
     }
 
-    // Clearance of a laid-out label in canvas units, and what is nearest.
+    // Clearance of a laid-out label in its own units (canvas units at rest; a label its parents
+    // grow or shrink keeps a margin that grows or shrinks with it), and what is nearest.
     void Clearance(const Drawn& d, const Ink& ink, LabelReport& out) const {
-        const float look = LOOK_AROUND * d.scale;
+        const UiPlacement& p = d.placement;
+        const float units = d.scale * std::max(1e-3f, std::sqrt(std::abs(p.m00 * p.m11 - p.m01 * p.m10)));
+        const float look = LOOK_AROUND * units;
         float best = look;
         std::string nearest = "nothing within reach";
         const Rect screen{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
@@ -329,23 +335,51 @@ struct LabelProbe::Shot {
                 best = edge;
                 nearest = "the screen's edge";
             }
-            // Outlines behind the label: pixels of ink in the screens' own pictures (scenery passing
-            // behind a label over the sea is no edge of anything it sits on).
-            const Rect around = IntersectRects(Grow(box, look), screen);
-            const int xa = static_cast<int>(around.x), xb = static_cast<int>(std::ceil(around.x + around.width));
-            const int ya = static_cast<int>(around.y), yb = static_cast<int>(std::ceil(around.y + around.height));
-            for (int y = std::max(0, ya); y < std::min(height, yb); ++y)
-                for (int x = std::max(0, xa); x < std::min(width, xb); ++x) {
-                    if (!IsInk(Pixel(*ui, x, y))) continue;
-                    const float dist =
-                        Distance(box, {static_cast<float>(x), static_cast<float>(y), 1.0f, 1.0f});
-                    if (dist < best) {
-                        best = dist;
-                        nearest = "an outline behind it";
-                    }
-                }
         }
-        out.clearance = best / d.scale;
+        // Outlines behind the label: pixels of ink in the screens' own pictures (scenery passing
+        // behind a label over the sea is no edge of anything it sits on). The gap is measured from
+        // the glyphs themselves, so a round letter may come closer to an arched edge than its box.
+        const Rect around = IntersectRects(Grow(ink.bounds, look), screen);
+        const int x0 = std::max(0, static_cast<int>(around.x)), y0 = std::max(0, static_cast<int>(around.y));
+        const int x1 = std::min(width, static_cast<int>(std::ceil(around.x + around.width)));
+        const int y1 = std::min(height, static_cast<int>(std::ceil(around.y + around.height)));
+        const int w = x1 - x0, h = y1 - y0;
+        if (w > 0 && h > 0) {
+            // Two passes of a chamfer distance transform from the outline pixels.
+            constexpr float FAR = 1e9f, SIDE = 1.0f, CORNER = 1.41421356f;
+            std::vector<float> dist(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), FAR);
+            auto at = [&](int x, int y) -> float& { return dist[static_cast<std::size_t>(y * w + x)]; };
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    if (IsInk(Pixel(*ui, x0 + x, y0 + y))) at(x, y) = 0.0f;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    float& v = at(x, y);
+                    if (x > 0) v = std::min(v, at(x - 1, y) + SIDE);
+                    if (y > 0) v = std::min(v, at(x, y - 1) + SIDE);
+                    if (x > 0 && y > 0) v = std::min(v, at(x - 1, y - 1) + CORNER);
+                    if (x + 1 < w && y > 0) v = std::min(v, at(x + 1, y - 1) + CORNER);
+                }
+            for (int y = h - 1; y >= 0; --y)
+                for (int x = w - 1; x >= 0; --x) {
+                    float& v = at(x, y);
+                    if (x + 1 < w) v = std::min(v, at(x + 1, y) + SIDE);
+                    if (y + 1 < h) v = std::min(v, at(x, y + 1) + SIDE);
+                    if (x + 1 < w && y + 1 < h) v = std::min(v, at(x + 1, y + 1) + CORNER);
+                    if (x > 0 && y + 1 < h) v = std::min(v, at(x - 1, y + 1) + CORNER);
+                }
+            for (const Vec2& p : ink.pixels) {
+                const int x = static_cast<int>(p.x) - x0, y = static_cast<int>(p.y) - y0;
+                if (x < 0 || y < 0 || x >= w || y >= h) continue;
+                // From the pixel's centre to the outline pixel's nearest edge.
+                const float gap = std::max(0.0f, at(x, y) - 0.5f);
+                if (gap < best) {
+                    best = gap;
+                    nearest = "an outline behind it";
+                }
+            }
+        }
+        out.clearance = best / units;
         out.nearest = nearest;
         // Other labels: they need only keep apart (lines of one column sit close by design).
         float gap = look;
@@ -359,7 +393,7 @@ struct LabelProbe::Shot {
                 }
             }
         }
-        out.labelGap = gap / d.scale;
+        out.labelGap = gap / units;
     }
 
     void Contrast(const Drawn& d, const Ink& ink, bool asDrawn, LabelReport& out) const {
@@ -375,9 +409,9 @@ struct LabelProbe::Shot {
         };
         for (const Vec2& g : ink.glyphs) {
             if (!onScreen(g)) continue;
-            const Rgb behind = Pixel(*bare, static_cast<int>(g.x), static_cast<int>(g.y));
-            const Color backing = t.outline.a > 0.0f ? Over(t.outline, t.outline.a, ToColor(behind)) : ToColor(behind);
-            ratios.push_back(ContrastRatio(Over(t.color, t.color.a * d.alpha, backing), backing));
+            // Against what is behind the label: a thin outline does not carry a letter's shape.
+            const Color behind = ToColor(Pixel(*bare, static_cast<int>(g.x), static_cast<int>(g.y)));
+            ratios.push_back(ContrastRatio(Over(t.color, t.color.a * d.alpha, behind), behind));
         }
         // Where the frame with every label in its own colour shows another colour, something drawn
         // later lies over the glyph. Only pixels deep in a letter count: a pixel's worth of
@@ -420,7 +454,7 @@ struct LabelProbe::Shot {
             out.nearest += " (cut by its list's mask)";
             return out;
         }
-        out.margin = LabelProbe::MarginFor(*d.text);
+        out.margin = LabelProbe::MarginFor(d.text->fontSize);
         auto units = [](float v) { return std::to_string(static_cast<int>(std::floor(v))); };
         if (out.clearance < out.margin)
             out.fault = "its ink is " + units(out.clearance) + " units from " + out.nearest + ", under its margin of " +
@@ -435,7 +469,7 @@ struct LabelProbe::Shot {
     }
 };
 
-float LabelProbe::MarginFor(const Text& label) { return std::clamp(MARGIN_EM * label.fontSize, MARGIN, MARGIN_MAX); }
+float LabelProbe::MarginFor(float fontSize) { return std::clamp(MARGIN_EM * fontSize, MARGIN, MARGIN_MAX); }
 
 LabelProbe::LabelProbe(SdlDisplay& display, FontRasterizer& font) : display(display), font(font) {}
 LabelProbe::~LabelProbe() = default;

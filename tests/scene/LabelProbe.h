@@ -34,16 +34,16 @@ struct LabelReport {
     std::string path;  // from the canvas down, e.g. "PiggyBankCanvas/Card/TapPigText"
     std::string text;  // as drawn, line breaks shown as " / "
     Rect ink;          // screen pixels, top-left origin
-    /// Canvas units from the ink to the nearest outline behind it or to the screen's edge
-    /// (capped at LabelProbe::LOOK_AROUND).
+    /// The label's own units (see MARGIN) from the ink to the nearest outline behind it or to the
+    /// screen's edge (capped at LabelProbe::LOOK_AROUND).
     float clearance = 0.0f;
     std::string nearest;  // what that nearest thing is
-    float labelGap = 0.0f;  // canvas units to the nearest other label's ink (capped the same)
+    float labelGap = 0.0f;  // the same units to the nearest other label's ink (capped the same)
     std::string nearestLabel;
     float margin = 0.0f;  // the clearance it needs, canvas units
     float covered = 0.0f;  // share of the glyphs' pixels that something drawn later hides
-    /// The lowest contrast ratio (1 to 21) of the glyphs against what is right behind them: the
-    /// label's own outline where it has one, else the frame drawn without text.
+    /// The lowest contrast ratio (1 to 21) of the glyphs against what is behind the label (the
+    /// frame drawn without text; the label's own outline does not count).
     float contrast = 21.0f;
     std::string fault;  // empty when the label fits
 };
@@ -51,12 +51,12 @@ struct LabelReport {
 class LabelProbe {
 public:
     /// What every label keeps clear of the outlines behind it and of the screen's edge: a share
-    /// of its font size, from MARGIN to MARGIN_MAX canvas units (a heading needs no wider gap).
-    /// Labels keep MARGIN from each other.
-    static constexpr float MARGIN_EM = 0.3f;
+    /// of its font size, from MARGIN to MARGIN_MAX (a heading needs no wider gap). Labels keep
+    /// MARGIN from each other. In the label's own units: canvas units while nothing scales it.
+    static constexpr float MARGIN_EM = 0.35f;
     static constexpr float MARGIN = 10.0f;
-    static constexpr float MARGIN_MAX = 16.0f;
-    [[nodiscard]] static float MarginFor(const Text& label);
+    static constexpr float MARGIN_MAX = 18.0f;
+    [[nodiscard]] static float MarginFor(float fontSize);
     /// How far around a label its clearance is looked for, canvas units.
     static constexpr float LOOK_AROUND = 80.0f;
 

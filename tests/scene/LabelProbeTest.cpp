@@ -155,8 +155,8 @@ TEST(LabelProbe, ContrastIsWorkedOutFromTheColoursDrawn) {
     } cases[] = {
         {BROWN, Color::Clear(), ContrastRatio(BROWN, CREAM)},
         {Color::FromHex(0xd0d0d0), Color::Clear(), ContrastRatio(Color::FromHex(0xd0d0d0), CREAM)},
-        // An outlined label sits on its own outline.
-        {Color::FromHex(0xd0d0d0), Color::White(), ContrastRatio(Color::FromHex(0xd0d0d0), Color::White())},
+        // An outline round pale letters does not make them stand out from the card.
+        {Color::FromHex(0xd0d0d0), Color::White(), ContrastRatio(Color::FromHex(0xd0d0d0), CREAM)},
     };
     for (const auto& c : cases) {
         Fixture f;
