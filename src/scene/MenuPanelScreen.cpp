@@ -45,6 +45,8 @@ constexpr Vec2 TAB_ARROW{70.0f, 46.0f};
 constexpr float TAB_ARROW_Y = 30.0f;
 constexpr Vec2 PROMPT{84.0f, 84.0f};
 constexpr Vec2 PROMPT_AT{-30.0f, -20.0f};
+// The pig tab's label sits further left, clear of the upgrade badge in the tab's corner.
+constexpr float PIG_TAB_LABEL_X = 22.0f;
 // The upgrade popup.
 constexpr Vec2 POPUP{880.0f, 1040.0f};
 constexpr Vec2 POPUP_BUTTON{520.0f, 170.0f};
@@ -57,7 +59,7 @@ struct Tab {
 };
 
 Tab MakeTab(SceneContext& ctx, Object& strip, const char* name, float x, const char* icon, const char* label,
-            std::function<void()> onClick) {
+            float labelX, std::function<void()> onClick) {
     World& w = ctx.world;
     Object& tab = MakeUiAt(w, strip, name, BOTTOM, {x, 0.0f}, TAB);
     AddImage(tab, ctx.art.UiSprite("tab", TAB));
@@ -69,8 +71,8 @@ Tab MakeTab(SceneContext& ctx, Object& strip, const char* name, float x, const c
     fill.raycastTarget = false;
     fill.GetObject().SetActive(false);
     MenuPicture(w, face, "Icon", CENTER, TAB_ICON_AT, TAB_ICON, ctx.art.UiSprite(icon, TAB_ICON));
-    MenuLabel(w, face, "Label", CENTER, TAB_LABEL_AT, TAB_LABEL, label, TAB_FONT, MenuColors::CREAM, TextAlign::Center,
-              MenuColors::INK);
+    MenuLabel(w, face, "Label", CENTER, {labelX, TAB_LABEL_AT.y}, TAB_LABEL, label, TAB_FONT, MenuColors::CREAM,
+              TextAlign::Center, MenuColors::INK);
     Image& arrow =
         MenuPicture(w, tab, "Arrow", TOP, {0.0f, TAB_ARROW_Y}, TAB_ARROW, ctx.art.UiSprite("tab_arrow", TAB_ARROW));
     arrow.GetObject().GetComponent<RectTransform>()->pivot = {0.5f, 0.0f};
@@ -159,9 +161,9 @@ MenuPanelScreen BuildMenuPanel(SceneContext& ctx, const PigIDListRef& catalogue,
     screen.panel = &panel;
 
     Object& tabs = MakeUi(w, panel, "Tabs", TOP, TOP, BOTTOM, {0.0f, -TAB_OVERLAP}, {PANEL.x, TAB.y});
-    const Tab left = MakeTab(ctx, tabs, "PigSelectTab", -TAB_X, "icon_pigs", "Pigs",
+    const Tab left = MakeTab(ctx, tabs, "PigSelectTab", -TAB_X, "icon_pigs", "Pigs", PIG_TAB_LABEL_X,
                              [shellScript] { shellScript->PigSelectButton(); });
-    const Tab right = MakeTab(ctx, tabs, "OptionsTab", TAB_X, "icon_options", "Options",
+    const Tab right = MakeTab(ctx, tabs, "OptionsTab", TAB_X, "icon_options", "Options", TAB_LABEL_AT.x,
                               [shellScript] { shellScript->OptionsButton(); });
     ui.pigSelectFill = left.fill;
     ui.optionsFill = right.fill;
