@@ -26,11 +26,11 @@ constexpr float FRAME_WIDTH = 1000.0f;
 constexpr float MARGIN = 90.0f;
 constexpr float TITLE_Y = -170.0f;  // the title row's centre, from the window's top edge
 constexpr Vec2 TITLE{560.0f, 130.0f};
-constexpr float TITLE_FONT = 78.0f;
+constexpr float TITLE_FONT = 72.0f;  // clear of the trophy and the mascot on either side
 constexpr Vec2 TROPHY{110.0f, 110.0f};
-constexpr float TROPHY_X = -345.0f;
+constexpr float TROPHY_X = -360.0f;
 constexpr Vec2 MASCOT{130.0f, 130.0f};
-constexpr float MASCOT_X = 345.0f;
+constexpr float MASCOT_X = 360.0f;
 constexpr float CAPTIONS_Y = -255.0f;
 constexpr float CAPTION_FONT = 42.0f;
 constexpr float LIST_TOP = 325.0f;     // below the window's top edge
