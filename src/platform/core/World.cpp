@@ -19,6 +19,7 @@
 #include "platform/math/Random.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/ui/TextLayout.h"
 
 namespace oink {
 
