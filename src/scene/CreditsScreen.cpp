@@ -44,6 +44,7 @@ constexpr float LIST_TOP = 300.0f;     // below the window's top edge
 constexpr float LIST_BOTTOM = 262.0f;  // above the window's bottom edge
 constexpr float RULE_GAP = 12.0f;      // between a rule and the list's edge
 constexpr float RULE = 6.0f;
+constexpr float RULE_INSET = 20.0f;  // from the list's sides, clear of the paper's rim
 const Color RULE_COLOUR = Color::FromHex(0xe2c79b);
 constexpr float LIST_SIDE = 60.0f;
 constexpr Vec2 CLOSE{520.0f, 160.0f};
@@ -182,7 +183,7 @@ CreditsScreen BuildCreditsScreen(SceneContext& ctx, UIScript& ui) {
         const Vec2 edge = top ? TOP : BOTTOM;
         const float y = top ? -(LIST_TOP - RULE_GAP) : LIST_BOTTOM - RULE_GAP;
         AddImage(MakeUi(w, window, top ? "TopRule" : "BottomRule", {0.0f, edge.y}, {1.0f, edge.y}, edge, {0.0f, y},
-                        {-2.0f * LIST_SIDE, RULE}),
+                        {-2.0f * (LIST_SIDE + RULE_INSET), RULE}),
                  nullptr, RULE_COLOUR)
             .raycastTarget = false;
     }
