@@ -2,6 +2,8 @@
 // placement of each label and its glyphs is worked out here, the way UiDrawer lays them out.
 #include "scene/LabelProbe.h"
 
+#include "scene/ProbePixels.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -11,8 +13,8 @@
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/render/FontRasterizer.h"
-#include "platform/render/SdlDisplay.h"
 #include "platform/particles/ParticleEmitter.h"
+#include "platform/render/SdlDisplay.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -25,72 +27,11 @@ namespace oink {
 
 namespace {
 
-// The one ink every outline of the art is drawn in.
-constexpr int INK_R = 0x3b, INK_G = 0x25, INK_B = 0x30;
-constexpr int INK_NEAR = 40;       // sum of channel differences that still counts as ink
-constexpr int GLYPH_SOLID = 220;   // glyph alpha of a pixel wholly inside a letter
-constexpr int INK_EDGE = 128;      // alpha from which a glyph's or outline's pixel is ink
-constexpr int MARK_NEAR = 9;  // sum of channel differences within which a pixel shows a label's own colour
+constexpr int GLYPH_SOLID = 220;  // glyph alpha of a pixel wholly inside a letter
+constexpr int INK_EDGE = 128;     // alpha from which a glyph's or outline's pixel is ink
 constexpr float FULL_SCREEN_ALPHA = 0.5f;
-constexpr float HIDDEN_SHARE = 0.9f;
-constexpr float COVERED_SHARE = 0.03f;  // a glyph pixel or two off at a small size is no covering  // a label this much covered is under another screen's window
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb Pixel(const SpriteImage& image, int x, int y) {
-    const std::uint8_t* p = &image.rgba[static_cast<std::size_t>((y * image.width + x) * 4)];
-    return {p[0], p[1], p[2]};
-}
-
-int Difference(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
-Color ToColor(Rgb c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1.0f}; }
-// The colour label i is drawn in for the covering check: distinct for every label, and unlike
-// the art's own colours.
-Rgb MarkColour(std::size_t i) {
-    const int n = static_cast<int>(i) + 1;
-    return {20 + (n * 53) % 211, 20 + (n * 97) % 211, 20 + (n * 151) % 211};
-}
-
-// Whether the frame shows the colour at the pixel or right beside it, at least half over what
-// is behind it: the display places a glyph to within a pixel of where its layout says, and a
-// thin stroke drawn between pixels shows only blended.
-bool ShowsNear(const SpriteImage& frame, int x, int y, Rgb colour, Rgb behind) {
-    const float dr = static_cast<float>(colour.r - behind.r), dg = static_cast<float>(colour.g - behind.g),
-                db = static_cast<float>(colour.b - behind.b);
-    const float length2 = dr * dr + dg * dg + db * db;
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-            const int px = x + dx, py = y + dy;
-            if (px < 0 || py < 0 || px >= frame.width || py >= frame.height) continue;
-            const Rgb c = Pixel(frame, px, py);
-            if (Difference(c, colour) <= MARK_NEAR) return true;
-            if (length2 < 1.0f) continue;
-            const float vr = static_cast<float>(c.r - behind.r), vg = static_cast<float>(c.g - behind.g),
-                        vb = static_cast<float>(c.b - behind.b);
-            const float along = (vr * dr + vg * dg + vb * db) / length2;
-            const float er = vr - along * dr, eg = vg - along * dg, eb = vb - along * db;
-            if (along >= 0.5f && er * er + eg * eg + eb * eb <= static_cast<float>(MARK_NEAR * MARK_NEAR * 4))
-                return true;
-        }
-    return false;
-}
-
-bool IsInk(Rgb c) { return Difference(c, {INK_R, INK_G, INK_B}) <= INK_NEAR; }
-
-float Luminance(Color c) {
-    auto channel = [](float v) {
-        v = std::clamp(v, 0.0f, 1.0f);
-        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
-    };
-    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
-}
-
-Color Over(Color top, float alpha, Color below) {
-    return {top.r * alpha + below.r * (1.0f - alpha), top.g * alpha + below.g * (1.0f - alpha),
-            top.b * alpha + below.b * (1.0f - alpha), 1.0f};
-}
+constexpr float HIDDEN_SHARE = 0.9f;     // a label this much covered is under another screen's window
+constexpr float COVERED_SHARE = 0.03f;  // a glyph pixel or two off at a small size is no covering
 
 float Distance(const Rect& a, const Rect& b) {
     const float dx = std::max({0.0f, b.x - (a.x + a.width), a.x - (b.x + b.width)});
@@ -124,10 +65,6 @@ std::string Shown(std::string text) {
 
 }  // namespace
 
-float ContrastRatio(Color a, Color b) {
-    const float la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
 
 struct LabelProbe::Shot {
     struct Drawn {
@@ -345,29 +282,8 @@ struct LabelProbe::Shot {
         const int y1 = std::min(height, static_cast<int>(std::ceil(around.y + around.height)));
         const int w = x1 - x0, h = y1 - y0;
         if (w > 0 && h > 0) {
-            // Two passes of a chamfer distance transform from the outline pixels.
-            constexpr float FAR = 1e9f, SIDE = 1.0f, CORNER = 1.41421356f;
-            std::vector<float> dist(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), FAR);
-            auto at = [&](int x, int y) -> float& { return dist[static_cast<std::size_t>(y * w + x)]; };
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x)
-                    if (IsInk(Pixel(*ui, x0 + x, y0 + y))) at(x, y) = 0.0f;
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
-                    float& v = at(x, y);
-                    if (x > 0) v = std::min(v, at(x - 1, y) + SIDE);
-                    if (y > 0) v = std::min(v, at(x, y - 1) + SIDE);
-                    if (x > 0 && y > 0) v = std::min(v, at(x - 1, y - 1) + CORNER);
-                    if (x + 1 < w && y > 0) v = std::min(v, at(x + 1, y - 1) + CORNER);
-                }
-            for (int y = h - 1; y >= 0; --y)
-                for (int x = w - 1; x >= 0; --x) {
-                    float& v = at(x, y);
-                    if (x + 1 < w) v = std::min(v, at(x + 1, y) + SIDE);
-                    if (y + 1 < h) v = std::min(v, at(x, y + 1) + SIDE);
-                    if (x + 1 < w && y + 1 < h) v = std::min(v, at(x + 1, y + 1) + CORNER);
-                    if (x > 0 && y + 1 < h) v = std::min(v, at(x - 1, y + 1) + CORNER);
-                }
+            const std::vector<float> dist = DistanceToInk(*ui, x0, y0, w, h);
+            auto at = [&](int x, int y) { return dist[static_cast<std::size_t>(y * w + x)]; };
             for (const Vec2& p : ink.pixels) {
                 const int x = static_cast<int>(p.x) - x0, y = static_cast<int>(p.y) - y0;
                 if (x < 0 || y < 0 || x >= w || y >= h) continue;
@@ -422,9 +338,7 @@ struct LabelProbe::Shot {
             const Rgb behind = Pixel(*bare, x, y);
             ++shown;
             // A label faded by its group shows its colour over what is behind it.
-            const Color expected = Over(ToColor(own), d.alpha, ToColor(behind));
-            const Rgb want{static_cast<int>(std::lround(expected.r * 255.0f)), static_cast<int>(std::lround(expected.g * 255.0f)),
-                           static_cast<int>(std::lround(expected.b * 255.0f))};
+            const Rgb want = ToRgb(Over(ToColor(own), d.alpha, ToColor(behind)));
             if (!ShowsNear(*this->marked, x, y, want, behind)) ++hidden;
         }
         if (!ratios.empty()) {

@@ -82,7 +82,4 @@ private:
     std::vector<LabelReport> labels;
 };
 
-/// The WCAG contrast ratio of two colours (their alpha is ignored).
-[[nodiscard]] float ContrastRatio(Color a, Color b);
-
 }  // namespace oink

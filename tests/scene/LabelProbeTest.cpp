@@ -16,6 +16,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "scene/LabelProbe.h"
+#include "scene/ProbePixels.h"
 
 namespace oink {
 namespace {
