@@ -6,6 +6,7 @@
 #include "platform/io/FilePreferences.h"
 #include "platform/io/Files.h"
 #include "platform/io/Log.h"
+#include "platform/render/FontRasterizer.h"
 #include "platform/ui/UiEventSystem.h"
 #include "save/SaveManager.h"
 #include "scene/ContentReader.h"
@@ -56,6 +57,12 @@ std::unique_ptr<Session> Session::Create(SessionOptions options, std::string& er
     if (!services.preferences)
         services.preferences = std::make_unique<FilePreferences>(prefsPath);
     if (!services.network) services.network = std::make_unique<SettingNetwork>(!options.offline);
+    if (!services.text) {
+        // Measuring is a nicety: without a font the game still runs (and has nothing to show text with).
+        std::string fontError;
+        const std::string font = FontRasterizer::FindFontFile(options.fontPath, &fontError);
+        if (!font.empty()) services.text = FontRasterizer::Open(font, &fontError);
+    }
     WorldConfig config;
     config.seed = options.seed;
     config.gravity = {0.0f, s->content.tuning.world.gravity};

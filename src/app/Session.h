@@ -22,6 +22,9 @@ struct SessionOptions {
     bool rasterizeArt = false;    // only when something draws
     bool synthesizeSounds = false;
     bool offline = false;
+    /// The font text is drawn in, for measuring text before it is drawn (the leaderboard's names):
+    /// empty finds it as the display does. No font found leaves the world without one.
+    std::string fontPath;
     /// Set: the save is read but never written, and the data folder is not locked (the reason is
     /// logged). Unset: the session locks the data folder and fails to start while another copy
     /// of the game holds it.

@@ -128,7 +128,8 @@ void PiggyBank::ShowAffordability() {
     const bool affordable = coinks >= PiggyBankPurchase::PRICE;
     SetShown(notAvailableDescription, !affordable);
     if (Animator* bank = piggyBankAnimator.Get()) bank->SetBool(AnimParams::IS_ACTIVE, affordable);
-    SetShown(tapPigText, affordable);
+    // The odds table lies over the card's prompt: the prompt waits under it, and comes back with it.
+    SetShown(tapPigText, affordable && !OddsOpen());
     if (affordable) {
         if (Animator* prompt = tapPigTextAnimator.Get()) prompt->SetInteger(AnimParams::TAP, 0);
         if (Text* label = tapPigTextText.Get()) label->text = "TAP PIG!";
@@ -370,8 +371,18 @@ void PiggyBank::ToggleOdds() {
     if (show)
         if (Text* text = oddsText.Get()) text->text = OddsDescription();
     panel->SetActive(show);
+    if (show) {
+        SetShown(tapPigText, false);
+    } else if (TapCount() == 0 && !resultShown) {
+        SetShown(tapPigText, Balance() >= PiggyBankPurchase::PRICE);
+    }
     PlaySound(show ? Manager::Instance().OpenMenu() : Manager::Instance().CloseMenu());
     FireHaptic(HapticKind::Selection);
+}
+
+bool PiggyBank::OddsOpen() const {
+    const Object* odds = oddsPanel.Get();
+    return odds != nullptr && odds->ActiveSelf();
 }
 
 void PiggyBank::BackKey() {

@@ -118,6 +118,8 @@ private:
     /// What the untouched bank shows for the balance: the prompt and the bank ready, or the
     /// not-enough text (and, after a tap, what is missing).
     void ShowAffordability();
+    /// Whether the odds table is up over the card.
+    [[nodiscard]] bool OddsOpen() const;
     void BalanceChanged();
     /// A tap without the coinks for a roll: the bank shakes its head and says what is missing.
     void RefuseTap();

@@ -17,12 +17,17 @@ namespace {
 constexpr Vec2 ROW{900.0f, 110.0f};
 constexpr Vec2 BUTTON{110.0f, 110.0f};
 constexpr Vec2 BUTTON_AT{-380.0f, 0.0f};
-constexpr Vec2 TRACK{800.0f, 80.0f};
+// The track is tall enough for the count to keep clear of its rim at every screen size; the
+// fill fills its groove (44 of the art's 80 units).
+constexpr Vec2 TRACK{800.0f, 104.0f};
 constexpr float BAR_SCALE = 0.72f;
 constexpr Vec2 BAR_AT{60.0f, 0.0f};
-constexpr float FILL_HEIGHT = 44.0f;
+constexpr float FILL_HEIGHT = TRACK.y * 44.0f / 80.0f;
 constexpr Vec2 PIG{120.0f, 120.0f};
-constexpr float LABEL_FONT = 60.0f;
+// The count sits a little high, as its slash reaches below the digits.
+constexpr float LABEL_FONT = 44.0f;
+constexpr Vec2 LABEL_AT{0.0f, 5.0f};
+constexpr Vec2 LABEL{600.0f, 96.0f};
 }  // namespace
 
 CoinkBarScreen BuildCoinkBar(SceneContext& ctx, Object& parent, Vec2 position, std::function<void()> openBank) {
@@ -50,7 +55,7 @@ CoinkBarScreen BuildCoinkBar(SceneContext& ctx, Object& parent, Vec2 position, s
     fill.AddComponent<RectMask>();
     Object& gold = MakeUi(w, fill, "Gold", LEFT, LEFT, LEFT, {}, {CoinkProgressBar::COINK_BAR_MAX, FILL_HEIGHT});
     AddImage(gold, ctx.art.UiSprite("coinbar_fill", {CoinkProgressBar::COINK_BAR_MAX, FILL_HEIGHT})).raycastTarget = false;
-    Text& label = MenuLabel(w, bar, "CurrentCoinks", CENTER, {0.0f, 2.0f}, {600.0f, 76.0f}, "0 / 100", LABEL_FONT,
+    Text& label = MenuLabel(w, bar, "CurrentCoinks", CENTER, LABEL_AT, LABEL, "0 / 100", LABEL_FONT,
                             MenuColors::CREAM, TextAlign::Center, MenuColors::INK);
     label.raycastTarget = false;
 

@@ -39,8 +39,14 @@ constexpr Vec2 SOUND_BUTTON{150.0f, 150.0f};
 constexpr float SOUND_BUTTON_X = 360.0f;
 constexpr float SOUND_BUTTON_Y = -110.0f;
 constexpr Vec2 SOUND_ICON{86.0f, 86.0f};
-constexpr float LIST_TOP = 230.0f;     // below the window's top edge
-constexpr float LIST_BOTTOM = 250.0f;  // above the window's bottom edge
+// The list scrolls between two rules, under the title and its two buttons (their bottom edge is
+// 260 below the window's top) and above the close button (its top is 230 above the bottom).
+constexpr float LIST_TOP = 300.0f;     // below the window's top edge
+constexpr float LIST_BOTTOM = 262.0f;  // above the window's bottom edge
+constexpr float RULE_GAP = 12.0f;      // between a rule and the list's edge
+constexpr float RULE = 6.0f;
+constexpr float RULE_INSET = 20.0f;  // from the list's sides, clear of the paper's rim
+const Color RULE_COLOUR = Color::FromHex(0xe2c79b);
 constexpr float LIST_SIDE = 60.0f;
 constexpr Vec2 CLOSE{520.0f, 160.0f};
 constexpr float CLOSE_Y = 70.0f;
@@ -178,6 +184,14 @@ CreditsScreen BuildCreditsScreen(SceneContext& ctx, UIScript& ui) {
     screen.bell = MakeSoundButton(ctx, window, "BellButton", SOUND_BUTTON_X, "icon_bell", [menu] { menu->QuorvelStinger(); })
                       .button;
 
+    for (const bool top : {true, false}) {
+        const Vec2 edge = top ? TOP : BOTTOM;
+        const float y = top ? -(LIST_TOP - RULE_GAP) : LIST_BOTTOM - RULE_GAP;
+        AddImage(MakeUi(w, window, top ? "TopRule" : "BottomRule", {0.0f, edge.y}, {1.0f, edge.y}, edge, {0.0f, y},
+                        {-2.0f * (LIST_SIDE + RULE_INSET), RULE}),
+                 nullptr, RULE_COLOUR)
+            .raycastTarget = false;
+    }
     Object& viewport = MakeUi(w, window, "Viewport", {0.0f, 0.0f}, {1.0f, 1.0f}, TOP, {0.0f, -LIST_TOP},
                               {-2.0f * LIST_SIDE, -(LIST_TOP + LIST_BOTTOM)});
     AddImage(viewport, nullptr, Color::Clear());  // catches drags between the entries

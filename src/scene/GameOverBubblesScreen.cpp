@@ -20,17 +20,26 @@ const Color INK = Color::FromHex(0x3b2530);
 // At most two bubbles show, halfway between neighbouring places: the places are a bubble and a
 // little apart, so two fit between the coin plaque and the bottom edge.
 constexpr float COLUMN_X = -260.0f;
-constexpr std::array<float, 3> PLACE_Y{-777.0f, -942.0f, -1107.0f};  // top, middle, bottom
-constexpr Vec2 BUBBLE_SIZE{500.0f, 160.0f};
+constexpr std::array<float, 3> PLACE_Y{-790.0f, -967.0f, -1144.0f};  // top, middle, bottom
+constexpr Vec2 BUBBLE_SIZE{520.0f, 172.0f};
 constexpr Vec2 PIG_AT{40.0f, -1060.0f};  // where the lost pig usually rests
 // The trail leaves the cloud at its lower right; the dots sit along the way to the pig.
-constexpr Vec2 TRAIL_START{185.0f, -60.0f};
+constexpr Vec2 TRAIL_START{192.0f, -64.0f};
 constexpr float BIG_DOT_ALONG = 0.3f;
 constexpr float SMALL_DOT_ALONG = 0.55f;
 constexpr float BIG_DOT = 42.0f;
 constexpr float SMALL_DOT = 26.0f;
-constexpr float TEXT_SIZE = 36.0f;
-constexpr float TEXT_BESIDE_ICON = 33.0f;  // the lines beside an icon have less room
+// The lines go where the puffs leave the cloud room: its middle, a little below its centre. A
+// thought is two lines at most (the layout test measures every one against the cloud).
+constexpr Vec2 TEXT_AT{-2.0f, -9.0f};
+constexpr Vec2 TEXT_BOX{360.0f, 100.0f};
+constexpr float TEXT_SIZE = 32.0f;
+// Beside an icon: the icon on the cloud's left, two lines of less room on its right.
+constexpr Vec2 ICON_AT{70.0f, -6.0f};  // its left edge from the cloud's
+constexpr Vec2 ICON{80.0f, 80.0f};
+constexpr Vec2 TEXT_BESIDE_ICON_AT{46.0f, -9.0f};
+constexpr Vec2 TEXT_BESIDE_ICON_BOX{280.0f, 100.0f};
+constexpr float TEXT_BESIDE_ICON = 29.0f;
 constexpr int CANVAS_ORDER = 12;  // over the game-over screen and its coin plaque
 
 // A dot's place for a bubble placed at `bubble`, relative to the bubble.
@@ -85,8 +94,7 @@ Text& BubbleText(World& w, Object& cloud, Vec2 at, Vec2 size, std::string text) 
 }
 
 void Icon(SceneContext& ctx, Object& cloud, const char* art) {
-    AddImage(MakeUiAt(ctx.world, cloud, "Icon", {0.0f, 0.5f}, {68.0f, 4.0f}, {84.0f, 84.0f}),
-             ctx.art.UiSprite(art, {100.0f, 100.0f}))
+    AddImage(MakeUiAt(ctx.world, cloud, "Icon", {0.0f, 0.5f}, ICON_AT, ICON), ctx.art.UiSprite(art, {100.0f, 100.0f}))
         .raycastTarget = false;
 }
 }  // namespace
@@ -103,12 +111,13 @@ GameOverBubblesScreen BuildGameOverBubbles(SceneContext& ctx, AdManager& ads) {
     }
 
     const Bubble thought = MakeBubble(ctx, canvas, "ThotBubble");
-    screen.thought = &BubbleText(w, *thought.content, {0.0f, 6.0f}, {420.0f, 120.0f}, "");
+    screen.thought = &BubbleText(w, *thought.content, TEXT_AT, TEXT_BOX, "");
     screen.thotBubble = thought.object;
 
     const Bubble ad = MakeBubble(ctx, canvas, "AdBubble");
     Icon(ctx, *ad.content, "icon_video");
-    BubbleText(w, *ad.content, {48.0f, 4.0f}, {320.0f, 110.0f}, "Watch a video\nfor 25 coinks!").fontSize = TEXT_BESIDE_ICON;
+    BubbleText(w, *ad.content, TEXT_BESIDE_ICON_AT, TEXT_BESIDE_ICON_BOX, "Watch a video\nfor 25 coinks!").fontSize =
+        TEXT_BESIDE_ICON;
     AdManager* manager = &ads;
     Button& watch = ad.object->AddComponent<Button>();
     watch.onClick.Subscribe([manager] { manager->ShowRewardedVideo(); });
@@ -119,7 +128,7 @@ GameOverBubblesScreen BuildGameOverBubbles(SceneContext& ctx, AdManager& ads) {
 
     const Bubble gacha = MakeBubble(ctx, canvas, "GachaBubble");
     Icon(ctx, *gacha.content, "icon_piggybank");
-    BubbleText(w, *gacha.content, {48.0f, 4.0f}, {320.0f, 110.0f}, "Bank full!\nCrack it open!").fontSize =
+    BubbleText(w, *gacha.content, TEXT_BESIDE_ICON_AT, TEXT_BESIDE_ICON_BOX, "Bank full!\nCrack it open!").fontSize =
         TEXT_BESIDE_ICON;
     screen.openBank = &gacha.object->AddComponent<Button>();
     if (Image* cloud = gacha.content->GetComponent<Image>()) cloud->raycastTarget = true;
@@ -127,7 +136,7 @@ GameOverBubblesScreen BuildGameOverBubbles(SceneContext& ctx, AdManager& ads) {
 
     // A bubble of the phone build that the game keeps hidden.
     const Bubble daily = MakeBubble(ctx, canvas, "DailyRewardBubble");
-    BubbleText(w, *daily.content, {0.0f, 6.0f}, {420.0f, 120.0f}, "A gift awaits tomorrow!");
+    BubbleText(w, *daily.content, TEXT_AT, TEXT_BOX, "A gift awaits tomorrow!");
     screen.dailyRewardBubble = daily.object;
 
     ads.adBubble = screen.adBubble;

@@ -24,11 +24,11 @@ constexpr float RAYS_REPEATS = 1.6f;  // beams across the screen
 constexpr Vec2 PANEL_AT{0.0f, -150.0f};
 constexpr Vec2 PANEL_SIZE{900.0f, 960.0f};  // its top edge at +330
 // Each element's top edge, from the panel's top edge.
-constexpr float TITLE_TOP = -72.0f;
-constexpr float CAPTION_TOP = -195.0f;
-constexpr float SCORE_TOP = -255.0f;
-constexpr float BEST_TOP = -425.0f;
-constexpr float NEW_BEST_TOP = -525.0f;
+constexpr float TITLE_TOP = -84.0f;  // clear of the paper's top edge
+constexpr float CAPTION_TOP = -200.0f;
+constexpr float SCORE_TOP = -272.0f;  // clear of the caption above it
+constexpr float BEST_TOP = -438.0f;
+constexpr float NEW_BEST_TOP = -536.0f;
 constexpr float BUTTONS_BOTTOM = 90.0f;  // from the panel's bottom edge
 constexpr float BUTTONS_X = 190.0f;
 constexpr Vec2 BUTTON{200.0f, 200.0f};

@@ -22,6 +22,10 @@ constexpr float TAGLINE_Y = -640.0f;
 constexpr Vec2 CORNER_INSET{-60.0f, -80.0f};
 constexpr Vec2 SKIP_AT{0.0f, -860.0f};
 constexpr Vec2 SKIP_SIZE{420.0f, 150.0f};
+// Labels on a button sit on its face, a little above the lip at its bottom.
+constexpr Vec2 ON_FACE{0.0f, 6.0f};
+constexpr float SKIP_FONT = 56.0f;
+constexpr float COUNTDOWN_FONT = 54.0f;
 }  // namespace
 
 HouseAdScreen BuildHouseAd(SceneContext& ctx) {
@@ -40,21 +44,21 @@ HouseAdScreen BuildHouseAd(SceneContext& ctx) {
             TextAlign::Center, INK)
         .raycastTarget = false;
     AddText(MakeUiAt(w, cover, "Tagline", CENTER, {0.0f, TAGLINE_Y}, {900.0f, 150.0f}),
-            "Bounce the pig, dodge the melons, collect every pig!", 54.0f, CREAM, TextAlign::Center, INK)
+            "Bounce the pig, smash the melons, collect every pig!", 54.0f, CREAM, TextAlign::Center, INK)
         .raycastTarget = false;
     AddText(MakeUiAt(w, cover, "AdBadge", TOP_LEFT, {170.0f, CORNER_INSET.y}, {200.0f, 90.0f}), "Ad", 64.0f, CREAM,
             TextAlign::Center, INK)
         .raycastTarget = false;
     Object& clock = MakeUiAt(w, cover, "Countdown", TOP_RIGHT, {CORNER_INSET.x - 60.0f, CORNER_INSET.y}, {130.0f, 130.0f});
     AddImage(clock, ctx.art.UiSprite("button_round", {130.0f, 130.0f})).raycastTarget = false;
-    Object& seconds = MakeUiAt(w, clock, "Seconds", CENTER, {}, {130.0f, 110.0f});
-    screen.countdown = &AddText(seconds, "5", 72.0f, CREAM, TextAlign::Center, INK);
+    Object& seconds = MakeUiAt(w, clock, "Seconds", CENTER, ON_FACE, {130.0f, 110.0f});
+    screen.countdown = &AddText(seconds, "5", COUNTDOWN_FONT, CREAM, TextAlign::Center, INK);
     screen.countdown->raycastTarget = false;
 
     HouseAdPanel* p = &panel;
     Button& skip = MakeButton(w, cover, "HouseAdSkip", CENTER, SKIP_AT, SKIP_SIZE,
                               ctx.art.UiSprite("button_wide", {520.0f, 170.0f}), [p] { p->SkipButton(); });
-    AddText(MakeUiAt(w, skip.GetObject(), "Label", CENTER, {}, {380.0f, 120.0f}), "Skip  >", 64.0f, CREAM,
+    AddText(MakeUiAt(w, skip.GetObject(), "Label", CENTER, ON_FACE, {380.0f, 120.0f}), "Skip  >", SKIP_FONT, CREAM,
             TextAlign::Center, INK)
         .raycastTarget = false;
     skip.GetObject().SetActive(false);

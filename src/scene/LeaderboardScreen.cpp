@@ -26,11 +26,11 @@ constexpr float FRAME_WIDTH = 1000.0f;
 constexpr float MARGIN = 90.0f;
 constexpr float TITLE_Y = -170.0f;  // the title row's centre, from the window's top edge
 constexpr Vec2 TITLE{560.0f, 130.0f};
-constexpr float TITLE_FONT = 78.0f;
+constexpr float TITLE_FONT = 72.0f;  // clear of the trophy and the mascot on either side
 constexpr Vec2 TROPHY{110.0f, 110.0f};
-constexpr float TROPHY_X = -345.0f;
+constexpr float TROPHY_X = -360.0f;
 constexpr Vec2 MASCOT{130.0f, 130.0f};
-constexpr float MASCOT_X = 345.0f;
+constexpr float MASCOT_X = 360.0f;
 constexpr float CAPTIONS_Y = -255.0f;
 constexpr float CAPTION_FONT = 42.0f;
 constexpr float LIST_TOP = 325.0f;     // below the window's top edge
@@ -40,6 +40,10 @@ constexpr float ROW_FONT = 46.0f;
 constexpr float LINE = 1.2f;  // the font's line height, in font sizes, with a little to spare
 constexpr float LIST_PADDING = 16.0f;
 constexpr float SCORES_WIDTH = 280.0f;
+// The names column: from 20 in from the list's left to 40 short of the points column.
+constexpr float NAMES_INSET = 20.0f;
+constexpr float COLUMN_GAP = 40.0f;
+constexpr float NAMES_WIDTH = FRAME_WIDTH - 2.0f * LIST_SIDE - 2.0f * NAMES_INSET - COLUMN_GAP - SCORES_WIDTH;
 constexpr Vec2 CLOSE{520.0f, 160.0f};
 constexpr float CLOSE_Y = 70.0f;
 constexpr Vec2 OPEN_BUTTON{150.0f, 150.0f};
@@ -91,17 +95,20 @@ LeaderboardScreen BuildLeaderboardScreen(SceneContext& ctx, Object& menuPanel) {
     AddImage(MakeUi(w, content, "YouBand", {0.0f, 1.0f}, {1.0f, 1.0f}, TOP, {0.0f, -LIST_PADDING + 6.0f}, {0.0f, line}),
              nullptr, YOU_BAND)
         .raycastTarget = false;
-    // A long name is cut at the points column rather than wrapped onto a second line, which
-    // would put every name below it beside the wrong score.
-    Object& namesClip = MakeUi(w, content, "NamesColumn", {0.0f, 0.0f}, {1.0f, 1.0f}, TOP_LEFT, {20.0f, -LIST_PADDING},
-                               {-60.0f - SCORES_WIDTH, -2.0f * LIST_PADDING});
+    // The board makes up only names that fit the column; one that did not would be cut at the
+    // points column rather than wrapped onto a second line beside the wrong score.
+    Object& namesClip =
+        MakeUi(w, content, "NamesColumn", {0.0f, 0.0f}, {1.0f, 1.0f}, TOP_LEFT, {NAMES_INSET, -LIST_PADDING},
+               {-2.0f * NAMES_INSET - COLUMN_GAP - SCORES_WIDTH, -2.0f * LIST_PADDING});
+    board.nameColumnWidth = NAMES_WIDTH;
+    board.nameFontSize = ROW_FONT;
     namesClip.AddComponent<RectMask>();
     Object& names = MakeUi(w, namesClip, "Names", {0.0f, 0.0f}, {1.0f, 1.0f}, TOP_LEFT, {}, {});
     screen.names = &AddText(names, "", ROW_FONT, MenuColors::PAPER_TEXT, TextAlign::TopLeft);
     screen.names->raycastTarget = false;
     screen.names->richText = false;  // names are shown as they are
     screen.names->wrap = false;
-    Object& scores = MakeUi(w, content, "Scores", {1.0f, 0.0f}, {1.0f, 1.0f}, TOP_RIGHT, {-20.0f, -LIST_PADDING},
+    Object& scores = MakeUi(w, content, "Scores", {1.0f, 0.0f}, {1.0f, 1.0f}, TOP_RIGHT, {-NAMES_INSET, -LIST_PADDING},
                             {SCORES_WIDTH, -2.0f * LIST_PADDING});
     screen.scores = &AddText(scores, "", ROW_FONT, MenuColors::DARK_BROWN, TextAlign::TopRight);
     screen.scores->raycastTarget = false;

@@ -47,11 +47,13 @@ constexpr Vec2 PROMPT{84.0f, 84.0f};
 constexpr Vec2 PROMPT_AT{-30.0f, -20.0f};
 // The "x3" coinks badge: a coin and its multiplier on the tab strip, to the right of the
 // leaderboard's trophy (its centre, from the panel's top edge) and clear above the left tab's arrow.
-constexpr Vec2 X3_BADGE{190.0f, 104.0f};
+constexpr Vec2 X3_BADGE{214.0f, 104.0f};  // the coin, a margin, the label
 constexpr Vec2 X3_BADGE_AT{-245.0f, 274.0f};
 constexpr Vec2 X3_COIN{100.0f, 100.0f};
 constexpr Vec2 X3_LABEL{96.0f, 90.0f};
 constexpr float X3_FONT = 62.0f;
+// The pig tab's label sits further left, clear of the upgrade badge in the tab's corner.
+constexpr float PIG_TAB_LABEL_X = 22.0f;
 // The upgrade popup.
 constexpr Vec2 POPUP{880.0f, 1040.0f};
 constexpr Vec2 POPUP_BUTTON{520.0f, 170.0f};
@@ -64,7 +66,7 @@ struct Tab {
 };
 
 Tab MakeTab(SceneContext& ctx, Object& strip, const char* name, float x, const char* icon, const char* label,
-            std::function<void()> onClick) {
+            float labelX, std::function<void()> onClick) {
     World& w = ctx.world;
     Object& tab = MakeUiAt(w, strip, name, BOTTOM, {x, 0.0f}, TAB);
     AddImage(tab, ctx.art.UiSprite("tab", TAB));
@@ -76,8 +78,8 @@ Tab MakeTab(SceneContext& ctx, Object& strip, const char* name, float x, const c
     fill.raycastTarget = false;
     fill.GetObject().SetActive(false);
     MenuPicture(w, face, "Icon", CENTER, TAB_ICON_AT, TAB_ICON, ctx.art.UiSprite(icon, TAB_ICON));
-    MenuLabel(w, face, "Label", CENTER, TAB_LABEL_AT, TAB_LABEL, label, TAB_FONT, MenuColors::CREAM, TextAlign::Center,
-              MenuColors::INK);
+    MenuLabel(w, face, "Label", CENTER, {labelX, TAB_LABEL_AT.y}, TAB_LABEL, label, TAB_FONT, MenuColors::CREAM,
+              TextAlign::Center, MenuColors::INK);
     Image& arrow =
         MenuPicture(w, tab, "Arrow", TOP, {0.0f, TAB_ARROW_Y}, TAB_ARROW, ctx.art.UiSprite("tab_arrow", TAB_ARROW));
     arrow.GetObject().GetComponent<RectTransform>()->pivot = {0.5f, 0.0f};
@@ -180,9 +182,9 @@ MenuPanelScreen BuildMenuPanel(SceneContext& ctx, const PigIDListRef& catalogue,
     screen.panel = &panel;
 
     Object& tabs = MakeUi(w, panel, "Tabs", TOP, TOP, BOTTOM, {0.0f, -TAB_OVERLAP}, {PANEL.x, TAB.y});
-    const Tab left = MakeTab(ctx, tabs, "PigSelectTab", -TAB_X, "icon_pigs", "Pigs",
+    const Tab left = MakeTab(ctx, tabs, "PigSelectTab", -TAB_X, "icon_pigs", "Pigs", PIG_TAB_LABEL_X,
                              [shellScript] { shellScript->PigSelectButton(); });
-    const Tab right = MakeTab(ctx, tabs, "OptionsTab", TAB_X, "icon_options", "Options",
+    const Tab right = MakeTab(ctx, tabs, "OptionsTab", TAB_X, "icon_options", "Options", TAB_LABEL_AT.x,
                               [shellScript] { shellScript->OptionsButton(); });
     ui.pigSelectFill = left.fill;
     ui.optionsFill = right.fill;

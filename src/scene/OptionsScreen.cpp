@@ -25,15 +25,16 @@ constexpr Vec2 TITLE{900.0f, 140.0f};
 constexpr float COLUMN_TOP = -250.0f;
 constexpr float COLUMN_SPACING = 44.0f;
 constexpr float BUTTONS_GAP = 60.0f;  // between the last switch and the first button
-constexpr Vec2 ROW{820.0f, 170.0f};
+constexpr Vec2 ROW{860.0f, 170.0f};
 constexpr Vec2 ROW_ICON{100.0f, 100.0f};
-// Left edges from the row's left, the switch's right edge from the row's right.
-constexpr float ROW_ICON_X = 50.0f;
-constexpr Vec2 ROW_LABEL{430.0f, 110.0f};
-constexpr float ROW_LABEL_X = 180.0f;
-constexpr float ROW_FONT = 54.0f;
+// Left edges from the row's left, the switch's right edge from the row's right: the longest
+// label ("Sound effects") keeps clear of the switch.
+constexpr float ROW_ICON_X = 48.0f;
+constexpr Vec2 ROW_LABEL{470.0f, 110.0f};
+constexpr float ROW_LABEL_X = 172.0f;
+constexpr float ROW_FONT = 52.0f;
 constexpr Vec2 SWITCH{150.0f, 84.0f};
-constexpr float SWITCH_X = -50.0f;
+constexpr float SWITCH_X = -44.0f;
 constexpr Vec2 BUTTON{640.0f, 160.0f};
 constexpr float BUTTON_FONT = 58.0f;
 

@@ -31,9 +31,14 @@ constexpr float TITLE_Y = 600.0f;
 constexpr float ICON_Y = 220.0f;
 constexpr float ICON_SIZE = 360.0f;
 constexpr float RESUME_HINT_Y = -200.0f;  // below the control, from the icon group's centre
-constexpr float TIP_Y = -420.0f;
-constexpr Vec2 TIP_PANEL{920.0f, 560.0f};
-constexpr Vec2 TIP_TEXT{780.0f, 380.0f};
+constexpr float TIP_Y = -440.0f;
+constexpr Vec2 TIP_PANEL{940.0f, 600.0f};
+// The heading and the tip stay well inside the panel's paper (its edge is 69 units in from the
+// panel's sides and 44 from its top and bottom); a tip of up to 120 letters takes six lines.
+constexpr float TIP_HEADING_Y = -66.0f;  // the heading's top, from the panel's
+constexpr Vec2 TIP_TEXT_AT{0.0f, -50.0f};
+constexpr Vec2 TIP_TEXT{740.0f, 360.0f};
+constexpr float TIP_FONT = 50.0f;
 
 // Three numbers, one per beep of the resume countdown, each popping in as its beep sounds.
 class Countdown final : public AnimatorController {
@@ -111,10 +116,10 @@ PauseScreen BuildPauseScreen(SceneContext& ctx) {
 
     Object& panel = MakeUiAt(w, canvas, "TipPanel", CENTER, {0.0f, TIP_Y}, TIP_PANEL);
     AddImage(panel, ctx.art.UiSprite("panel", TIP_PANEL)).raycastTarget = false;
-    Object& heading = MakeUiAt(w, panel, "TipHeading", {0.5f, 1.0f}, {0.0f, -70.0f}, {700.0f, 90.0f});
+    Object& heading = MakeUiAt(w, panel, "TipHeading", {0.5f, 1.0f}, {0.0f, TIP_HEADING_Y}, {700.0f, 90.0f});
     AddText(heading, "Did you know?", 64.0f, GOLD, TextAlign::Center, INK);
-    Object& tipText = MakeUiAt(w, panel, "Tip", CENTER, {0.0f, -40.0f}, TIP_TEXT);
-    screen.tip = &AddText(tipText, "", 56.0f, INK);
+    Object& tipText = MakeUiAt(w, panel, "Tip", CENTER, TIP_TEXT_AT, TIP_TEXT);
+    screen.tip = &AddText(tipText, "", TIP_FONT, INK);
 
     // Esc is the resume control's twin, as it is the pause button's (and, like it, does nothing
     // while the countdown runs).

@@ -23,28 +23,38 @@ namespace oink {
 namespace {
 constexpr int CANVAS_ORDER = 34;  // over the menu panel and the showcase
 constexpr Color BACKDROP = Color::FromHex(0x0b1a2a, 0.82f);
-constexpr Vec2 CARD{1000.0f, 2080.0f};
-constexpr float CARD_Y = -20.0f;
+// The card's top edge stays below the coin counter, which shows in front of it while it is open.
+constexpr Vec2 CARD{1000.0f, 2030.0f};
+constexpr float CARD_Y = -45.0f;
 // From the card's centre.
 constexpr Vec2 ROUND{150.0f, 150.0f};
-constexpr Vec2 BACK_AT{-390.0f, 930.0f};
-constexpr Vec2 ODDS_AT{390.0f, 930.0f};
-constexpr Vec2 TITLE_AT{0.0f, 930.0f};
+constexpr float ROUND_ICON_FONT = 72.0f;
+constexpr Vec2 BACK_AT{-390.0f, 905.0f};
+constexpr Vec2 ODDS_AT{390.0f, 905.0f};
+constexpr Vec2 TITLE_AT{0.0f, 888.0f};  // clear of the paper's top edge
 constexpr Vec2 TITLE{560.0f, 130.0f};
-constexpr float PROMPT_Y = 650.0f;
+constexpr float TITLE_FONT = 76.0f;
+constexpr float PROMPT_Y = 625.0f;
 constexpr float PROMPT_JUMP = 110.0f;
-// Wider than the card: the breaking tap's phrase (up to 16 letters) stays on one line, and
-// tap_prompt.json shows it scaled down to fit.
-constexpr Vec2 PROMPT{1240.0f, 170.0f};
+// One line, never wrapped, no wider than the card's paper at the largest tap_prompt.json grows it
+// to (1.35 times while it urges, 0.95 times as the breaking tap's phrase of up to 16 letters pops).
+constexpr Vec2 PROMPT{880.0f, 170.0f};
+constexpr float PROMPT_FONT = 84.0f;
 constexpr Vec2 SHORT_OF{860.0f, 130.0f};  // "99 more coinks" fits inside the card
 constexpr float SHORT_OF_FONT = 84.0f;
-constexpr Vec2 STAGE_AT{0.0f, 180.0f};
+constexpr Vec2 STAGE_AT{0.0f, 205.0f};
 constexpr Vec2 STAGE{900.0f, 900.0f};
 // From the stage's centre.
 constexpr Vec2 BANK{690.0f, 598.0f};
 constexpr Vec2 SLOT_AT{46.0f, 172.0f};  // the coin slot on the bank's back
 constexpr Vec2 PRICE_AT{260.0f, -220.0f};
 constexpr Vec2 PRICE{300.0f, 120.0f};
+// On the tag, from its centre: the coin right of the string hole, the price right of the coin.
+constexpr Vec2 PRICE_COIN_AT{-56.0f, 0.0f};
+constexpr Vec2 PRICE_COIN{62.0f, 62.0f};
+constexpr Vec2 PRICE_TEXT_AT{58.0f, 0.0f};
+constexpr Vec2 PRICE_TEXT{150.0f, 90.0f};
+constexpr float PRICE_FONT = 52.0f;
 // The rays turn: at this size their corners stay on a 1080-wide screen even at the reveal's
 // overshoot (a turned picture crossing the screen edge is drawn wrongly by the software renderer).
 constexpr Vec2 RAYS{640.0f, 640.0f};
@@ -56,12 +66,18 @@ constexpr Vec2 DESC_AT{0.0f, -625.0f};
 constexpr Vec2 EQUIP_AT{0.0f, -790.0f};
 constexpr Vec2 ROLL_AGAIN_AT{0.0f, -960.0f};
 constexpr Vec2 WIDE{480.0f, 150.0f};
+constexpr float EQUIP_FONT = 56.0f;
+constexpr float ROLL_AGAIN_FONT = 54.0f;
 // From the card's centre again.
-constexpr Vec2 SHORT_AT{0.0f, -330.0f};
-constexpr Vec2 CHANCES_AT{0.0f, -915.0f};  // clear of the card's inner rim
+constexpr Vec2 SHORT_AT{0.0f, -305.0f};
+constexpr Vec2 CHANCES_AT{0.0f, -890.0f};  // clear of the card's inner rim
 constexpr Vec2 CHANCES{820.0f, 60.0f};
 constexpr Vec2 ODDS_PANEL{880.0f, 900.0f};
 constexpr Vec2 ODDS_PANEL_AT{0.0f, 300.0f};
+// The odds table: its lines kept well inside the panel's paper.
+constexpr Vec2 ODDS_TEXT_AT{0.0f, -50.0f};
+constexpr Vec2 ODDS_TEXT{700.0f, 640.0f};
+constexpr float ODDS_FONT = 48.0f;
 
 // The last prompt's jump: up and back to its resting height, in scaled seconds.
 AnimationCurve PromptJump() {
@@ -95,8 +111,8 @@ void BuildBank(SceneContext& ctx, Object& stage, PiggyBank& bank, PiggyBankScree
 
     Object& price = MakeUiAt(w, stage, "PriceGroup", CENTER, PRICE_AT, PRICE);
     MenuPicture(w, price, "Tag", CENTER, {}, PRICE, ctx.art.UiSprite("price_tag", PRICE));
-    MenuPicture(w, price, "Coin", CENTER, {-20.0f, 0.0f}, {70.0f, 70.0f}, ctx.art.UiSprite("coin_icon", {70.0f, 70.0f}));
-    MenuLabel(w, price, "Price", CENTER, {70.0f, 0.0f}, {150.0f, 90.0f}, std::to_string(PiggyBankPurchase::PRICE), 60.0f,
+    MenuPicture(w, price, "Coin", CENTER, PRICE_COIN_AT, PRICE_COIN, ctx.art.UiSprite("coin_icon", PRICE_COIN));
+    MenuLabel(w, price, "Price", CENTER, PRICE_TEXT_AT, PRICE_TEXT, std::to_string(PiggyBankPurchase::PRICE), PRICE_FONT,
               MenuColors::DARK_BROWN);
     Animator& swing = price.AddComponent<Animator>();
     swing.SetStateMachine(ctx.content.animations.Machine("price_tag"));
@@ -183,7 +199,7 @@ void BuildResult(SceneContext& ctx, Object& stage, PiggyBank& bank, PiggyBankScr
 
     const ChunkyButton equip =
         MakeChunkyButton(ctx, result, "PiggyEquipButton", CENTER, EQUIP_AT, WIDE,
-                         WideButtonFaces(ctx.art, WIDE), {.text = "Equip", .fontSize = 64.0f},
+                         WideButtonFaces(ctx.art, WIDE), {.text = "Equip", .fontSize = EQUIP_FONT},
                          [owner] { owner->EquipButton(); });
     Object& equipped = MakeUi(w, *equip.info, "Equipped", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {});
     MenuPicture(w, equipped, "Check", CENTER, {-160.0f, 0.0f}, {72.0f, 72.0f},
@@ -197,8 +213,7 @@ void BuildResult(SceneContext& ctx, Object& stage, PiggyBank& bank, PiggyBankScr
 
     const ChunkyButton again =
         MakeChunkyButton(ctx, result, "RollAgainButton", CENTER, ROLL_AGAIN_AT, WIDE, WideButtonFaces(ctx.art, WIDE),
-                         {.text = "Roll again", .fontSize = 60.0f,
-                          .withShine = true},
+                         {.text = "Roll again", .fontSize = ROLL_AGAIN_FONT, .withShine = true},
                          [owner] { owner->RollAgainButton(); });
     bank.rollAgainButton = &again.button->GetObject();
     screen.rollAgain = again.button;
@@ -213,8 +228,8 @@ void BuildOdds(SceneContext& ctx, Object& card, PiggyBank& bank) {
     panel.AddComponent<Button>().onClick.Subscribe([owner] { owner->ToggleOdds(); });
     MenuLabel(w, panel, "Title", CENTER, {0.0f, 340.0f}, {780.0f, 100.0f}, "What's inside?", 70.0f, MenuColors::GOLD,
               TextAlign::Center, MenuColors::INK);
-    bank.oddsText = &MenuLabel(w, panel, "OddsText", CENTER, {0.0f, -50.0f}, {780.0f, 640.0f}, "", 50.0f,
-                               MenuColors::DARK_BROWN);
+    bank.oddsText =
+        &MenuLabel(w, panel, "OddsText", CENTER, ODDS_TEXT_AT, ODDS_TEXT, "", ODDS_FONT, MenuColors::DARK_BROWN);
     panel.SetActive(false);
     bank.oddsPanel = &panel;
 }
@@ -239,10 +254,10 @@ PiggyBankScreen BuildPiggyBank(SceneContext& ctx, UIScript& menu) {
     bank.piggyBankBackButton = &back.GetObject();
     screen.back = &back;
     const ChunkyButton odds = MakeChunkyButton(ctx, card, "OddsButton", CENTER, ODDS_AT, ROUND,
-                                               RoundButtonFaces(ctx.art, ROUND), {.text = "?", .fontSize = 90.0f},
+                                               RoundButtonFaces(ctx.art, ROUND), {.text = "?", .fontSize = ROUND_ICON_FONT},
                                                [owner] { owner->ToggleOdds(); });
     screen.odds = odds.button;
-    MenuLabel(w, card, "Title", CENTER, TITLE_AT, TITLE, "Piggy Bank", 80.0f, MenuColors::DARK_BROWN);
+    MenuLabel(w, card, "Title", CENTER, TITLE_AT, TITLE, "Piggy Bank", TITLE_FONT, MenuColors::DARK_BROWN);
 
     Object& stage = MakeUiAt(w, card, "BankStage", CENTER, STAGE_AT, STAGE);
     BuildResult(ctx, stage, bank, screen);
@@ -253,8 +268,9 @@ PiggyBankScreen BuildPiggyBank(SceneContext& ctx, UIScript& menu) {
     screen.bankAnimator = &animator;
 
     Object& prompt = MakeUiAt(w, card, "TapPigText", CENTER, {0.0f, PROMPT_Y}, PROMPT);
-    bank.tapPigTextText = &AddText(prompt, "TAP PIG!", 120.0f, MenuColors::GOLD, TextAlign::Center, MenuColors::INK);
+    bank.tapPigTextText = &AddText(prompt, "TAP PIG!", PROMPT_FONT, MenuColors::GOLD, TextAlign::Center, MenuColors::INK);
     bank.tapPigTextText->raycastTarget = false;
+    bank.tapPigTextText->wrap = false;
     Animator& promptAnimator = prompt.AddComponent<Animator>();
     promptAnimator.SetStateMachine(ctx.content.animations.Machine("tap_prompt"));
     bank.tapPigText = &prompt;

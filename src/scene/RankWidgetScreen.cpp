@@ -21,11 +21,11 @@ constexpr Vec2 GROUP{900.0f, 660.0f};
 constexpr float RANK_Y = 160.0f;
 constexpr float RANK_STEP = 280.0f;
 constexpr Vec2 RANK{150.0f, 150.0f};
-constexpr float RANK_FONT = 72.0f;
+constexpr float RANK_FONT = 64.0f;
 constexpr Vec2 TRACK{600.0f, 22.0f};
 constexpr Color TRACK_COLOUR = Color::FromHex(0xc9a27a);
 constexpr Vec2 PIP{64.0f, 64.0f};
-constexpr Vec2 PIP_AT{52.0f, -50.0f};
+constexpr Vec2 PIP_AT{58.0f, -56.0f};  // on the ring's lower right, clear of its number
 constexpr float MARKER_Y = 290.0f;
 constexpr Vec2 MARKER{118.0f, 118.0f};
 // The switches.
@@ -40,10 +40,12 @@ constexpr float UPGRADE_Y = -240.0f;
 constexpr Vec2 UPGRADE{580.0f, 164.0f};
 constexpr Vec2 UPGRADE_LABEL_AT{-95.0f, 0.0f};
 constexpr Vec2 UPGRADE_LABEL{300.0f, 100.0f};
-constexpr Vec2 COIN{80.0f, 80.0f};
-constexpr Vec2 COIN_AT{108.0f, 0.0f};
-constexpr Vec2 PRICE_AT{158.0f, 0.0f};  // the price's left edge
+constexpr float UPGRADE_FONT = 56.0f;
+constexpr Vec2 COIN{76.0f, 76.0f};
+constexpr Vec2 COIN_AT{100.0f, 0.0f};
+constexpr Vec2 PRICE_AT{162.0f, 0.0f};  // the price's left edge, clear of the coin
 constexpr Vec2 PRICE{110.0f, 100.0f};
+constexpr float PRICE_FONT = 52.0f;
 constexpr Color TEXT_ACTIVE = MenuColors::CREAM;
 constexpr Color TEXT_INACTIVE = Color::FromHex(0xd8d0c8);
 
@@ -112,11 +114,11 @@ RankWidgetScreen BuildRankWidget(SceneContext& ctx, Object& parent, Vec2 positio
     ChunkyButton upgrade = MakeChunkyButton(
         ctx, group, "UpgradeButton", CENTER, {0.0f, UPGRADE_Y}, UPGRADE, WideButtonFaces(ctx.art, UPGRADE),
         {.text = "", .fontSize = 0.0f, .withShine = true, .withBounce = true}, [owner] { owner->UpgradeButton(); });
-    Text& label = MenuLabel(w, *upgrade.info, "UpgradeLabel", CENTER, UPGRADE_LABEL_AT, UPGRADE_LABEL, "Upgrade", 60.0f,
-                            TEXT_ACTIVE, TextAlign::Center, MenuColors::INK);
+    Text& label = MenuLabel(w, *upgrade.info, "UpgradeLabel", CENTER, UPGRADE_LABEL_AT, UPGRADE_LABEL, "Upgrade",
+                            UPGRADE_FONT, TEXT_ACTIVE, TextAlign::Center, MenuColors::INK);
     Image& coin = MenuPicture(w, *upgrade.info, "Coin", CENTER, COIN_AT, COIN, ctx.art.UiSprite("coin_icon", COIN));
     Text& price = MenuLabel(w, *upgrade.info, "Price", CENTER, PRICE_AT, PRICE, std::to_string(Manager::UPGRADE_AMOUNT),
-                            56.0f, TEXT_ACTIVE, TextAlign::Left, MenuColors::INK);
+                            PRICE_FONT, TEXT_ACTIVE, TextAlign::Left, MenuColors::INK);
     price.GetObject().GetComponent<RectTransform>()->pivot = LEFT;
     widget.upgradeButtonObj = &upgrade.button->GetObject();
     widget.upgradeButtonAnimator = upgrade.bounce;

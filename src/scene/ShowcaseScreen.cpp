@@ -27,7 +27,7 @@ constexpr Vec2 CARD{1000.0f, 2080.0f};
 constexpr float CARD_Y = -20.0f;
 constexpr Vec2 BACK{150.0f, 150.0f};
 constexpr Vec2 BACK_AT{-390.0f, 930.0f};
-constexpr Vec2 NAME_AT{40.0f, 930.0f};
+constexpr Vec2 NAME_AT{40.0f, 916.0f};  // clear of the paper's top edge
 constexpr Vec2 NAME{700.0f, 130.0f};
 constexpr float NAME_FONT = 72.0f;
 constexpr Vec2 STAGE_AT{0.0f, 540.0f};
@@ -42,6 +42,12 @@ constexpr Vec2 DESC{860.0f, 200.0f};
 constexpr float DESC_FONT = 50.0f;
 constexpr Vec2 EQUIP{540.0f, 170.0f};
 constexpr Vec2 EQUIP_AT{0.0f, -70.0f};
+constexpr float EQUIP_FONT = 62.0f;
+// The selected look: a tick, and the word clear of it.
+constexpr Vec2 EQUIPPED_TICK_AT{-170.0f, 0.0f};
+constexpr Vec2 EQUIPPED_TICK{80.0f, 80.0f};
+constexpr Vec2 EQUIPPED_TEXT_AT{44.0f, 0.0f};
+constexpr float EQUIPPED_FONT = 56.0f;
 constexpr Vec2 RANK_AT{0.0f, -530.0f};
 constexpr Vec2 MESSAGE_AT{0.0f, -420.0f};
 constexpr Vec2 MESSAGE{860.0f, 420.0f};
@@ -155,12 +161,12 @@ ShowcaseScreen BuildShowcase(SceneContext& ctx, UIScript& menu) {
 
     ChunkyButton equip =
         MakeChunkyButton(ctx, card, "EquipButton", CENTER, EQUIP_AT, EQUIP, WideButtonFaces(ctx.art, EQUIP),
-                         {.text = "Equip", .fontSize = 66.0f}, [owner] { owner->EquipButton(); });
+                         {.text = "Equip", .fontSize = EQUIP_FONT}, [owner] { owner->EquipButton(); });
     Object& equipped = MakeUi(w, *equip.info, "Equipped", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {});
-    MenuPicture(w, equipped, "Check", CENTER, {-150.0f, 0.0f}, {90.0f, 90.0f},
-                ctx.art.UiSprite("marker_check", {90.0f, 90.0f}));
-    MenuLabel(w, equipped, "Text", CENTER, {50.0f, 0.0f}, {300.0f, 100.0f}, "Equipped", 60.0f, MenuColors::CREAM,
-              TextAlign::Center, MenuColors::INK);
+    MenuPicture(w, equipped, "Check", CENTER, EQUIPPED_TICK_AT, EQUIPPED_TICK,
+                ctx.art.UiSprite("marker_check", EQUIPPED_TICK));
+    MenuLabel(w, equipped, "Text", CENTER, EQUIPPED_TEXT_AT, {300.0f, 100.0f}, "Equipped", EQUIPPED_FONT,
+              MenuColors::CREAM, TextAlign::Center, MenuColors::INK);
     equipped.SetActive(false);
     equip.look->selectedImage = &equipped;
     showcase.EquipButtonObj = &equip.button->GetObject();

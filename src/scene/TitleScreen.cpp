@@ -20,7 +20,7 @@ constexpr Vec2 LOGO{900.0f, 420.0f};
 // wide between the tails); the box is wide enough that the title never wraps.
 constexpr Vec2 LOGO_TITLE_AT{0.0f, 48.0f};
 constexpr Vec2 LOGO_TITLE{860.0f, 150.0f};
-constexpr float LOGO_FONT = 108.0f;
+constexpr float LOGO_FONT = 100.0f;  // one line on the arched band, clear of its edges
 }  // namespace
 
 TitleScreen BuildTitleScreen(SceneContext& ctx) {

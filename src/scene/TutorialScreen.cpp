@@ -45,9 +45,11 @@ constexpr Vec2 PIG_AT{0.0f, 120.0f};
 constexpr Vec2 PIG{150.0f, 150.0f};
 constexpr Vec2 SIDE_ICON{110.0f, 110.0f};
 constexpr float SIDE_ICON_X = 300.0f;
+// The captions: dark on the paper, so they read at any size, and kept well inside the card.
 constexpr Vec2 HINT_AT{0.0f, -230.0f};
-constexpr Vec2 HINT_SIZE{820.0f, 250.0f};
-constexpr float HINT_FONT = 46.0f;
+constexpr Vec2 HINT_SIZE{720.0f, 250.0f};
+constexpr float HINT_FONT = 44.0f;
+constexpr Color HINT_COLOUR = MenuColors::DARK_BROWN;
 constexpr float BUTTONS_Y = 110.0f;  // from the panel's bottom edge
 constexpr Vec2 FORWARD{320.0f, 140.0f};
 constexpr float BUTTON_X = 185.0f;  // either side of the centre
@@ -63,8 +65,7 @@ Button& WideButton(SceneContext& ctx, Object& panel, const char* name, float x, 
 }
 
 void Hint(World& w, Object& page, const char* text) {
-    MenuLabel(w, page, "Hint", CENTER, HINT_AT, HINT_SIZE, text, HINT_FONT, MenuColors::CREAM, TextAlign::Center,
-              MenuColors::INK);
+    MenuLabel(w, page, "Hint", CENTER, HINT_AT, HINT_SIZE, text, HINT_FONT, HINT_COLOUR);
 }
 
 Object& BuildFirstPage(SceneContext& ctx, Object& strip, TutorialWindow& window) {
@@ -103,7 +104,9 @@ Object& BuildSecondPage(SceneContext& ctx, Object& strip) {
     MenuPicture(w, scene, "Coin", CENTER, {SIDE_ICON_X, PIG_AT.y + 60.0f}, SIDE_ICON,
                 ctx.art.UiSprite("coin_icon", SIDE_ICON));
     scene.AddComponent<Animator>().SetStateMachine(ctx.content.animations.Machine("tutorial_bounce"));
-    Hint(w, page, "Every bounce scores a point.\nDodge melons and crates,\ncatch the coinks!");
+    // What play does: every bounce scores, a melon or a crate breaks after a few bounces into a
+    // coink, and a coink the boat or the pig touches is caught.
+    Hint(w, page, "Every bounce scores a point.\nBounce off melons and crates to smash them, then catch the coinks they drop!");
     return page;
 }
 }  // namespace

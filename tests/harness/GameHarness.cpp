@@ -84,6 +84,7 @@ GameHarness::GameHarness(HarnessOptions options) : log(std::make_unique<LogCaptu
     s.contentFolder = folder;
     s.dataFolder = dataFolder;
     s.seed = options.seed;
+    s.rasterizeArt = options.drawable;
     auto render = std::make_unique<NullRenderBackend>(options.screenWidth, options.screenHeight);
     screen = render.get();
     s.services.render = std::move(render);

@@ -46,6 +46,8 @@ struct HarnessOptions {
     bool offline = false;
     /// The desktop's house ad instead of the scriptable fake (Ads() is then unavailable).
     bool houseAds = false;
+    /// Sprites carry their art, so that a display can draw the world (an offscreen SdlDisplay).
+    bool drawable = false;
 };
 
 /// A window shape for the tests of how screens fit.

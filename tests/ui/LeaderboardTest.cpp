@@ -1,15 +1,27 @@
 // The made-up leaderboard: the player on top with their best, 99 rows below it falling by the
-// rules of their best, names from the lists (never the last first or last name), the same board
-// for the same seed, and the name lists refused at load when they are too short.
+// rules of their best and resting at 0, names from the lists (never the last first or last name)
+// that fit their column, the same board for the same best whatever the game's seed or the
+// screen, no draw from the game's generator, and the name lists refused at load when too short.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "harness/GameHarness.h"
+#include "platform/core/World.h"
 #include "platform/math/Random.h"
+#include "platform/render/FontRasterizer.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "save/SaveFile.h"
 #include "scene/ContentCopy.h"
 #include "ui/FakeLeaderboard.h"
+#include "ui/UIScript.h"
 
 namespace oink {
 namespace {
@@ -31,13 +43,15 @@ LeaderboardNameContainer SmallLists() {
     return {{"Ada", "Bo"}, {"Lund", "Moreau"}, {"Captain"}, {"Jr."}};
 }
 
-TEST(Leaderboard, ThePlayerLeadsAndEveryRowBelowFallsByTheRulesOfTheirBest) {
+TEST(Leaderboard, ThePlayerLeadsAndEveryRowBelowFallsByTheRulesOfTheirBestToRestAt0) {
     const struct {
         int best;
         int secondMin, secondMax;  // the first made-up score
-        int stepMin, stepMax;      // how far each row falls below the one above
+        int stepMin, stepMax;      // how far each row falls below the one above, until it reaches 0
     } cases[] = {
-        {5, -5, -5, 1, 3},
+        {5, 0, 0, 1, 3},
+        {10, 0, 0, 1, 3},
+        {11, 1, 1, 1, 3},
         {99, 89, 89, 1, 3},
         {100, 80, 89, 1, 9},
         {2500, 2480, 2489, 1, 9},
@@ -55,9 +69,16 @@ TEST(Leaderboard, ThePlayerLeadsAndEveryRowBelowFallsByTheRulesOfTheirBest) {
             EXPECT_GE(Points(scores[1]), c.secondMin);
             EXPECT_LE(Points(scores[1]), c.secondMax);
             for (std::size_t i = 2; i < scores.size(); ++i) {
-                const int fall = Points(scores[i - 1]) - Points(scores[i]);
-                ASSERT_GE(fall, c.stepMin) << "row " << i;
-                ASSERT_LE(fall, c.stepMax) << "row " << i;
+                const int above = Points(scores[i - 1]), here = Points(scores[i]);
+                ASSERT_GE(here, 0) << "row " << i;
+                // A row falls by a step, or less where that would take it below 0; then stays there.
+                if (here > 0) {
+                    ASSERT_GE(above - here, c.stepMin) << "row " << i;
+                }
+                if (above == 0) {
+                    ASSERT_EQ(here, 0) << "row " << i;
+                }
+                ASSERT_LE(above - here, c.stepMax) << "row " << i;
             }
         }
     }
@@ -69,7 +90,38 @@ TEST(Leaderboard, APlayerWhoNeverScoredSeesNoScoresBelowThem) {
         const std::vector<std::string> scores = Lines(FakeLeaderboard::Generate(SmallLists(), best, random).scores);
         ASSERT_EQ(scores.size(), 100u);
         EXPECT_EQ(scores[0], std::to_string(best) + " Points");
-        for (std::size_t i = 1; i < scores.size(); ++i) ASSERT_EQ(scores[i], "-999 Points") << "row " << i;
+        for (std::size_t i = 1; i < scores.size(); ++i) ASSERT_EQ(scores[i], "0 Points") << "row " << i;
+    }
+}
+
+TEST(Leaderboard, OnlyNamesThatFitAreMadeUpAndAShorterOneWhenNoneDoes) {
+    const LeaderboardNameContainer names{{"Ada", "Wilhelmina", "Bo", "Zz"},
+                                         {"Lund", "Zimmermann", "Okafor", "Zz"},
+                                         {"Captain", "Commodore"},
+                                         {"Jr.", "of the Seven Seas"}};
+    const struct {
+        const char* what;
+        FakeLeaderboard::NameFits fits;
+        std::function<bool(const std::string&)> expected;
+    } cases[] = {
+        {"twelve letters at most", [](const std::string& n) { return n.size() <= 12; },
+         [](const std::string& n) { return n.size() <= 12 && n.find("Wilhelmina Zimmermann") == std::string::npos; }},
+        {"no title or addition", [](const std::string& n) { return n.find(' ') == n.rfind(' '); },
+         [](const std::string& n) { return n.find(' ') == n.rfind(' ') && n.find(' ') != std::string::npos; }},
+        {"only a first name alone fits", [](const std::string& n) { return n.find(' ') == std::string::npos; },
+         [](const std::string& n) { return n == "Ada" || n == "Wilhelmina" || n == "Bo"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+            Random random(seed);
+            const std::vector<std::string> rows = Lines(FakeLeaderboard::Generate(names, 40, random, c.fits).names);
+            ASSERT_EQ(rows.size(), 100u);
+            for (std::size_t i = 1; i < rows.size(); ++i) {
+                ASSERT_TRUE(c.expected(rows[i])) << "row " << i << ": " << rows[i];
+                ASSERT_EQ(rows[i].find("Zz"), std::string::npos) << "the last entries are never drawn";
+            }
+        }
     }
 }
 
@@ -113,6 +165,87 @@ TEST(Leaderboard, TheSameSeedGivesTheSameBoardAndAnotherSeedAnother) {
     EXPECT_EQ(first.names, again.names);
     EXPECT_EQ(first.scores, again.scores);
     EXPECT_NE(first.names + first.scores, other.names + other.scores);
+}
+
+// The board of a game at its menu, opened as its button does.
+struct Board {
+    GameHarness h;
+    explicit Board(int best, std::uint64_t seed = 1, int width = 1080, int height = 2340)
+        : h([&] {
+              HarnessOptions o;
+              o.seed = seed;
+              o.screenWidth = width;
+              o.screenHeight = height;
+              o.save = [best](SaveFile& s) {
+                  s.newGame = false;
+                  s.HighScore = best;
+              };
+              return o;
+          }()) {
+        EXPECT_TRUE(h.ReachMenu());
+    }
+    FakeLeaderboard& board() { return *h.GetUI().Leaderboard(); }
+    FakeLeaderboard::Columns Open() {
+        board().OpenFakeLeaderboard();
+        h.Frames(1);
+        FakeLeaderboard::Columns shown{board().playerNames->text, board().playerScores->text};
+        board().CloseFakeLeaderboard();
+        h.Frames(1);
+        return shown;
+    }
+};
+
+TEST(Leaderboard, TheSameBestShowsTheSameRivalsWhateverTheGamesSeedAndTheScreen) {
+    for (const int best : {0, 57, 2500}) {
+        SCOPED_TRACE(best);
+        Board first(best, 1);
+        const FakeLeaderboard::Columns board = first.Open();
+        EXPECT_EQ(first.Open().names, board.names) << "opened again";
+        Board seeded(best, 99, 1440, 1920);
+        const FakeLeaderboard::Columns other = seeded.Open();
+        EXPECT_EQ(other.names, board.names);
+        EXPECT_EQ(other.scores, board.scores);
+    }
+    EXPECT_NE(Board(57).Open().names, Board(58).Open().names) << "another best, other rivals";
+}
+
+TEST(Leaderboard, OpeningTheBoardDrawsNothingFromTheGamesGenerator) {
+    Board b(321);
+    const Random before = b.h.GetWorld().GetRandom();
+    // No frame in between: the game's own draws would move the generator on.
+    for (int i = 0; i < 2; ++i) {
+        b.board().OpenFakeLeaderboard();
+        b.board().CloseFakeLeaderboard();
+    }
+    Random untouched = before;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(b.h.GetWorld().GetRandom().Next(), untouched.Next());
+}
+
+// Each made-up name, drawn in the game's font at the size a screen gives it, fits the names
+// column on that screen: nothing is cut at the points column.
+TEST(Leaderboard, EveryMadeUpNameFitsItsColumnOnEveryScreen) {
+    std::string error;
+    const auto font = FontRasterizer::Open(FontRasterizer::FindFontFile({}, &error), &error);
+    ASSERT_NE(font, nullptr) << error;
+    const struct {
+        int width, height;
+    } screens[] = {{1080, 2340}, {1440, 1920}, {540, 1170}, {424, 918}, {900, 1200}, {720, 1560}, {600, 800}};
+    for (const int best : {0, 57, 2500}) {
+        for (const auto& screen : screens) {
+            SCOPED_TRACE(std::to_string(best) + " at " + std::to_string(screen.width) + "x" + std::to_string(screen.height));
+            Board b(best, 1, screen.width, screen.height);
+            const FakeLeaderboard::Columns shown = b.Open();
+            const Text& names = *b.board().playerNames;
+            const float scale = names.GetComponent<RectTransform>()->GetCanvas()->ScaleFactor(screen.width, screen.height);
+            const Object& column = names.GetTransform().Parent()->GetObject();
+            const float room = column.GetComponent<RectTransform>()->ScreenRect(screen.width, screen.height).width;
+            const int px = static_cast<int>(std::lround(names.fontSize * scale));
+            const std::vector<std::string> rows = Lines(shown.names);
+            ASSERT_EQ(rows.size(), 100u);
+            for (std::size_t i = 1; i < rows.size(); ++i)
+                ASSERT_LE(font->Width(rows[i], px), room) << "row " << i << ": " << rows[i];
+        }
+    }
 }
 
 TEST(Leaderboard, NameListsTooShortForTheDrawsAreRefusedAtLoad) {

@@ -100,6 +100,7 @@ int RunInBrowser(const Options& options) {
 
     SessionOptions s = MakeSessionOptions(game->options, true);
     s.dataFolder = BROWSER_DATA_FOLDER;
+    s.fontPath = BROWSER_FONT;
     auto network = std::make_unique<BrowserNetwork>(options.offline);
     s.services.ads = std::make_unique<DesktopAdService>(network.get());
     s.services.network = std::move(network);

@@ -20,6 +20,7 @@
 #include "platform/math/StateHash.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/ui/TextLayout.h"
 
 namespace oink {
 

@@ -32,8 +32,10 @@ class Network;
 class LinkOpener;
 class Application;
 class Preferences;
+class TextMetrics;
 
-/// Device and output services. Any left empty gets its null or desktop default from the world.
+/// Device and output services. Any left empty gets its null or desktop default from the world,
+/// except text, which stays empty where no font was found.
 struct Services {
     Services();
     Services(Services&&) noexcept;
@@ -48,6 +50,8 @@ struct Services {
     std::unique_ptr<LinkOpener> links;
     std::unique_ptr<Application> application;
     std::unique_ptr<Preferences> preferences;
+    /// The measures of the font text is drawn in, for laying text out before it is drawn.
+    std::unique_ptr<TextMetrics> text;
 };
 
 struct WorldConfig {
@@ -156,6 +160,8 @@ public:
     [[nodiscard]] LinkOpener& GetLinks() { return *services.links; }
     [[nodiscard]] Application& GetApplication() { return *services.application; }
     [[nodiscard]] Preferences& GetPreferences() { return *services.preferences; }
+    /// The font's measures; nullptr when there is no font.
+    [[nodiscard]] TextMetrics* GetText() { return services.text.get(); }
 
     /// Called in step 1 of every frame, after input is sampled, to deliver pointer events to the UI.
     void SetPointerRouter(std::function<void(World&)> router) { pointerRouter = std::move(router); }
