@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "collection/Rarity.h"
-#include "collection/Trail.h"
 #include "entities/Oink.h"
+#include "model/Rarity.h"
+#include "model/Trail.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Prefab.h"

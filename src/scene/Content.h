@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "entities/Oink.h"
-#include "flow/StringList.h"
+#include "model/StringList.h"
 #include "scene/AnimationLibrary.h"
 #include "scene/PigCatalogueFile.h"
 #include "scene/ScenarioFile.h"

@@ -2,8 +2,8 @@
 // popup after the first piggy-bank win. Builds the pig-select page inside it.
 #pragma once
 
-#include "collection/PigIDList.h"
 #include "platform/core/Ref.h"
+#include "play/PigIDList.h"
 #include "scene/CoinkBarScreen.h"
 #include "scene/OptionsScreen.h"
 #include "scene/PigSelectScreen.h"

@@ -6,17 +6,23 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Required.h"
 #include "platform/render/Sprite.h"
+#include "platform/wiring/ReferenceCheck.h"
 #include "save/SaveFile.h"
 
 namespace oink {
 
 class Toggle;
 class Image;
+class RunState;
+class UiSounds;
 
-class OptionsToggle : public Component {
+class OptionsToggle : public Component, public WiredComponent {
 public:
     // Set with the scene.
+    Required<UiSounds> sounds;
+    Required<RunState> runState;  ///< the splash screen's switches make no sound
     /// MUSIC_ON, SFX_ON, SCREENSHAKE_ON or VIBRATION_ON.
     SaveFields fieldToToggle = SaveFields::MUSIC_ON;
     /// Each may be absent.
@@ -35,6 +41,8 @@ public:
     [[nodiscard]] Toggle* ToggleButton() const { return toggleButton.Get(); }
     /// The flag's value in the save file.
     [[nodiscard]] bool StoredValue() const;
+
+    void ListEmptyReferences(ReferenceList& out) const override;
 
 protected:
     void Awake() override;

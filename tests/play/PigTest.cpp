@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "collection/PigIDList.h"
 #include "environment/CameraShake.h"
 #include "flow/Manager.h"
 #include "flow/Score.h"
@@ -19,6 +18,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "play/DeadPig.h"
 #include "play/Pig.h"
+#include "play/PigIDList.h"
 #include "play/TrailModFX.h"
 #include "save/SaveManager.h"
 #include "ui/UIScript.h"

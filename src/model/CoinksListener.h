@@ -1,14 +1,14 @@
-// A view's hold on the balance's change event: Listen when the view is enabled, Stop when it is
-// disabled. It never outlives its subscription: a save manager destroyed first takes its event
-// with it, and Stop then has nothing left to undo.
+// A view's hold on the wallet's change event: Listen when the view is enabled, Stop when it is
+// disabled. It never outlives its subscription: a wallet destroyed first (with the save's owner
+// that keeps it) takes its event with it, and Stop then has nothing left to undo.
 #pragma once
 
 #include <functional>
 #include <utility>
 
+#include "model/Wallet.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
-#include "save/SaveManager.h"
 
 namespace oink {
 
@@ -20,20 +20,19 @@ public:
     ~CoinksListener() { Stop(); }
 
     /// Calls onChange after every change of the balance until Stop; a second Listen replaces the first.
-    void Listen(std::function<void()> onChange) {
+    void Listen(Wallet& wallet, std::function<void()> onChange) {
         Stop();
-        SaveManager& save = SaveManager::Instance();
-        owner = &save;
-        token = save.CoinksChanged.Subscribe(std::move(onChange));
+        owner = &wallet;
+        token = wallet.Changed.Subscribe(std::move(onChange));
     }
     void Stop() {
-        if (SaveManager* save = owner.Get()) save->CoinksChanged.Unsubscribe(token);
+        if (Wallet* wallet = owner.Get()) wallet->Changed.Unsubscribe(token);
         owner = nullptr;
         token = 0;
     }
 
 private:
-    Ref<SaveManager> owner;
+    Ref<Wallet> owner;
     Event::Token token = 0;
 };
 
