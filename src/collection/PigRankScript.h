@@ -81,7 +81,7 @@ private:
 
     Ref<Pig> pig;
     Ref<Showcase> showcase;
-    Event::Token soundToken = 0, trailToken = 0;
+    EventToken soundToken = 0, trailToken = 0;
 };
 
 }  // namespace oink

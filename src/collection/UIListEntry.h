@@ -84,7 +84,7 @@ private:
     EntryState currentState = EntryState::Locked;
     std::string pigId;
     std::string descriptionText;
-    Event::Token clickToken = 0, upToken = 0, inspectToken = 0;
+    EventToken clickToken = 0, upToken = 0, inspectToken = 0;
 };
 
 }  // namespace oink

@@ -33,7 +33,7 @@ public:
 
 private:
     Ref<Wallet> owner;
-    Event::Token token = 0;
+    EventToken token = 0;
 };
 
 }  // namespace oink

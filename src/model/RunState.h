@@ -19,8 +19,8 @@ public:
         return state == GameState::WarmingUp || state == GameState::GameStarted;
     }
 
-    /// Raised after each move to another state; the new one is State().
-    Event Changed;
+    /// Raised after each move to another state, with the new one (which State() already reads).
+    Event<GameState> Changed;
 
 private:
     // The run sequence's alone: a state set from anywhere else is a second owner.
@@ -28,7 +28,7 @@ private:
     void Set(GameState next) {
         if (next == state) return;
         state = next;
-        Changed.Raise();
+        Changed.Raise(next);
     }
 
     GameState state = GameState::SplashScreen;

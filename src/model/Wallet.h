@@ -37,7 +37,7 @@ public:
 
     /// Raised after every change of the balance and after Announce: the views of the balance
     /// listen here instead of being refreshed by whoever changed it.
-    Event Changed;
+    Event<> Changed;
 
     /// The prices and rewards, as the content gives them.
     [[nodiscard]] const Economy& Prices() const { return economy; }

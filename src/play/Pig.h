@@ -72,8 +72,8 @@ private:
     void OnBounce(bool offBoat);
     void Lose();
 
-    Event::Token otherBodyToken = 0;
-    Event::Token boatToken = 0;
+    EventToken otherBodyToken = 0;
+    EventToken boatToken = 0;
     Ref<Object> trailCopy;
     Ref<oink::Boat> ridingBoat;
     float rideOffset = 0.0f;  // the pig's x minus the boat's while riding

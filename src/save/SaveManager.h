@@ -67,7 +67,7 @@ public:
         return sessionNotKept.empty() ? writeFailure : sessionNotKept;
     }
     /// Raised each time progress stops being kept (NotKeptReason turns non-empty).
-    Event ProgressNotKept;
+    Event<> ProgressNotKept;
     /// Stores the running application's version in the record and writes the file.
     void UpdateVersion();
 

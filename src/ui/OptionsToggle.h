@@ -56,7 +56,7 @@ private:
     Routine VibrationShutOff();
 
     Ref<Toggle> toggleButton;
-    Event::Token changed = 0;
+    EventToken changed = 0;
 };
 
 }  // namespace oink

@@ -15,7 +15,10 @@ TEST(RunState, EveryMoveOfASessionIsAnnouncedOnceInOrder) {
     GameHarness h;
     RunState& state = *h.GetSession().Scene().runState;
     std::vector<GameState> heard;
-    state.Changed.Subscribe([&] { heard.push_back(state.State()); });
+    state.Changed.Subscribe([&](GameState now) {
+        EXPECT_EQ(state.State(), now) << "announced once it holds";
+        heard.push_back(now);
+    });
 
     ASSERT_TRUE(h.ReachMenu());
     ASSERT_TRUE(h.StartRun() && h.RunUntilState(GameState::GameStarted, 2.0));

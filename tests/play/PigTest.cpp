@@ -78,8 +78,8 @@ struct PigBounces {
 
     GameHarness& h;
     Ref<PhysicsBody> body;
-    Event::Token boat = 0;
-    Event::Token other = 0;
+    EventToken boat = 0;
+    EventToken other = 0;
     std::vector<State> states;  // the game state at each bounce
 };
 

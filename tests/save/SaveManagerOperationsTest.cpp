@@ -186,7 +186,7 @@ TEST_F(SaveManagerTest, EveryBalanceChangeStaysWithinZeroAndTheMostASaveHoldsAnd
         save.GetWallet().Set(c.start);
         int heard = 0;
         int heardBalance = -1;
-        Event::Token token = save.GetWallet().Changed.Subscribe([&] {
+        EventToken token = save.GetWallet().Changed.Subscribe([&] {
             ++heard;
             heardBalance = save.GetWallet().Balance();
         });
