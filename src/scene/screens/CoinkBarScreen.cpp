@@ -9,6 +9,7 @@
 #include "platform/ui/Selectable.h"
 #include "scene/art/ArtLibrary.h"
 #include "scene/content/Content.h"
+#include "scene/screens/ChunkyButton.h"
 #include "scene/screens/MenuKit.h"
 
 namespace oink {
@@ -17,6 +18,7 @@ namespace {
 constexpr Vec2 ROW{900.0f, 110.0f};
 constexpr Vec2 BUTTON{110.0f, 110.0f};
 constexpr Vec2 BUTTON_AT{-380.0f, 0.0f};
+constexpr Vec2 BUTTON_ICON{96.0f, 96.0f};
 // The track is tall enough for the count to keep clear of its rim at every screen size; the
 // fill fills its groove (44 of the art's 80 units).
 constexpr Vec2 TRACK{800.0f, 104.0f};
@@ -37,11 +39,10 @@ CoinkBarScreen BuildCoinkBar(SceneContext& ctx, Object& parent, Vec2 position, s
     row.GetComponent<RectTransform>()->pivot = CENTER;
     screen.row = &row;
 
-    const ChunkyButton bank = MakeChunkyButton(ctx, row, "PiggyBankButton", CENTER, BUTTON_AT, BUTTON,
-                                               RoundButtonFaces(ctx.art, BUTTON), {}, openBank);
-    MenuPicture(w, *bank.info, "Icon", CENTER, {0.0f, 4.0f}, {96.0f, 96.0f},
-                ctx.art.UiSprite("icon_piggybank", {96.0f, 96.0f}));
-    screen.openBank = bank.button;
+    screen.openBank = MakeChunkyButton(ctx, row, "PiggyBankButton", CENTER, BUTTON_AT, BUTTON,
+                                       RoundButtonFaces(ctx.art, BUTTON),
+                                       {.icon = "icon_piggybank", .iconSize = BUTTON_ICON}, openBank)
+                          .button;
 
     Object& bar = MakeUiAt(w, row, "CoinkBar", CENTER, BAR_AT, TRACK);
     bar.GetTransform().SetLocalScale({BAR_SCALE, BAR_SCALE, 1.0f});

@@ -17,6 +17,7 @@
 #include "platform/ui/Selectable.h"
 #include "scene/art/ArtLibrary.h"
 #include "scene/content/Content.h"
+#include "scene/screens/ChunkyButton.h"
 #include "scene/screens/MenuKit.h"
 #include "scene/content/SoundLibrary.h"
 #include "ui/GenericButton.h"
@@ -126,10 +127,9 @@ Object& MakeEntry(SceneContext& ctx, Object& list, const CreditsEntry& entry, UI
 
 ChunkyButton MakeSoundButton(SceneContext& ctx, Object& window, const char* name, float x, const char* icon,
                              std::function<void()> onClick) {
-    ChunkyButton b = MakeChunkyButton(ctx, window, name, TOP, {x, SOUND_BUTTON_Y}, SOUND_BUTTON,
-                                      RoundButtonFaces(ctx.art, SOUND_BUTTON), {}, std::move(onClick));
-    MenuPicture(ctx.world, *b.info, "Icon", CENTER, {0.0f, 4.0f}, SOUND_ICON, ctx.art.UiSprite(icon, SOUND_ICON));
-    return b;
+    return MakeChunkyButton(ctx, window, name, TOP, {x, SOUND_BUTTON_Y}, SOUND_BUTTON,
+                            RoundButtonFaces(ctx.art, SOUND_BUTTON), {.icon = icon, .iconSize = SOUND_ICON},
+                            std::move(onClick));
 }
 
 // The screen-fit switch closes the list, and its printout sits on a canvas of its own.

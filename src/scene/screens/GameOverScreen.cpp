@@ -82,11 +82,9 @@ void BuildCelebration(SceneContext& ctx, Object& panel, GameOverScreen& screen) 
 }
 
 Button& RoundButton(SceneContext& ctx, Object& panel, const char* name, float x, const char* icon) {
-    World& w = ctx.world;
-    Button& button = MakeButton(w, panel, name, BOTTOM_CENTER, {x, BUTTONS_BOTTOM}, BUTTON,
-                                ctx.art.UiSprite("button_round", BUTTON), nullptr);
-    MenuPicture(w, button.GetObject(), "Icon", CENTER, {}, BUTTON_ICON, ctx.art.UiSprite(icon, BUTTON_ICON));
-    return button;
+    return MakeIconButton(ctx.world, panel, name, BOTTOM_CENTER, {x, BUTTONS_BOTTOM}, BUTTON,
+                          ctx.art.UiSprite("button_round", BUTTON), BUTTON_ICON, ctx.art.UiSprite(icon, BUTTON_ICON),
+                          nullptr);
 }
 }  // namespace
 

@@ -100,11 +100,11 @@ HudScreen BuildHudScreen(SceneContext& ctx) {
     screen.coins = BuildCoinCounter(ctx);
 
     Object& pauseCanvas = MakeCanvas(w, "PauseButtonCanvas", Layers::UI, PAUSE_ORDER);
-    Button& pause = MakeButton(w, pauseCanvas, "PauseButton", TOP_LEFT, PAUSE_AT, PAUSE,
-                               ctx.art.UiSprite("button_round", {200.0f, 200.0f}), nullptr);
+    Button& pause = MakeIconButton(w, pauseCanvas, "PauseButton", TOP_LEFT, PAUSE_AT, PAUSE,
+                                   ctx.art.UiSprite("button_round", {200.0f, 200.0f}), PAUSE_ICON,
+                                   ctx.art.UiSprite("icon_pause", {100.0f, 100.0f}), nullptr);
     pause.GetObject().GetComponent<RectTransform>()->pivot = TOP_LEFT;
     KeepClearOfPosts(ctx, pause.GetObject(), -1);
-    MenuPicture(w, pause.GetObject(), "Icon", CENTER, {}, PAUSE_ICON, ctx.art.UiSprite("icon_pause", {100.0f, 100.0f}));
     screen.pauseButtonCanvas = &pauseCanvas;
     screen.pauseButton = &pause;
     return screen;

@@ -12,6 +12,7 @@
 #include "platform/ui/Selectable.h"
 #include "scene/art/ArtLibrary.h"
 #include "scene/content/Content.h"
+#include "scene/screens/ChunkyButton.h"
 #include "scene/screens/MenuKit.h"
 #include "ui/FakeLeaderboard.h"
 #include "ui/SafeArea.h"
@@ -127,8 +128,9 @@ LeaderboardScreen BuildLeaderboardScreen(SceneContext& ctx, Object& menuPanel) {
     keys.scroll = &scroll;
 
     ChunkyButton open = MakeChunkyButton(ctx, menuPanel, "LeaderboardButton", TOP, OPEN_AT, OPEN_BUTTON,
-                                         RoundButtonFaces(ctx.art, OPEN_BUTTON), {}, [b] { b->OpenFakeLeaderboard(); });
-    MenuPicture(w, *open.info, "Icon", CENTER, {0.0f, 4.0f}, OPEN_ICON, ctx.art.UiSprite("icon_trophy", OPEN_ICON));
+                                         RoundButtonFaces(ctx.art, OPEN_BUTTON),
+                                         {.icon = "icon_trophy", .iconSize = OPEN_ICON},
+                                         [b] { b->OpenFakeLeaderboard(); });
     open.button->GetObject().SetActive(false);  // the menu shows it at start-up
     screen.open = open.button;
     canvas.SetActive(false);

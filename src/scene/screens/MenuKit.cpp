@@ -3,20 +3,17 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiParticleSystem.h"
 #include "scene/art/ArtLibrary.h"
 #include "scene/content/Content.h"
-#include "ui/GenericButton.h"
+#include "scene/screens/ChunkyButton.h"
 #include "ui/JustRotate.h"
 
 namespace oink {
 
 namespace {
-// A leaning stripe taller than any button, so it crosses the whole face.
-constexpr Vec2 SHINE_SIZE{120.0f, 260.0f};
 constexpr Color BACKDROP = Color::FromHex(0x10202e, 0.72f);
 // A blocker much larger than any screen: at the window's full size it covers everything.
 constexpr Vec2 BLOCKER_SIZE{8000.0f, 8000.0f};
@@ -35,58 +32,12 @@ Image& MenuPicture(World& world, Object& parent, std::string name, Vec2 anchor, 
     return image;
 }
 
-ButtonFaces WideButtonFaces(ArtLibrary& art, Vec2 size) {
-    return {art.UiSprite("button_wide", size), art.UiSprite("button_wide_down", size),
-            art.UiSprite("button_wide_selected", size), art.UiSprite("button_wide_flash", size),
-            art.UiSprite("button_wide_flash_down", size)};
-}
-
-ButtonFaces RoundButtonFaces(ArtLibrary& art, Vec2 size) {
-    return {art.UiSprite("button_round", size), art.UiSprite("button_round_down", size), nullptr, nullptr, nullptr};
-}
-
-ChunkyButton MakeChunkyButton(SceneContext& ctx, Object& parent, std::string name, Vec2 anchor, Vec2 position,
-                              Vec2 size, const ButtonFaces& faces, const ChunkyOptions& options,
-                              std::function<void()> onClick) {
-    World& w = ctx.world;
-    ChunkyButton made;
-    Object& root = MakeUiAt(w, parent, std::move(name), anchor, position, size);
-    Image& face = AddImage(root, faces.up);
-    made.button = &root.AddComponent<Button>();
-    if (onClick) made.button->onClick.Subscribe(std::move(onClick));
-    GenericButton& look = root.AddComponent<GenericButton>();
-    look.selectButtonFill = &face;
-    look.buttonUpSprite = faces.up;
-    look.buttonDownSprite = faces.down;
-    look.buttonSelectedSprite = faces.selected;
-    look.flashingButtonUpSprite = faces.flashUp;
-    look.flashingButtonDownSprite = faces.flashDown;
-    made.look = &look;
-    if (options.withShine) {
-        // The stripe is cut to the face; the mask sinks with the label when pressed.
-        Object& mask = MakeUi(w, root, "ShineMask", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {0.0f, 8.0f}, {-40.0f, -40.0f});
-        mask.AddComponent<RectMask>();
-        Image& shine =
-            MenuPicture(w, mask, "Shine", CENTER, {0.0f, 0.0f}, SHINE_SIZE, ctx.art.UiSprite("shine", SHINE_SIZE));
-        look.buttonMask = mask.GetComponent<RectTransform>();
-        look.shineTransform = shine.GetObject().GetComponent<RectTransform>();
-    }
-    Object& info = MakeUi(w, root, "Info", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {0.0f, 4.0f}, {0.0f, 0.0f});
-    look.buttonInfoGroup = info.GetComponent<RectTransform>();
-    look.buttonPushedInfoPosition = {0.0f, -4.0f, 0.0f};
-    made.info = &info;
-    Object& text = MakeUi(w, info, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {-40.0f, 0.0f});
-    if (!options.text.empty())
-        made.label =
-            &AddText(text, options.text, options.fontSize, MenuColors::CREAM, TextAlign::Center, MenuColors::INK);
-    look.buttonText = &text;
-    if (options.withBounce) {
-        Animator& bounce = root.AddComponent<Animator>();
-        bounce.SetStateMachine(ctx.content.animations.Machine("generic_button"));
-        look.animator = &bounce;
-        made.bounce = &bounce;
-    }
-    return made;
+Button& MakeIconButton(World& world, Object& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
+                       SpriteRef face, Vec2 iconSize, SpriteRef icon, std::function<void()> onClick) {
+    Button& button =
+        MakeButton(world, parent, std::move(name), anchor, position, size, std::move(face), std::move(onClick));
+    MenuPicture(world, button.GetObject(), "Icon", CENTER, {}, iconSize, std::move(icon));
+    return button;
 }
 
 PopupFrame MakePopup(SceneContext& ctx, Object& parent, std::string name, Vec2 windowSize, Vec2 windowPosition) {
@@ -129,12 +80,11 @@ PigStage MakePigStage(SceneContext& ctx, Object& parent, const char* holderName,
         MenuPicture(w, waves, name, CENTER, {}, layout.wave, ctx.art.UiSprite("sound_wave", layout.wave));
     made.waves = &waves.AddComponent<Animator>();
     made.waves->SetStateMachine(ctx.content.animations.Machine("sound_waves"));
-    ChunkyButton oink =
-        MakeChunkyButton(ctx, stage, std::string(holderName) + "OinkButton", CENTER, layout.buttonAt, layout.button,
-                         RoundButtonFaces(ctx.art, layout.button), {}, std::move(onOink));
     const Vec2 icon{layout.button.x * 0.58f, layout.button.y * 0.58f};
-    MenuPicture(w, *oink.info, "Icon", CENTER, {0.0f, 4.0f}, icon, ctx.art.UiSprite("icon_speaker", icon));
-    made.oinkButton = oink.button;
+    made.oinkButton = MakeChunkyButton(ctx, stage, std::string(holderName) + "OinkButton", CENTER, layout.buttonAt,
+                                       layout.button, RoundButtonFaces(ctx.art, layout.button),
+                                       {.icon = "icon_speaker", .iconSize = icon}, std::move(onOink))
+                          .button;
     made.stage = &stage;
     return made;
 }

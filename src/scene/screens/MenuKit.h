@@ -1,5 +1,6 @@
-// What the menu screens share: their colours, labels, the chunky animated button and the popup
-// frame. Each screen's builder lays its own elements out with these.
+// What the menu screens share: their colours, labels, plain icon buttons, the popup frame, the pig
+// on its stage and the rank meter (the chunky button has its own file). Each screen's builder lays
+// its own elements out with these.
 #pragma once
 
 #include <array>
@@ -18,7 +19,6 @@ namespace oink {
 
 class Animator;
 class Button;
-class GenericButton;
 class UiParticleSystem;
 
 namespace MenuColors {
@@ -39,32 +39,10 @@ Text& MenuLabel(World& world, Object& parent, std::string name, Vec2 anchor, Vec
 Image& MenuPicture(World& world, Object& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
                    SpriteRef sprite, Color tint = Color::White());
 
-/// The faces of a chunky button: up, down, and the optional selected and flashing ones.
-struct ButtonFaces {
-    SpriteRef up, down, selected, flashUp, flashDown;
-};
-/// The wide orange button's faces at a size, and its selected (green) face.
-ButtonFaces WideButtonFaces(ArtLibrary& art, Vec2 size);
-/// The round orange button's faces.
-ButtonFaces RoundButtonFaces(ArtLibrary& art, Vec2 size);
-
-struct ChunkyButton {
-    Button* button = nullptr;
-    GenericButton* look = nullptr;
-    Object* info = nullptr;      // the group that sinks while pressed
-    Text* label = nullptr;       // may be null for icon buttons
-    Animator* bounce = nullptr;  // with withBounce
-};
-struct ChunkyOptions {
-    std::string text;  // empty: an icon button, the caller adds to info
-    float fontSize = 64.0f;
-    bool withShine = false;   // a masked stripe sweeps across the face
-    bool withBounce = false;  // the "Bounce" animation (generic_button.json)
-};
-/// A menu button: face image, Button, GenericButton and the sinking label group.
-ChunkyButton MakeChunkyButton(SceneContext& ctx, Object& parent, std::string name, Vec2 anchor, Vec2 position,
-                              Vec2 size, const ButtonFaces& faces, const ChunkyOptions& options,
-                              std::function<void()> onClick);
+/// A plain button: its face with an icon in the middle, and a press that changes no look (the
+/// game-over, pause and resume buttons). The face and the icon are pictures the caller asks for.
+Button& MakeIconButton(World& world, Object& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
+                       SpriteRef face, Vec2 iconSize, SpriteRef icon, std::function<void()> onClick);
 
 /// A popup: a dim backdrop and a window that pops, played by popup.json's "Show Popup". Hidden
 /// (scale 0) it catches no pointer; shown, it blocks what is behind it.

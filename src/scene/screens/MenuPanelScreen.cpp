@@ -12,9 +12,9 @@
 #include "scene/art/ArtLibrary.h"
 #include "scene/content/Content.h"
 #include "scene/screens/CoinkBarScreen.h"
+#include "scene/screens/ChunkyButton.h"
 #include "scene/screens/MenuKit.h"
 #include "scene/screens/OptionsScreen.h"
-#include "ui/GenericButton.h"
 #include "scene/content/SoundLibrary.h"
 #include "ui/UIScript.h"
 
@@ -116,9 +116,8 @@ void BuildUpgradePopup(SceneContext& ctx, PigSelectMenu& menu, MenuPanelScreen& 
     PigSelectMenu* page = &menu;
     ChunkyButton collect = MakeChunkyButton(
         ctx, window, "CollectButton", BOTTOM, {0.0f, 190.0f}, POPUP_BUTTON, WideButtonFaces(ctx.art, POPUP_BUTTON),
-        {.text = "Collect 50", .fontSize = 62.0f, .withShine = true, .withBounce = true},
+        {.text = "Collect 50", .fontSize = 62.0f, .withShine = true, .shineFromStart = true, .withBounce = true},
         [page] { page->HideUpgradePopupNotice(); });
-    collect.look->showShine = true;
     screen.upgradePopupButton = collect.button;
     for (const float side : {-1.0f, 1.0f}) {
         Object& at = MakeUiAt(w, window, side < 0.0f ? "ConfettiLeft" : "ConfettiRight", CENTER,

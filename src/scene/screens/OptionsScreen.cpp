@@ -9,9 +9,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "scene/art/ArtLibrary.h"
+#include "scene/screens/ChunkyButton.h"
 #include "scene/screens/MenuKit.h"
 #include "ui/Credits.h"
-#include "ui/GenericButton.h"
 #include "ui/OptionsToggle.h"
 #include "ui/UIScript.h"
 

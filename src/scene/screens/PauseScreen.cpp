@@ -13,6 +13,7 @@
 #include "platform/ui/ScreenKeys.h"
 #include "platform/ui/Selectable.h"
 #include "scene/art/ArtLibrary.h"
+#include "scene/screens/MenuKit.h"
 #include "scene/screens/UiAnchors.h"
 
 namespace oink {
@@ -30,6 +31,7 @@ constexpr float PATTERN_TILE = 200.0f;
 constexpr float TITLE_Y = 600.0f;
 constexpr float ICON_Y = 220.0f;
 constexpr float ICON_SIZE = 360.0f;
+constexpr Vec2 SYMBOL{170.0f, 170.0f};  // the pause sign on the resume button
 constexpr float RESUME_HINT_Y = -200.0f;  // below the control, from the icon group's centre
 constexpr float TIP_Y = -440.0f;
 constexpr Vec2 TIP_PANEL{940.0f, 600.0f};
@@ -96,11 +98,9 @@ PauseScreen BuildPauseScreen(SceneContext& ctx) {
     AddText(title, "Paused", 140.0f, GOLD, TextAlign::Center, INK);
 
     Object& icon = MakeUiAt(w, canvas, "PauseIcon", CENTER, {0.0f, ICON_Y}, {ICON_SIZE, ICON_SIZE + 200.0f});
-    Button& resume = MakeButton(w, icon, "ResumeButton", CENTER, {0.0f, 100.0f}, {ICON_SIZE, ICON_SIZE},
-                                ctx.art.UiSprite("button_round", {ICON_SIZE, ICON_SIZE}), nullptr);
-    AddImage(MakeUiAt(w, resume.GetObject(), "Symbol", CENTER, {}, {170.0f, 170.0f}),
-             ctx.art.UiSprite("icon_pause", {170.0f, 170.0f}))
-        .raycastTarget = false;
+    Button& resume = MakeIconButton(w, icon, "ResumeButton", CENTER, {0.0f, 100.0f}, {ICON_SIZE, ICON_SIZE},
+                                    ctx.art.UiSprite("button_round", {ICON_SIZE, ICON_SIZE}), SYMBOL,
+                                    ctx.art.UiSprite("icon_pause", SYMBOL), nullptr);
     Object& hint = MakeUiAt(w, icon, "ResumeHint", CENTER, {0.0f, RESUME_HINT_Y}, {900.0f, 100.0f});
     AddText(hint, "Tap to play on", 64.0f, CREAM, TextAlign::Center, INK);
     screen.icon = &icon;

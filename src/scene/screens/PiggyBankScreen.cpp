@@ -14,6 +14,7 @@
 #include "scene/art/ArtLibrary.h"
 #include "scene/art/BankSounds.h"
 #include "scene/content/Content.h"
+#include "scene/screens/ChunkyButton.h"
 #include "scene/screens/MenuKit.h"
 #include "ui/GenericButton.h"
 #include "ui/UIScript.h"
@@ -28,6 +29,7 @@ constexpr Vec2 CARD{1000.0f, 2030.0f};
 constexpr float CARD_Y = -45.0f;
 // From the card's centre.
 constexpr Vec2 ROUND{150.0f, 150.0f};
+constexpr Vec2 ROUND_ICON{90.0f, 90.0f};
 constexpr float ROUND_ICON_FONT = 72.0f;
 constexpr Vec2 BACK_AT{-390.0f, 905.0f};
 constexpr Vec2 ODDS_AT{390.0f, 905.0f};
@@ -67,6 +69,11 @@ constexpr Vec2 EQUIP_AT{0.0f, -790.0f};
 constexpr Vec2 ROLL_AGAIN_AT{0.0f, -960.0f};
 constexpr Vec2 WIDE{480.0f, 150.0f};
 constexpr float EQUIP_FONT = 56.0f;
+// The equip button's "Equipped", from its centre.
+constexpr Vec2 EQUIPPED_TICK_AT{-160.0f, 0.0f};
+constexpr Vec2 EQUIPPED_TICK{72.0f, 72.0f};
+constexpr Vec2 EQUIPPED_TEXT_AT{40.0f, 0.0f};
+constexpr float EQUIPPED_FONT = 52.0f;
 constexpr float ROLL_AGAIN_FONT = 54.0f;
 // From the card's centre again.
 constexpr Vec2 SHORT_AT{0.0f, -305.0f};
@@ -90,10 +97,9 @@ AnimationCurve PromptJump() {
 
 Button& RoundButton(SceneContext& ctx, Object& parent, const char* name, Vec2 at, const char* icon,
                     std::function<void()> onClick) {
-    const ChunkyButton b = MakeChunkyButton(ctx, parent, name, CENTER, at, ROUND, RoundButtonFaces(ctx.art, ROUND), {},
-                                            std::move(onClick));
-    MenuPicture(ctx.world, *b.info, "Icon", CENTER, {0.0f, 4.0f}, {90.0f, 90.0f}, ctx.art.UiSprite(icon, {90.0f, 90.0f}));
-    return *b.button;
+    return *MakeChunkyButton(ctx, parent, name, CENTER, at, ROUND, RoundButtonFaces(ctx.art, ROUND),
+                             {.icon = icon, .iconSize = ROUND_ICON}, std::move(onClick))
+                .button;
 }
 
 void BuildBank(SceneContext& ctx, Object& stage, PiggyBank& bank, PiggyBankScreen& screen) {
@@ -197,17 +203,12 @@ void BuildResult(SceneContext& ctx, Object& stage, PiggyBank& bank, PiggyBankScr
     bank.pigUnlockDesc = &MenuLabel(w, result, "PigUnlockDesc", CENTER, DESC_AT, {860.0f, 150.0f}, "", 48.0f,
                                     MenuColors::PAPER_TEXT);
 
-    const ChunkyButton equip =
-        MakeChunkyButton(ctx, result, "PiggyEquipButton", CENTER, EQUIP_AT, WIDE,
-                         WideButtonFaces(ctx.art, WIDE), {.text = "Equip", .fontSize = EQUIP_FONT},
-                         [owner] { owner->EquipButton(); });
-    Object& equipped = MakeUi(w, *equip.info, "Equipped", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {});
-    MenuPicture(w, equipped, "Check", CENTER, {-160.0f, 0.0f}, {72.0f, 72.0f},
-                ctx.art.UiSprite("marker_check", {72.0f, 72.0f}));
-    MenuLabel(w, equipped, "Text", CENTER, {40.0f, 0.0f}, {300.0f, 100.0f}, "Equipped", 52.0f, MenuColors::CREAM,
-              TextAlign::Center, MenuColors::INK);
-    equipped.SetActive(false);
-    equip.look->selectedImage = &equipped;
+    const ChunkyButton equip = MakeChunkyButton(
+        ctx, result, "PiggyEquipButton", CENTER, EQUIP_AT, WIDE, WideButtonFaces(ctx.art, WIDE),
+        {.text = "Equip",
+         .fontSize = EQUIP_FONT,
+         .selected = SelectedMark{"Equipped", EQUIPPED_FONT, EQUIPPED_TEXT_AT, EQUIPPED_TICK_AT, EQUIPPED_TICK}},
+        [owner] { owner->EquipButton(); });
     bank.equipButtonScript = equip.look;
     screen.equip = equip.button;
 

@@ -10,6 +10,7 @@
 #include "platform/ui/UiParticleSystem.h"
 #include "scene/art/ArtLibrary.h"
 #include "scene/content/Content.h"
+#include "scene/screens/ChunkyButton.h"
 #include "scene/screens/MenuKit.h"
 
 namespace oink {

@@ -12,6 +12,7 @@
 #include "platform/ui/ScreenKeys.h"
 #include "scene/art/ArtLibrary.h"
 #include "scene/content/Content.h"
+#include "scene/screens/ChunkyButton.h"
 #include "scene/screens/MenuKit.h"
 #include "scene/content/SoundLibrary.h"
 #include "ui/GenericButton.h"
@@ -27,6 +28,7 @@ constexpr Vec2 CARD{1000.0f, 2080.0f};
 constexpr float CARD_Y = -20.0f;
 constexpr Vec2 BACK{150.0f, 150.0f};
 constexpr Vec2 BACK_AT{-390.0f, 930.0f};
+constexpr Vec2 BACK_ICON{90.0f, 90.0f};
 constexpr Vec2 NAME_AT{40.0f, 916.0f};  // clear of the paper's top edge
 constexpr Vec2 NAME{700.0f, 130.0f};
 constexpr float NAME_FONT = 72.0f;
@@ -140,10 +142,9 @@ ShowcaseScreen BuildShowcase(SceneContext& ctx, UIScript& menu) {
     Object& card = MakeUiAt(w, canvas, "Card", CENTER, {0.0f, CARD_Y}, CARD);
     AddImage(card, ctx.art.UiSprite("menu_panel", CARD));
     Showcase* owner = &showcase;
-    ChunkyButton back = MakeChunkyButton(ctx, card, "BackButton", CENTER, BACK_AT, BACK,
-                                         RoundButtonFaces(ctx.art, BACK), {}, [owner] { owner->BackButton(); });
-    MenuPicture(w, *back.info, "Icon", CENTER, {0.0f, 4.0f}, {90.0f, 90.0f},
-                ctx.art.UiSprite("icon_back", {90.0f, 90.0f}));
+    ChunkyButton back =
+        MakeChunkyButton(ctx, card, "BackButton", CENTER, BACK_AT, BACK, RoundButtonFaces(ctx.art, BACK),
+                         {.icon = "icon_back", .iconSize = BACK_ICON}, [owner] { owner->BackButton(); });
     showcase.genericButton = back.look;
     screen.back = back.button;
     // Esc is the rank-up window's "Nah" while that is open, else the back button.
@@ -159,16 +160,12 @@ ShowcaseScreen BuildShowcase(SceneContext& ctx, UIScript& menu) {
     BuildStage(ctx, card, showcase, screen);
     showcase.pigDesc = &MenuLabel(w, card, "PigDescription", CENTER, DESC_AT, DESC, "", DESC_FONT, DESC_COLOUR);
 
-    ChunkyButton equip =
-        MakeChunkyButton(ctx, card, "EquipButton", CENTER, EQUIP_AT, EQUIP, WideButtonFaces(ctx.art, EQUIP),
-                         {.text = "Equip", .fontSize = EQUIP_FONT}, [owner] { owner->EquipButton(); });
-    Object& equipped = MakeUi(w, *equip.info, "Equipped", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {});
-    MenuPicture(w, equipped, "Check", CENTER, EQUIPPED_TICK_AT, EQUIPPED_TICK,
-                ctx.art.UiSprite("marker_check", EQUIPPED_TICK));
-    MenuLabel(w, equipped, "Text", CENTER, EQUIPPED_TEXT_AT, {300.0f, 100.0f}, "Equipped", EQUIPPED_FONT,
-              MenuColors::CREAM, TextAlign::Center, MenuColors::INK);
-    equipped.SetActive(false);
-    equip.look->selectedImage = &equipped;
+    ChunkyButton equip = MakeChunkyButton(
+        ctx, card, "EquipButton", CENTER, EQUIP_AT, EQUIP, WideButtonFaces(ctx.art, EQUIP),
+        {.text = "Equip",
+         .fontSize = EQUIP_FONT,
+         .selected = SelectedMark{"Equipped", EQUIPPED_FONT, EQUIPPED_TEXT_AT, EQUIPPED_TICK_AT, EQUIPPED_TICK}},
+        [owner] { owner->EquipButton(); });
     showcase.EquipButtonObj = &equip.button->GetObject();
     showcase.EquipButtonScript = equip.look;
     screen.equip = equip.button;

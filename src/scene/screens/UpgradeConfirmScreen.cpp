@@ -8,8 +8,8 @@
 #include "platform/ui/Selectable.h"
 #include "scene/art/ArtLibrary.h"
 #include "scene/content/Content.h"
+#include "scene/screens/ChunkyButton.h"
 #include "scene/screens/MenuKit.h"
-#include "ui/GenericButton.h"
 #include "ui/JustRotate.h"
 
 namespace oink {
@@ -91,8 +91,8 @@ UpgradeConfirmScreen BuildUpgradeConfirm(SceneContext& ctx, Object& showcaseRoot
                                         {.text = "Nah", .fontSize = 60.0f}, [owner] { owner->Nah(); });
     ChunkyButton yes = MakeChunkyButton(
         ctx, window, "LetsDoItButton", CENTER, YES_AT, YES, WideButtonFaces(ctx.art, YES),
-        {.text = "Let's do it!", .fontSize = 58.0f, .withShine = true}, [owner] { owner->LetsDoIt(); });
-    yes.look->showShine = true;
+        {.text = "Let's do it!", .fontSize = 58.0f, .withShine = true, .shineFromStart = true},
+        [owner] { owner->LetsDoIt(); });
     screen.nah = nah.button;
     screen.letsDoIt = yes.button;
     return screen;
