@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/io/Json.h"
-#include "scene/ContentReader.h"
+#include "scene/content/ContentReader.h"
 
 namespace oink::fuzz {
 

@@ -2,7 +2,7 @@
 // keeps is a web link or unset.
 #include "FuzzCheck.h"
 #include "platform/device/LinkOpener.h"
-#include "scene/CreditsFile.h"
+#include "scene/content/CreditsFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     oink::fuzz::ReadContent(data, size, "text/credits.json", [](const oink::ContentNode& root) {

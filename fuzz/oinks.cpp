@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "FuzzCheck.h"
-#include "scene/Content.h"
+#include "scene/content/Content.h"
 
 namespace {
 // The files the oink sets refer to, read once.

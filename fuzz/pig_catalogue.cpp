@@ -1,6 +1,6 @@
 // pigs.json: read whole or refused with the file, the key and the reason.
 #include "FuzzCheck.h"
-#include "scene/PigCatalogueFile.h"
+#include "scene/content/PigCatalogueFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     oink::fuzz::ReadContent(data, size, "pigs.json", [](const oink::ContentNode& root) {

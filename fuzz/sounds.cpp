@@ -1,6 +1,6 @@
 // sounds.json: read whole or refused with the file, the key and the reason.
 #include "FuzzCheck.h"
-#include "scene/SoundLibrary.h"
+#include "scene/content/SoundLibrary.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     oink::fuzz::ReadContent(data, size, "sounds.json", [](const oink::ContentNode& root) {

@@ -1,6 +1,6 @@
 // The art check: any text is either a drawing or refused with a place and a reason.
 #include "FuzzCheck.h"
-#include "scene/ArtCheck.h"
+#include "scene/content/ArtCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const oink::SvgProblem problem = oink::CheckSvg(oink::fuzz::Text(data, size));

@@ -1,8 +1,8 @@
 // A text list of text/: read whole or refused with the file and the line, and every entry kept is
 // what a label can show: well-formed UTF-8, no control character or line end, within its length.
 #include "FuzzCheck.h"
-#include "scene/ContentText.h"
-#include "scene/TextListFile.h"
+#include "scene/content/ContentText.h"
+#include "scene/content/TextListFile.h"
 
 using namespace oink;
 

@@ -1,6 +1,6 @@
 // tuning.json: read whole or refused with the file, the key and the reason.
 #include "FuzzCheck.h"
-#include "scene/Tuning.h"
+#include "scene/content/Tuning.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     oink::fuzz::ReadContent(data, size, "tuning.json", [](const oink::ContentNode& root) {

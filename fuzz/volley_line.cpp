@@ -6,7 +6,7 @@
 
 #include "FuzzCheck.h"
 #include "enemy/VolleyLine.h"
-#include "scene/ScenarioFile.h"
+#include "scene/content/ScenarioFile.h"
 
 using namespace oink;
 

@@ -9,7 +9,7 @@
 #include "platform/render/FontRasterizer.h"
 #include "platform/ui/UiEventSystem.h"
 #include "save/SaveManager.h"
-#include "scene/ContentReader.h"
+#include "scene/content/ContentReader.h"
 
 namespace oink {
 

@@ -9,8 +9,8 @@
 
 #include "platform/core/World.h"
 #include "platform/io/DataFolderLock.h"
-#include "scene/ArtLibrary.h"
-#include "scene/Content.h"
+#include "scene/art/ArtLibrary.h"
+#include "scene/content/Content.h"
 #include "scene/GameScene.h"
 
 namespace oink {

@@ -3,8 +3,8 @@
 
 #include "ads/AdManager.h"
 #include "flow/Manager.h"
-#include "scene/BankSounds.h"
-#include "scene/Content.h"
+#include "scene/art/BankSounds.h"
+#include "scene/content/Content.h"
 #include "platform/ui/Selectable.h"
 #include "ui/UIScript.h"
 

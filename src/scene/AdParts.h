@@ -3,9 +3,9 @@
 #pragma once
 
 #include "platform/core/Ref.h"
-#include "scene/GameOverBubblesScreen.h"
-#include "scene/HouseAdScreen.h"
-#include "scene/RewardWindowScreen.h"
+#include "scene/screens/GameOverBubblesScreen.h"
+#include "scene/screens/HouseAdScreen.h"
+#include "scene/screens/RewardWindowScreen.h"
 #include "scene/SceneParts.h"
 
 namespace oink {

@@ -1,7 +1,7 @@
 // The pig thoughts are content: checked when the game loads.
 #include <gtest/gtest.h>
 
-#include "scene/ContentCopy.h"
+#include "scene/content/ContentCopy.h"
 
 namespace oink {
 namespace {

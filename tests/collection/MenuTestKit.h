@@ -15,7 +15,7 @@
 #include "platform/ui/ScrollView.h"
 #include "save/SaveFile.h"
 #include "save/SaveManager.h"
-#include "scene/Content.h"
+#include "scene/content/Content.h"
 #include "ui/UIScript.h"
 
 namespace oink {

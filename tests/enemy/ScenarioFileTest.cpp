@@ -11,9 +11,9 @@
 #include "enemy/VolleyLine.h"
 #include "harness/GameHarness.h"
 #include "platform/io/Files.h"
-#include "scene/Content.h"
-#include "scene/ContentReader.h"
-#include "scene/ScenarioFile.h"
+#include "scene/content/Content.h"
+#include "scene/content/ContentReader.h"
+#include "scene/content/ScenarioFile.h"
 
 namespace oink {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/core/World.h"
 #include "save/SaveFile.h"
 #include "scene/GameScene.h"
-#include "scene/SoundLibrary.h"
+#include "scene/content/SoundLibrary.h"
 
 namespace oink {
 namespace {

@@ -1,7 +1,7 @@
 // The catalogue must give each of the piggy bank's pools a pig; one that does not stops start-up.
 #include <gtest/gtest.h>
 
-#include "scene/ContentCopy.h"
+#include "scene/content/ContentCopy.h"
 
 namespace oink {
 namespace {

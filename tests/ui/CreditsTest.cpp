@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <string>
 
-#include "scene/ContentCopy.h"
-#include "scene/ContentReader.h"
-#include "scene/CreditsFile.h"
+#include "scene/content/ContentCopy.h"
+#include "scene/content/ContentReader.h"
+#include "scene/content/CreditsFile.h"
 
 namespace oink {
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "save/SaveFile.h"
-#include "scene/ContentCopy.h"
+#include "scene/content/ContentCopy.h"
 #include "ui/FakeLeaderboard.h"
 #include "ui/UIScript.h"
 

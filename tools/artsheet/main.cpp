@@ -15,10 +15,10 @@
 #include "Sheet.h"
 #include "platform/io/Files.h"
 #include "platform/render/SvgRasterizer.h"
-#include "scene/ArtLibrary.h"
-#include "scene/Content.h"
-#include "scene/ContentReader.h"
-#include "scene/PigCatalogueFile.h"
+#include "scene/art/ArtLibrary.h"
+#include "scene/content/Content.h"
+#include "scene/content/ContentReader.h"
+#include "scene/content/PigCatalogueFile.h"
 
 namespace oink {
 namespace {

@@ -14,9 +14,9 @@
 #include "platform/io/Files.h"
 #include "platform/render/FontRasterizer.h"
 #include "platform/render/SvgRasterizer.h"
-#include "scene/Content.h"
-#include "scene/ContentReader.h"
-#include "scene/SoundLibrary.h"
+#include "scene/content/Content.h"
+#include "scene/content/ContentReader.h"
+#include "scene/content/SoundLibrary.h"
 
 namespace oink {
 namespace {
