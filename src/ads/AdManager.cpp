@@ -160,7 +160,8 @@ void AdManager::PlaceBubblesAndRunBubbleLogic(int score) {
 }
 
 void AdManager::AddGachaAndThoughtBubbles() {
-    if (wallet->CanAfford(wallet->Prices().rollPrice) && !Manager::Instance().AreAllPigsUnlocked()) AddBubble(gachaBubble);
+    if (wallet->CanAfford(wallet->Prices().rollPrice) && !Manager::Instance().AreAllPigsUnlocked())
+        AddBubble(gachaBubble);
     if (bubblesInUse.size() > 1) return;
     SetShown(thotBubble, true);
     AddBubble(thotBubble);

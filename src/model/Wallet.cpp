@@ -19,7 +19,8 @@ void Wallet::Add(int amount) {
     }
     const int before = *balance;
     // In 64 bits, so a large balance stops at the most it holds instead of wrapping below 0.
-    *balance = static_cast<std::int32_t>(std::min<std::int64_t>(static_cast<std::int64_t>(before) + amount, MAX_COINKS));
+    const std::int64_t sum = static_cast<std::int64_t>(before) + amount;
+    *balance = static_cast<std::int32_t>(std::min<std::int64_t>(sum, MAX_COINKS));
     MovedFrom(before);
 }
 

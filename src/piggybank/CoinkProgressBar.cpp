@@ -22,7 +22,8 @@ float CoinkProgressBar::RefreshWidth(int balance, int price) {
 
 float CoinkProgressBar::RollWidth(int balance, int price) {
     if (balance >= price) return COINK_BAR_MAX;
-    return COINK_BAR_MIN + (COINK_BAR_MAX - COINK_BAR_MIN) * Clamp01(static_cast<float>(balance) / static_cast<float>(price));
+    const float share = Clamp01(static_cast<float>(balance) / static_cast<float>(price));
+    return COINK_BAR_MIN + (COINK_BAR_MAX - COINK_BAR_MIN) * share;
 }
 
 std::string CoinkProgressBar::Label(int balance, int price) {

@@ -87,6 +87,8 @@ void OptionsToggle::ApplyLook(bool on) {
     SetShown(inactiveIcon, !on);
 }
 
-void OptionsToggle::ListEmptyReferences(ReferenceList& out) const { out.NeedAll(sounds, "sounds", runState, "runState"); }
+void OptionsToggle::ListEmptyReferences(ReferenceList& out) const {
+    out.NeedAll(sounds, "sounds", runState, "runState");
+}
 
 }  // namespace oink

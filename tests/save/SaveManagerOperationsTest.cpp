@@ -164,7 +164,8 @@ TEST_F(SaveManagerTest, EveryBalanceChangeStaysWithinZeroAndTheMostASaveHoldsAnd
         const char* logged;  // nullptr: nothing is logged
     };
     const Case cases[] = {
-        {"a reward on a large balance stops at the most", MAX - 7, [](SaveManager& m) { m.GetWallet().Add(25); }, MAX, nullptr},
+        {"a reward on a large balance stops at the most", MAX - 7, [](SaveManager& m) { m.GetWallet().Add(25); }, MAX,
+         nullptr},
         {"a coin at the most is no change", MAX, [](SaveManager& m) { m.IncrementCoinks(); }, MAX, nullptr},
         {"a coin below it counts", MAX - 1, [](SaveManager& m) { m.IncrementCoinks(); }, MAX, nullptr},
         {"a negative add is refused", 30, [](SaveManager& m) { m.GetWallet().Add(-5); }, 30, "Coinks not added: -5"},

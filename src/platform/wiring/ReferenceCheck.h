@@ -12,7 +12,8 @@
 //   for (const std::string& line : FindEmptyReferences(world)) ADD_FAILURE() << line;
 //
 // Only references the component cannot do without belong in the list (a Required<T> is one);
-// optional ones (a button's shine stripe, an Optional<T>) are left out. Listing allocates: it is for tests and tools, not for the frame.
+// optional ones (a button's shine stripe, an Optional<T>) are left out. Listing allocates: it is
+// for tests and tools, not for the frame.
 #pragma once
 
 #include <memory>

@@ -120,7 +120,8 @@ Economy ReadEconomy(const ContentNode& n) {
     e.rollPrice = n["rollPrice"].Integer(1, 100000);
     e.rankPrice = n["rankPrice"].Integer(1, 100000);
     e.duplicateRefund = n["duplicateRefund"].Integer(0, 100000);
-    if (e.duplicateRefund > e.rollPrice) n["duplicateRefund"].Fail("is above rollPrice: a roll that gives a pig already owned would pay");
+    if (e.duplicateRefund > e.rollPrice)
+        n["duplicateRefund"].Fail("is above rollPrice: a roll that gives a pig already owned would pay");
     e.adReward = n["adReward"].Integer(1, 1000);
     e.firstWinGift = n["firstWinGift"].Integer(0, 100000);
     return e;
