@@ -2,7 +2,7 @@
 # Fails when an #include points up the layers: platform <- game folders <- scene <- app.
 set -euo pipefail
 src=${1:-src}
-game='flow|play|enemy|entities|environment|coins|save|collection|piggybank|ads|ui'
+game='model|flow|play|enemy|entities|environment|coins|save|collection|piggybank|ads|ui'
 status=0
 check() {  # folder, pattern of folders it must not include
   local folder=$1 banned=$2

@@ -9,9 +9,11 @@
 #include <limits>
 
 #include "ads/HouseAdPanel.h"
-#include "flow/AnimatorParameters.h"
-#include "flow/Feedback.h"
 #include "flow/Manager.h"
+#include "model/AnimatorParameters.h"
+#include "model/Feedback.h"
+#include "model/UiSounds.h"
+#include "model/Wallet.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
 #include "platform/device/Network.h"
@@ -158,8 +160,8 @@ void AdManager::PlaceBubblesAndRunBubbleLogic(int score) {
 }
 
 void AdManager::AddGachaAndThoughtBubbles() {
-    const SaveFile& save = SaveManager::Instance().CurrentSaveFile();
-    if (save.coinksValue >= GACHA_BUBBLE_COINKS && !Manager::Instance().AreAllPigsUnlocked()) AddBubble(gachaBubble);
+    if (wallet->CanAfford(wallet->Prices().rollPrice) && !Manager::Instance().AreAllPigsUnlocked())
+        AddBubble(gachaBubble);
     if (bubblesInUse.size() > 1) return;
     SetShown(thotBubble, true);
     AddBubble(thotBubble);
@@ -225,7 +227,7 @@ void AdManager::CheckToResetAdShowing() {
 
 void AdManager::TryRemoveGachaBubble() {
     if (!InUse(gachaBubble)) return;
-    if (SaveManager::Instance().CurrentSaveFile().coinksValue >= GACHA_BUBBLE_COINKS) return;
+    if (wallet->CanAfford(wallet->Prices().rollPrice)) return;
     RemoveBubble(gachaBubble);
     SetShown(gachaBubble, false);
     OrderBubbles();
@@ -280,7 +282,7 @@ void AdManager::OnAdFinished(std::string_view placement, ShowResult result) {
     SaveFile& save = Save();
     save.showAdState = ShowAdState::WatchedAd;
     // Earned now: the save holds it with the ad's state, in the same write.
-    save.adRewardCoinks = REWARD_COINKS;
+    save.adRewardCoinks = wallet->Prices().adReward;
     RemoveBubble(adBubble);
     SetShown(adBubble, false);
     OrderBubbles();
@@ -308,15 +310,15 @@ void AdManager::RewardCoinks() {
     if (Animator* window = coinkReward.Get()) window->SetBool(AnimParams::COLLECT, true);
     if (Button* collect = coinkRewardButton.Get()) collect->interactable = false;
     SaveManager& saves = SaveManager::Instance();
-    const int before = saves.CurrentSaveFile().coinksValue;
+    const int before = wallet->Balance();
     const int reward = std::max(0, saves.CurrentSaveFile().adRewardCoinks);
     // The reward leaves the save's keeping and joins the balance in one write.
     saves.MutableSaveFile().adRewardCoinks = 0;
-    saves.AddCoinks(reward);
+    wallet->Add(reward);
     saves.SaveGame();
     // The counter keeps the old balance until the count-up shows the new one.
     Manager::Instance().FakeCoinkCounter(before);
-    StartRoutine(RewardDisplay(before, saves.CurrentSaveFile().coinksValue));
+    StartRoutine(RewardDisplay(before, wallet->Balance()));
     StartRoutine(WayOut());
     FireHaptic(HapticKind::MediumImpact);
 }
@@ -330,15 +332,16 @@ Routine AdManager::RewardDisplay(int from, int to) {
     FireHaptic(HapticKind::Success);
     co_await WaitForSeconds(0.4);
     Manager& manager = Manager::Instance();
-    // REWARD_COINKS + 1 frames, one coin a frame for the usual reward.
-    for (int i = 0; i <= REWARD_COINKS; ++i) {
-        manager.FakeCoinkCounter(from + static_cast<int>(static_cast<std::int64_t>(to - from) * i / REWARD_COINKS));
+    // The ad's reward + 1 frames, one coin a frame for the usual reward.
+    const int steps = wallet->Prices().adReward;
+    for (int i = 0; i <= steps; ++i) {
+        manager.FakeCoinkCounter(from + static_cast<int>(static_cast<std::int64_t>(to - from) * i / steps));
         co_await WaitForFrame();
     }
     manager.RefreshCoinkCounter();
     if (UIScript* menu = manager.UIScript()) menu->RefreshCoinkBar();
     // Only while the game-over bubbles are still up: a run started meanwhile has none.
-    if (bubblesUp && SaveManager::Instance().CurrentSaveFile().coinksValue >= GACHA_BUBBLE_COINKS)
+    if (bubblesUp && wallet->CanAfford(wallet->Prices().rollPrice))
         RefreshBubblesAfterAd();
 }
 
@@ -350,7 +353,7 @@ Routine AdManager::WayOut() {
 
 void AdManager::BackButton() {
     if (UIScript* menu = Manager::Instance().UIScript()) menu->ResetCoinkLayerAndOrder();
-    PlaySound(Manager::Instance().CloseMenu());
+    sounds->Play(UiSound::CloseMenu);
     FireHaptic(HapticKind::Selection);
     ShowRewardWindow(false);
 }
@@ -361,5 +364,7 @@ void AdManager::CloseAdWindow() {
     ShowRewardWindow(false);
     FireHaptic(HapticKind::Selection);
 }
+
+void AdManager::ListEmptyReferences(ReferenceList& out) const { out.NeedAll(wallet, "wallet", sounds, "sounds"); }
 
 }  // namespace oink

@@ -9,11 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "flow/StringList.h"
+#include "model/StringList.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Required.h"
 #include "platform/device/AdService.h"
+#include "platform/wiring/ReferenceCheck.h"
 
 namespace oink {
 
@@ -23,18 +25,21 @@ class ParticleEmitter;
 class RectTransform;
 class Text;
 class ThotBubbleDotPositioner;
+class UiSounds;
+class Wallet;
 
-class AdManager : public Component, public AdListener {
+class AdManager : public Component, public AdListener, public WiredComponent {
 public:
     static constexpr const char* IOS_GAME_ID = "oinkahoy-ios";
     static constexpr const char* ANDROID_GAME_ID = "oinkahoy-android";
     static constexpr const char* PLACEMENT_ID = "rewardedVideo";
-    /// The coins a watched ad pays.
-    static constexpr int REWARD_COINKS = 25;
     /// A score that forces the offer at its game over.
     static constexpr int HIGH_SCORE_OFFER = 100;
-    /// The balance at which the piggy-bank bubble shows.
-    static constexpr int GACHA_BUBBLE_COINKS = 100;
+
+    /// Set with the scene: the reward is paid into the wallet, at its price; the piggy-bank
+    /// bubble shows while a roll can be paid.
+    Required<Wallet> wallet;
+    Required<UiSounds> sounds;
 
     // Bubbles, set with the scene. Each bubble carries its ThotBubbleDotPositioner.
     Ref<Object> adBubble, thotBubble, gachaBubble, dailyRewardBubble;
@@ -67,8 +72,8 @@ public:
 
     // Bound to controls.
     void ShowRewardedVideo();
-    /// The reward window's collect button: pays the reward the save holds (REWARD_COINKS for a
-    /// watched ad) once, and clears it from the save in the same write.
+    /// The reward window's collect button: pays the reward the save holds (the economy's adReward
+    /// for a watched ad) once, and clears it from the save in the same write.
     void RewardCoinks();
     void BackButton();
     void CloseAdWindow();
@@ -84,6 +89,8 @@ public:
     [[nodiscard]] bool RewardPending() const { return rewardPending; }
     [[nodiscard]] bool ShowRequested() const { return showRequested; }
     [[nodiscard]] bool RewardWindowShown() const;
+
+    void ListEmptyReferences(ReferenceList& out) const override;
 
 protected:
     void Start() override;

@@ -7,11 +7,11 @@
 #include "ads/AdManager.h"
 #include "app/Session.h"
 #include "collection/PigSelectMenu.h"
-#include "collection/Rarity.h"
 #include "collection/Showcase.h"
 #include "flow/Manager.h"
+#include "model/Rarity.h"
+#include "model/Wallet.h"
 #include "piggybank/PiggyBank.h"
-#include "piggybank/PiggyBankPurchase.h"
 #include "platform/physics/RigidBody.h"
 #include "play/PhysicsBody.h"
 #include "play/Pig.h"
@@ -131,8 +131,9 @@ PiggyBank* Bank(Session& session) {
 void OpenPiggyBank(Session& session, std::ostream& err) {
     OpenPigSelect(session, err);
     if (UIScript* ui = Menu(session)) ui->OpenPiggyBankCanvas();
-    if (const int coinks = session.Scene().save->CurrentSaveFile().coinksValue; coinks < PiggyBankPurchase::PRICE)
-        err << "--show piggy-bank: this save has " << coinks << " coinks; a roll needs " << PiggyBankPurchase::PRICE
+    const Wallet& wallet = session.Scene().save->GetWallet();
+    if (const int coinks = wallet.Balance(); coinks < wallet.Prices().rollPrice)
+        err << "--show piggy-bank: this save has " << coinks << " coinks; a roll needs " << wallet.Prices().rollPrice
             << "\n";
 }
 
@@ -141,7 +142,8 @@ void OpenPiggyBank(Session& session, std::ostream& err) {
 bool TapThreeTimes(Session& session, std::ostream& /*err*/) {
     PiggyBank* bank = Bank(session);
     if (bank == nullptr || bank->NewPig() != nullptr) return true;
-    if (session.Scene().save->CurrentSaveFile().coinksValue < PiggyBankPurchase::PRICE && bank->TapCount() == 0) {
+    const Wallet& wallet = session.Scene().save->GetWallet();
+    if (!wallet.CanAfford(wallet.Prices().rollPrice) && bank->TapCount() == 0) {
         bank->TapPig();
         return true;
     }

@@ -4,14 +4,14 @@
 
 #include "coins/CoinkCounter.h"
 #include "entities/EntityManager.h"
-#include "flow/AnimatorParameters.h"
 #include "flow/Manager.h"
+#include "model/AnimatorParameters.h"
+#include "model/Wallet.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
 #include "platform/math/MathHelpers.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/UiWorldAnchor.h"
-#include "save/SaveManager.h"
 
 namespace oink {
 
@@ -63,7 +63,7 @@ void Coink::AddCoinkAndDeactivate() {
 Routine Coink::AnimateToCoinkCounter() {
     // Counted now, shown when it lands: the counter waits for it.
     HoldCounter(true);
-    SaveManager::Instance().IncrementCoinks();
+    wallet->Add(1);
     if (Collider* t = pigTrigger.Get()) t->SetEnabled(false);
     if (EntityManager* em = EntityManager::Instance())
         em->PlayVFX(FXType::CoinkCollect, GetTransform().Position(), false, PhysicsBodyType::Crate);
@@ -143,6 +143,7 @@ void Coink::Update() {
 }
 
 void Coink::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(wallet, "wallet");
     out.Need(pigTrigger, "pigTrigger");
     out.Need(animator, "animator");
     out.Need(trailObject, "trailObject");

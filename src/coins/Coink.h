@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Required.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/Vector.h"
 #include "platform/wiring/ReferenceCheck.h"
@@ -13,12 +14,14 @@ namespace oink {
 class Collider;
 class Animator;
 class CoinkCounter;
+class Wallet;
 
 class Coink : public Component, public WiredComponent {
 public:
     static constexpr float LERPY_OFFSET = 1.15f;
 
     // Set with the template.
+    Required<Wallet> wallet;  ///< a collected coin is one more in it
     Ref<Collider> pigTrigger;
     Ref<Animator> animator;
     AnimationCurve flyUpCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 0.5f, 1.5f);

@@ -3,15 +3,15 @@
 
 #include <string>
 
-#include "flow/AnimatorParameters.h"
+#include "model/AnimatorParameters.h"
+#include "model/Wallet.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Graphic.h"
-#include "save/SaveManager.h"
 
 namespace oink {
 
 void CoinkCounter::OnEnable() {
-    balance.Listen([this] { BalanceChanged(); });
+    balance.Listen(*wallet, [this] { BalanceChanged(); });
     // Changes made while it was away are shown now.
     BalanceChanged();
 }
@@ -22,7 +22,7 @@ void CoinkCounter::BalanceChanged() {
     if (coinsOnTheirWay == 0) ShowBalance();
 }
 
-void CoinkCounter::ShowBalance() { ShowNumber(SaveManager::Instance().Coinks()); }
+void CoinkCounter::ShowBalance() { ShowNumber(wallet->Balance()); }
 
 void CoinkCounter::ShowNumber(int coinks) {
     if (Text* t = label.Get()) t->text = std::to_string(coinks);

@@ -4,19 +4,22 @@
 // the reward's count-up show numbers of their own, until the balance moves or ShowBalance.
 #pragma once
 
+#include "model/CoinksListener.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Required.h"
 #include "platform/wiring/ReferenceCheck.h"
-#include "save/CoinksListener.h"
 
 namespace oink {
 
 class Animator;
 class Text;
+class Wallet;
 
 class CoinkCounter : public Component, public WiredComponent {
 public:
     // Set with the scene.
+    Required<Wallet> wallet;
     Ref<Text> label;
     Ref<Animator> animator;  ///< trigger "Increase"
 
@@ -32,7 +35,9 @@ public:
     void ReleaseCoin();
     [[nodiscard]] int CoinsOnTheirWay() const { return coinsOnTheirWay; }
 
-    void ListEmptyReferences(ReferenceList& out) const override { out.NeedAll(label, "label", animator, "animator"); }
+    void ListEmptyReferences(ReferenceList& out) const override {
+        out.NeedAll(wallet, "wallet", label, "label", animator, "animator");
+    }
 
 protected:
     void OnEnable() override;

@@ -1,12 +1,13 @@
 // The rank widget's looks, its two switches and the upgrade button's state.
 #include "collection/PigRankScript.h"
 
-#include "collection/Ranks.h"
 #include "collection/Showcase.h"
 #include "entities/EntityManager.h"
-#include "flow/AnimatorParameters.h"
-#include "flow/Feedback.h"
-#include "flow/Manager.h"
+#include "model/AnimatorParameters.h"
+#include "model/Feedback.h"
+#include "model/Ranks.h"
+#include "model/UiSounds.h"
+#include "model/Wallet.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -25,9 +26,10 @@ template <class T>
 void SetShownOf(const Ref<T>& component, bool shown) {
     if (T* c = component.Get()) c->GetObject().SetActive(shown);
 }
-bool CanPay() { return SaveManager::Instance().CurrentSaveFile().coinksValue >= Manager::UPGRADE_AMOUNT; }
 bool IsOn(const Ref<Toggle>& toggle) { return toggle && toggle->IsOn(); }
 }  // namespace
+
+bool PigRankScript::CanPay() const { return wallet->CanAfford(wallet->Prices().rankPrice); }
 
 void PigRankScript::SetPig(Pig* p) { pig = p; }
 void PigRankScript::SetShowcase(Showcase* s) { showcase = s; }
@@ -117,7 +119,7 @@ void PigRankScript::SoundToggleValueChanged() {
     if (Image* i = SoundActiveIcon.Get()) i->sprite = toggleIcons[on ? 1 : 0];
     if (EntityManager* em = EntityManager::Instance()) em->SetOinks();
     if (Text* t = SoundToggleText.Get()) t->text = on ? SOUND_ON : SOUND_OFF;
-    PlaySound(Manager::Instance().OptionBlip());
+    sounds->Play(UiSound::OptionBlip);
     FireHaptic(HapticKind::Selection);
 }
 
@@ -134,11 +136,12 @@ void PigRankScript::TrailToggleValueChanged() {
             s->DeleteShowcaseTrail();
         }
     }
-    PlaySound(Manager::Instance().OptionBlip());
+    sounds->Play(UiSound::OptionBlip);
     FireHaptic(HapticKind::Selection);
 }
 
 void PigRankScript::ListEmptyReferences(ReferenceList& out) const {
+    out.NeedAll(wallet, "wallet", sounds, "sounds");
     out.NeedEach(ranks, "ranks");
     out.NeedEach(Pips, "Pips");
     out.NeedEach(PigRankPositions, "PigRankPositions");

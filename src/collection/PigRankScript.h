@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Required.h"
 #include "platform/math/Color.h"
 #include "platform/render/Sprite.h"
 #include "platform/wiring/ReferenceCheck.h"
@@ -22,6 +23,8 @@ class RectTransform;
 class Showcase;
 class Text;
 class Toggle;
+class UiSounds;
+class Wallet;
 
 class PigRankScript : public Component, public WiredComponent {
 public:
@@ -33,6 +36,8 @@ public:
     static constexpr const char* TRAIL_LOCKED = "+ Unique pig trail";
 
     // Set with the scene.
+    Required<Wallet> wallet;  ///< whether the next rank can be paid
+    Required<UiSounds> sounds;
     std::array<Ref<Animator>, 3> ranks;  // bools "Default", "Flash", "Highlight"
     std::array<Ref<Object>, 3> Pips;
     std::array<Ref<RectTransform>, 3> PigRankPositions;
@@ -72,9 +77,11 @@ protected:
     void OnDisable() override;
 
 private:
+    [[nodiscard]] bool CanPay() const;
+
     Ref<Pig> pig;
     Ref<Showcase> showcase;
-    Event::Token soundToken = 0, trailToken = 0;
+    EventToken soundToken = 0, trailToken = 0;
 };
 
 }  // namespace oink

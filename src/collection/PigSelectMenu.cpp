@@ -4,12 +4,14 @@
 #include <algorithm>
 
 #include "ads/AdManager.h"
-#include "collection/Ranks.h"
 #include "collection/Showcase.h"
 #include "collection/UIListEntry.h"
-#include "flow/AnimatorParameters.h"
-#include "flow/Feedback.h"
 #include "flow/Manager.h"
+#include "model/AnimatorParameters.h"
+#include "model/Feedback.h"
+#include "model/Ranks.h"
+#include "model/UiSounds.h"
+#include "model/Wallet.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
 #include "platform/io/Log.h"
@@ -159,7 +161,7 @@ void PigSelectMenu::OpenShowcase() {
         showcase->SetShowcaseEnabled(true);
     }
     if (shell != nullptr) shell->ResetCoinkLayerAndOrder();
-    PlaySound(Manager::Instance().OpenMenu());
+    sounds->Play(UiSound::OpenMenu);
     FireHaptic(HapticKind::Selection);
 }
 
@@ -179,14 +181,14 @@ void PigSelectMenu::CheckShowUpgradeBubble() {
     SaveManager& save = SaveManager::Instance();
     const Pig* pig = CurrentPigDefinition(menu.Get());
     const bool show = pig != nullptr && HasRanks(pig->Rarity()) && save.GetPigRank(pig->PigID()) <= 2 &&
-                      save.CurrentSaveFile().coinksValue >= Manager::UPGRADE_AMOUNT;
+                      wallet->CanAfford(wallet->Prices().rankPrice);
     SetShown(upgradeBubble, show);
 }
 
 void PigSelectMenu::CheckEnableMenuTabUpgradePrompt() {
     const SaveFile& save = SaveManager::Instance().CurrentSaveFile();
     SetShown(upgradePromptMenuTab,
-             save.hasWonPigOnGacha && !save.hasUpgradedPig && save.coinksValue >= Manager::UPGRADE_AMOUNT);
+             save.hasWonPigOnGacha && !save.hasUpgradedPig && wallet->CanAfford(wallet->Prices().rankPrice));
 }
 
 void PigSelectMenu::DisablePrompt() { SetShown(upgradePromptMenuTab, false); }
@@ -211,10 +213,10 @@ void PigSelectMenu::HideUpgradePopupNotice() {
     popupClosing = StartRoutine(ClosePopup());
     SaveManager& save = SaveManager::Instance();
     // The counter, the bar and the bank's screen follow the gift by themselves.
-    save.AddCoinks(POPUP_GIFT);
+    wallet->Add(wallet->Prices().firstWinGift);
     for (const Ref<ParticleEmitter>& fx : upgradePopupParticles)
         if (fx) fx->Play();
-    if (save.CurrentSaveFile().coinksValue >= Manager::PURCHASE_AMOUNT)
+    if (wallet->CanAfford(wallet->Prices().rollPrice))
         if (AdManager* ads = Manager::Instance().GetAdManager()) ads->RefreshBubblesAfterAd();
     SetShown(upgradePromptMenuTab, true);
     save.SaveGame();
@@ -231,6 +233,7 @@ Routine PigSelectMenu::ClosePopup() {
 }
 
 void PigSelectMenu::ListEmptyReferences(ReferenceList& out) const {
+    out.NeedAll(wallet, "wallet", sounds, "sounds");
     out.Need(menu, "menu");
     out.Need(listEntryTemplate, "listEntryTemplate");
     out.Need(listEntryParent, "listEntryParent");

@@ -14,6 +14,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Required.h"
 #include "platform/wiring/ReferenceCheck.h"
 
 namespace oink {
@@ -25,16 +26,18 @@ class ScrollView;
 class Text;
 class UIListEntry;
 class UIScript;
+class UiSounds;
+class Wallet;
 
 class PigSelectMenu : public Component, public WiredComponent {
 public:
     static constexpr const char* UNLOCKED_PIGS_FORMAT = "{0}/{1} Pigs";
     /// Seconds of scaled time the upgrade popup takes to close before it is hidden.
     static constexpr double POPUP_CLOSE_TIME = 1.5;
-    /// Coinks the upgrade popup's button grants.
-    static constexpr int POPUP_GIFT = 50;
 
     // Set with the scene.
+    Required<Wallet> wallet;  ///< the upgrade popup's button grants its first-win gift
+    Required<UiSounds> sounds;
     Ref<UIScript> menu;
     Prefab listEntryTemplate;
     Ref<Object> listEntryParent;

@@ -4,13 +4,14 @@
 
 #include "collection/PigRankScript.h"
 #include "collection/PigSelectMenu.h"
-#include "collection/Ranks.h"
 #include "collection/UIListEntry.h"
 #include "entities/EntityManager.h"
-#include "entities/SoundPlayer.h"
-#include "flow/AnimatorParameters.h"
-#include "flow/Feedback.h"
-#include "flow/Manager.h"
+#include "model/AnimatorParameters.h"
+#include "model/Feedback.h"
+#include "model/Ranks.h"
+#include "model/SoundPlayer.h"
+#include "model/UiSounds.h"
+#include "model/Wallet.h"
 #include "platform/core/Time.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
@@ -190,7 +191,7 @@ void Showcase::EquipButton() {
         page->RefreshHeader();
         page->RefreshEntriesState();
     }
-    PlaySound(Manager::Instance().Select());
+    sounds->Play(UiSound::Select);
     FireHaptic(HapticKind::Selection);
 }
 
@@ -199,7 +200,7 @@ void Showcase::BackButton() {
     if (UIScript* m = menu.Get()) m->BringCoinkCanvasForward();
     DeleteShowcaseTrail();
     pig = nullptr;
-    PlaySound(Manager::Instance().CloseMenu());
+    sounds->Play(UiSound::CloseMenu);
     FireHaptic(HapticKind::Selection);
 }
 
@@ -227,9 +228,8 @@ void Showcase::OinkButton() {
 // ---- The upgrade ----
 
 void Showcase::UpgradeButton() {
-    SaveManager& save = SaveManager::Instance();
-    if (!pig || save.CurrentSaveFile().coinksValue < Manager::UPGRADE_AMOUNT) return;
-    PlaySound(Manager::Instance().OpenMenu());
+    if (!pig || !wallet->CanAfford(wallet->Prices().rankPrice)) return;
+    sounds->Play(UiSound::OpenMenu);
     SetShown(confirmationWindow, true);
     PopulateConfirmScreen(*pig);
     if (Animator* a = confirmationAnimator.Get()) a->SetBool(AnimParams::SHOW_POPUP, true);
@@ -264,7 +264,7 @@ void Showcase::LetsDoIt() {
     const bool firstUpgrade = file.hasWonPigOnGacha && !file.hasUpgradedPig;
     // Coins and rank change together in memory and reach the file in one write, so a crash
     // cannot take the coins without giving the rank.
-    const bool paid = save.TrySpendCoinks(Manager::UPGRADE_AMOUNT);
+    const bool paid = wallet->TrySpend(wallet->Prices().rankPrice);
     if (paid) {
         confirmationOpen = false;
         if (Animator* a = confirmationAnimator.Get()) a->SetBool(AnimParams::SHOW_POPUP, false);
@@ -306,7 +306,7 @@ void Showcase::Nah() {
     if (Animator* a = confirmationAnimator.Get()) a->SetBool(AnimParams::SHOW_POPUP, false);
     if (UIScript* m = menu.Get()) m->ResetCoinkLayerAndOrder();
     DeleteUpgradeTrail();
-    PlaySound(Manager::Instance().CloseMenu());
+    sounds->Play(UiSound::CloseMenu);
 }
 
 void Showcase::UpgradeOinkButton() {
@@ -335,6 +335,7 @@ void Showcase::DeleteUpgradeTrail() {
 }
 
 void Showcase::ListEmptyReferences(ReferenceList& out) const {
+    out.NeedAll(wallet, "wallet", sounds, "sounds");
     out.Need(menu, "menu");
     out.Need(pigImage, "pigImage");
     out.Need(pigLevelImage, "pigLevelImage");

@@ -10,6 +10,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Required.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector.h"
@@ -27,6 +28,8 @@ class RectTransform;
 class Text;
 class UIListEntry;
 class UIScript;
+class UiSounds;
+class Wallet;
 struct Oink;
 
 class Showcase : public Component, public WiredComponent {
@@ -38,6 +41,8 @@ public:
     static constexpr double CHEER_DELAY = 0.5;
 
     // Set with the scene.
+    Required<Wallet> wallet;  ///< a rank step is paid here
+    Required<UiSounds> sounds;
     Ref<UIScript> menu;
     Ref<Image> pigImage, pigLevelImage;
     Ref<Text> pigName, pigDesc;
@@ -85,7 +90,7 @@ public:
 
     // The upgrade flow.
     void UpgradeButton();
-    /// Confirms: 50 coinks for one rank, once per opening of the popup and only below rank 3.
+    /// Confirms: the rank price for one rank, once per opening of the popup and only below rank 3.
     void LetsDoIt();
     void Nah();
     void UpgradeOinkButton();

@@ -2,11 +2,12 @@
 #include "collection/UIListEntry.h"
 
 #include "collection/PigSelectMenu.h"
-#include "collection/Ranks.h"
 #include "collection/Showcase.h"
-#include "flow/AnimatorParameters.h"
-#include "flow/Feedback.h"
 #include "flow/Manager.h"
+#include "model/AnimatorParameters.h"
+#include "model/Feedback.h"
+#include "model/Ranks.h"
+#include "model/UiSounds.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Graphic.h"
@@ -154,7 +155,7 @@ void UIListEntry::OnClick() {
     PigSelectMenu* page = menu != nullptr ? menu->PigSelect() : nullptr;
     if (page != nullptr) page->SetNewPigSelected(*this);
     SetStateSelected();
-    PlaySound(Manager::Instance().OptionBlip());
+    sounds->Play(UiSound::OptionBlip);
     if (page != nullptr) {
         page->RefreshHeader();
         page->CheckShowUpgradeBubble();
@@ -168,7 +169,7 @@ void UIListEntry::PigInspectButtonDown() {
         showcase->PopulateInfoScreen(pig != nullptr ? &pig->GetObject() : nullptr);
         showcase->SetShowcaseEnabled(true);
     }
-    PlaySound(Manager::Instance().OpenMenu());
+    sounds->Play(UiSound::OpenMenu);
     FireHaptic(HapticKind::Selection);
 }
 
@@ -177,6 +178,7 @@ void UIListEntry::PointerUp() {
 }
 
 void UIListEntry::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(sounds, "sounds");
     out.Need(iconImage, "iconImage");
     out.Need(iconBacking, "iconBacking");
     out.Need(magnifyingGlassIcon, "magnifyingGlassIcon");

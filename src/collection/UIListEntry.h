@@ -10,6 +10,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Required.h"
 #include "platform/math/Color.h"
 #include "platform/wiring/ReferenceCheck.h"
 
@@ -21,12 +22,14 @@ class Image;
 class Pig;
 class Text;
 class UIScript;
+class UiSounds;
 
 enum class EntryState { Selected = 0, Unselected = 1, Locked = 2 };
 
 class UIListEntry : public Component, public WiredComponent {
 public:
     // Set with the scene.
+    Required<UiSounds> sounds;
     Ref<Image> iconImage, iconBacking, magnifyingGlassIcon, plankOverlayImage;
     Ref<Object> unselectedCircle, checkMark, lockedArrow;
     Ref<Text> entryName;
@@ -81,7 +84,7 @@ private:
     EntryState currentState = EntryState::Locked;
     std::string pigId;
     std::string descriptionText;
-    Event::Token clickToken = 0, upToken = 0, inspectToken = 0;
+    EventToken clickToken = 0, upToken = 0, inspectToken = 0;
 };
 
 }  // namespace oink

@@ -5,8 +5,9 @@
 #include "entities/BackgroundObject.h"
 #include "entities/EntityManager.h"
 #include "environment/CameraShake.h"
-#include "flow/Feedback.h"
 #include "flow/Manager.h"
+#include "model/Feedback.h"
+#include "model/UiSounds.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
 #include "platform/math/Random.h"
@@ -151,7 +152,7 @@ Routine EnemyBoat::StartAction(std::string_view action) {
     if (parsed.kind == VolleyKind::Random) {
         RandomVolley(parsed.randomCount);
     } else {
-        PlaySound(Manager::Instance().LaunchSound());
+        sounds->Play(UiSound::Launch);
         PositionalVolley(parsed);
     }
 }
@@ -198,7 +199,7 @@ void EnemyBoat::RandomVolley(int count) {
         selectedNumbers.push_back(randomNumbersPool[pick]);
         randomNumbersPool.erase(randomNumbersPool.begin() + static_cast<std::ptrdiff_t>(pick));
     }
-    PlaySound(Manager::Instance().LaunchSound());
+    sounds->Play(UiSound::Launch);
     for (const std::uint8_t cannon : selectedNumbers) {
         EntityManager* em = EntityManager::Instance();
         Fire(cannon, em != nullptr ? em->GetBackgroundMelon() : nullptr);
@@ -279,6 +280,7 @@ void EnemyBoat::StopAllFX(const std::vector<Ref<ParticleSystem>>& effects) {
 }
 
 void EnemyBoat::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(sounds, "sounds");
     out.Need(tutorial1, "tutorial1");
     out.Need(tutorial2, "tutorial2");
     out.Need(!babyScenarios.empty(), "babyScenarios");

@@ -12,6 +12,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Required.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/Vector.h"
 #include "platform/wiring/ReferenceCheck.h"
@@ -21,6 +22,7 @@ namespace oink {
 class Animator;
 class ParticleSystem;
 class BackgroundObject;
+class UiSounds;
 
 class EnemyBoat : public Component, public WiredComponent {
     // What the bob reads every frame comes first, next to the component's own flags: on the line
@@ -33,6 +35,8 @@ public:
     static constexpr const char* START_GAME = "Start Game";
     static constexpr const char* DIFFICULTY_CHANGE = "DifficultyChange";
     static constexpr const char* BIG_ROAR = "BigRoar";
+
+    Required<UiSounds> sounds;  ///< set with the scene: a volley's launch
 
     // The pirate boat's bob.
     bool usingTransitionAnimation = false;  // switches the bobbing off

@@ -4,8 +4,8 @@
 
 #include "coins/Coink.h"
 #include "entities/BackgroundObject.h"
-#include "entities/SoundPlayer.h"
 #include "flow/Manager.h"
+#include "model/SoundPlayer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Singleton.h"
 #include "platform/core/World.h"

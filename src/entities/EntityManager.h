@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "collection/PigIDList.h"
 #include "entities/FXObject.h"
 #include "entities/Oink.h"
 #include "platform/audio/AudioClip.h"
@@ -18,6 +17,7 @@
 #include "platform/math/Vector.h"
 #include "platform/wiring/ReferenceCheck.h"
 #include "play/PhysicsBody.h"
+#include "play/PigIDList.h"
 
 namespace oink {
 

@@ -3,7 +3,7 @@
 #include "entities/FXObject.h"
 
 #include "entities/EntityManager.h"
-#include "entities/SoundPlayer.h"
+#include "model/SoundPlayer.h"
 #include "platform/particles/ParticleSystem.h"
 
 namespace oink {

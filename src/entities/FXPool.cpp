@@ -1,7 +1,7 @@
 // Effects that are busy for exactly their duration, in scaled time.
 #include "entities/FXPool.h"
 
-#include "entities/SoundPlayer.h"
+#include "model/SoundPlayer.h"
 #include "platform/particles/ParticleSystem.h"
 
 namespace oink {

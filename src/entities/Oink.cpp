@@ -1,7 +1,7 @@
 // Picking one oink of a set.
 #include "entities/Oink.h"
 
-#include "entities/SoundPlayer.h"
+#include "model/SoundPlayer.h"
 #include "platform/core/World.h"
 #include "platform/math/Random.h"
 

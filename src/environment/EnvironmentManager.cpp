@@ -6,10 +6,10 @@
 #include <numbers>
 
 #include "enemy/EnemyBoat.h"
-#include "entities/SoundPlayer.h"
 #include "environment/ScenerySpace.h"
-#include "flow/AnimatorParameters.h"
 #include "flow/Manager.h"
+#include "model/AnimatorParameters.h"
+#include "model/SoundPlayer.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Singleton.h"
 #include "platform/core/World.h"

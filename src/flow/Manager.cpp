@@ -5,14 +5,14 @@
 
 #include "ads/AdManager.h"
 #include "coins/CoinkCounter.h"
-#include "collection/PigIDList.h"
 #include "collection/Showcase.h"
 #include "enemy/EnemyBoat.h"
 #include "entities/EntityManager.h"
-#include "flow/AnimatorParameters.h"
 #include "flow/CameraMovement.h"
-#include "flow/Feedback.h"
 #include "flow/Score.h"
+#include "model/AnimatorParameters.h"
+#include "model/Feedback.h"
+#include "model/Wallet.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Singleton.h"
@@ -27,6 +27,7 @@
 #include "play/Boat.h"
 #include "play/DeadPig.h"
 #include "play/Pig.h"
+#include "play/PigIDList.h"
 #include "save/SaveManager.h"
 #include "ui/UIScript.h"
 
@@ -155,7 +156,7 @@ void Manager::StartGame() {
     if (Score* score = scoreUI.Get()) score->GetObject().SetActive(true);
     if (SaveManager::Instance().CurrentSaveFile().MusicOn)
         if (AudioSource* music = bgm.Get()) music->Play();
-    gameState = GameState::WarmingUp;
+    runState->Set(GameState::WarmingUp);
     if (oink::EnemyBoat* enemy = enemyBoat.Get()) {
         enemy->ResetBoat(false);
         enemy->StartBoat();
@@ -196,7 +197,7 @@ void Manager::Update() {
         if (screen.ScreenWidth() != laidOutWidth || screen.ScreenHeight() != laidOutHeight) ScreenResolutionAdjustment();
     }
     PruneDead(inGamePigs);
-    if (inGamePigs.empty() && gameState == GameState::GameStarted) EndGame();
+    if (inGamePigs.empty() && runState->State() == GameState::GameStarted) EndGame();
     Object* pointer = offscreenPointer.Get();
     if (inGamePigs.empty()) {
         if (pointer != nullptr) pointer->SetActive(false);
@@ -240,7 +241,7 @@ void Manager::EndGame() {
     }
     save.UpdatePlayerProgress(score, MelonsSmashed, CratesSmashed);
     if (Text* label = highScore.Get()) label->text = showHighScore();
-    gameState = GameState::GameOver;
+    runState->Set(GameState::GameOver);
     if (enemy != nullptr) enemy->ResetBoat(false);
     StartRoutine(GameOverScreenRoutine());
     save.SaveGame();
@@ -274,7 +275,7 @@ void Manager::ResetGame() {
     FireHaptic(HapticKind::Selection);
     if (oink::UIScript* ui = uiScript.Get()) ui->CheckEnableMenuTabUpgradePrompt();
     if (oink::AdManager* ads = adManager.Get()) ads->CheckToResetAdShowing();
-    PlaySound(closeMenu);
+    uiSounds->Play(UiSound::CloseMenu);
     if (oink::DeadPig* dead = deadPig.Get()) dead->Uninitialize(AnimParams::FALL);
     if (oink::DeadPig* ghost = risingGhostPig.Get()) ghost->Uninitialize(AnimParams::RISE);
     StopBubbles();
@@ -290,7 +291,7 @@ void Manager::ResetGame() {
     SetShown(gameOverCanvas, false);
     SetShown(gameOverCoinkCanvas, false);
     RemoveAllPigs();
-    gameState = GameState::Menu;
+    runState->Set(GameState::Menu);
     if (oink::Boat* b = boatScript.Get()) b->ResetInstructionText();
     if (oink::UIScript* ui = uiScript.Get()) ui->ShowTabs();
     if (Text* label = highScore.Get()) {
@@ -305,7 +306,7 @@ void Manager::RestartGame() {
     if (oink::AdManager* ads = adManager.Get()) ads->CheckToResetAdShowing();
     MelonsSmashed = 0;
     CratesSmashed = 0;
-    PlaySound(gameStart);
+    uiSounds->Play(UiSound::GameStart);
     restartRoutine = StartRoutine(RestartAsync());
 }
 
@@ -329,7 +330,7 @@ Routine Manager::RestartAsync() {
     SetShown(pauseButtonCanvas, true);
     if (oink::Boat* b = boatScript.Get()) b->DisableBoatPigSprites();
     BeginRunCoinks();
-    gameState = GameState::WarmingUp;
+    runState->Set(GameState::WarmingUp);
     if (oink::EnemyBoat* enemy = enemyBoat.Get()) {
         enemy->ResetBoat(false);
         enemy->StartBoat();
@@ -347,7 +348,7 @@ Routine Manager::RestartAsync() {
 // ---- Pause and resume ----
 
 void Manager::SetGameState(GameState state) {
-    gameState = state;
+    runState->Set(state);
     if (state == GameState::GameStarted && pauseWhenInPlay && RunInPlay()) {
         pauseWhenInPlay = false;
         PauseGame();
@@ -356,12 +357,12 @@ void Manager::SetGameState(GameState state) {
 
 bool Manager::RunInPlay() const {
     // The pig leaves the list a frame before the run's end is handled: in that frame the run is over.
-    return gameState == GameState::GameStarted &&
+    return runState->State() == GameState::GameStarted &&
            std::any_of(inGamePigs.begin(), inGamePigs.end(), [](const Ref<Pig>& pig) { return bool(pig); });
 }
 
 bool Manager::RunOnItsWay() const {
-    switch (gameState) {
+    switch (runState->State()) {
         case GameState::WarmingUp: return true;
         case GameState::Menu: return boatHitScreenRightOnMenu;  // let go, the boat sails back and starts it
         case GameState::GameOver: return restartRoutine.IsRunning();
@@ -390,7 +391,7 @@ void Manager::PauseGame() {
         if (Text* label = pauseScreenText.Get())
             label->text = "\"" + tips->stringArray[static_cast<std::size_t>(i)] + "\"";
     }
-    PlaySound(select);
+    uiSounds->Play(UiSound::Select);
     GetWorld().GetTime().SetTimeScale(0.0f);
 }
 
@@ -407,7 +408,7 @@ Routine Manager::UnpauseRoutine() {
     GetWorld().GetTime().SetTimeScale(1.0f);
     if (AudioSource* music = bgm.Get()) music->volume = musicVolumeCache;
     SetShown(pauseCanvas, false);
-    PlaySound(select);
+    uiSounds->Play(UiSound::Select);
     paused = false;
     SetShown(pauseButtonCanvas, true);
     co_await WaitForSecondsRealtime(0.5);
@@ -478,11 +479,13 @@ void Manager::HideNewBest() {
     if (Animator* stinger = highScoreStinger.Get()) stinger->SetBool(AnimParams::NEW_BEST, false);
 }
 
-int Manager::CoinksThisRun() const { return SaveManager::Instance().CurrentSaveFile().coinksValue - coinksAtRunStart; }
+int Manager::CoinksThisRun() const { return wallet->Balance() - coinksAtRunStart; }
 
-void Manager::BeginRunCoinks() {
-    coinksAtRunStart = SaveManager::Instance().CurrentSaveFile().coinksValue;
-}
+void Manager::BeginRunCoinks() { coinksAtRunStart = wallet->Balance(); }
+
+int Manager::PurchaseAmount() const { return wallet->Prices().rollPrice; }
+
+int Manager::UpgradeAmount() const { return wallet->Prices().rankPrice; }
 
 Routine Manager::DelayHighScoreAnim() {
     co_await WaitForSeconds(stingerDelay);
@@ -510,9 +513,10 @@ void Manager::AnimateCoinkCounter() {
     if (oink::CoinkCounter* counter = coinkCounter.Get()) counter->Pulse();
 }
 
-void Manager::AddCoink() { SaveManager::Instance().IncrementCoinks(); }
+void Manager::AddCoink() { wallet->Add(1); }
 
 void Manager::ListEmptyReferences(ReferenceList& out) const {
+    out.NeedAll(runState, "runState", wallet, "wallet", uiSounds, "uiSounds");
     out.NeedAll(adManager, "adManager", enemyBoat, "enemyBoat", boat, "boat", boatScript, "boatScript", cameraShake,
                 "cameraShake", cameraMovement, "cameraMovement", bgm, "bgm", uiScript, "uiScript", tutorialWindow,
                 "tutorialWindow");
@@ -530,9 +534,7 @@ void Manager::ListEmptyReferences(ReferenceList& out) const {
                 rightBorderGold, "rightBorderGold", bubbleFX, "bubbleFX", bubbleFXL, "bubbleFXL", bubbleFXR,
                 "bubbleFXR");
     out.NeedAll(pauseSound, "pauseSound", unpauseSound, "unpauseSound", unpauseBeeps, "unpauseBeeps",
-                newHighScoreSound, "newHighScoreSound", newHighScoreApplause, "newHighScoreApplause", gameStart,
-                "gameStart", closeMenu, "closeMenu", openMenu, "openMenu", select, "select", optionBlip,
-                "optionBlip", launchSound, "launchSound");
+                newHighScoreSound, "newHighScoreSound", newHighScoreApplause, "newHighScoreApplause");
 }
 
 }  // namespace oink

@@ -1,16 +1,19 @@
-// The game controller: the game state, the pig in play, and the fixed sequences that start a run,
-// end it, return to the menu or start the next run. Other parts find the shared scene objects and
-// the common interface sounds here, through Instance().
+// The game controller: the pig in play, and the fixed sequences that start a run, end it, return
+// to the menu or start the next run; it alone moves the game state (RunState). Other parts find
+// the shared scene objects here, through Instance().
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "flow/StringList.h"
+#include "model/RunState.h"
+#include "model/StringList.h"
+#include "model/UiSounds.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/RefList.h"
+#include "platform/core/Required.h"
 #include "platform/wiring/ReferenceCheck.h"
 
 namespace oink {
@@ -32,15 +35,15 @@ class CoinkCounter;
 class TutorialWindow;
 class Pig;
 class Camera;
+class Wallet;
 
 class Manager : public Component, public WiredComponent {
 public:
-    enum class GameState { Menu = 0, WarmingUp = 1, GameStarted = 2, GameOver = 3, SplashScreen = 4 };
+    using GameState = oink::GameState;
 
 private:
     // What is read every frame (here and by the boat's steps) comes first, next to the component's
     // own flags: on the line the frame's pass has already loaded, not spread over cold ones.
-    GameState gameState = GameState::SplashScreen;
     bool boatHitScreenRightOnMenu = false;
     int laidOutWidth = 0;  // the screen the camera and borders were last fitted to; 0 before the first fit
     int laidOutHeight = 0;
@@ -51,8 +54,6 @@ public:
     static constexpr float TALL_ASPECT = 0.4618f;
     static constexpr float SHORT_ASPECT = 0.5625f;
     static constexpr float HIDE_SIDES_RATIO = 0.5634f;
-    static constexpr int PURCHASE_AMOUNT = 100;
-    static constexpr int UPGRADE_AMOUNT = 50;
     /// Real seconds between the beeps of the resume countdown (three beeps, then play).
     static constexpr double COUNTDOWN_STEP = 0.77;
     static constexpr const char* HIGH_SCORE_PREFIX =
@@ -65,6 +66,9 @@ public:
     float belowScreen = -7.0f;
 
     // Scene references set with the scene.
+    Required<RunState> runState;  ///< the game state, which only this controller moves
+    Required<oink::Wallet> wallet;
+    Required<UiSounds> uiSounds;
     Ref<oink::UIScript> uiScript;  // these three first: read every frame
     Ref<Object> offscreenPointer;
     Ref<Object> offscreen;
@@ -99,16 +103,13 @@ public:
     Ref<Animator> highScoreStinger;
     Ref<ParticleEmitter> newHighScoreSparkle, newHighScoreDustCloud;
     AudioClipRef newHighScoreSound, newHighScoreApplause;
-    AudioClipRef gameStart, closeMenu, openMenu, select, optionBlip, launchSound;
 
     /// The one controller: the cached one, else the first live one, else a new bare one.
     [[nodiscard]] static Manager& Instance();
 
     // Read-only accessors; types are qualified because several accessors share a type's name.
-    [[nodiscard]] GameState GS() const { return gameState; }
-    [[nodiscard]] bool GameIsRunning() const {
-        return gameState == GameState::WarmingUp || gameState == GameState::GameStarted;
-    }
+    [[nodiscard]] GameState GS() const { return runState->State(); }
+    [[nodiscard]] bool GameIsRunning() const { return runState->GameIsRunning(); }
     [[nodiscard]] oink::AdManager* GetAdManager() const { return adManager.Get(); }
     [[nodiscard]] RefList<Pig>& InGamePigs() { return inGamePigs; }
     [[nodiscard]] oink::EnemyBoat* EnemyBoat() const { return enemyBoat.Get(); }
@@ -126,15 +127,16 @@ public:
     [[nodiscard]] float GhostPigDelay() const { return ghostPigDelay; }
     [[nodiscard]] bool BoatHitScreenRightOnMenu() const { return boatHitScreenRightOnMenu; }
     [[nodiscard]] bool Paused() const { return paused; }
-    [[nodiscard]] const AudioClipRef& GameStart() const { return gameStart; }
-    [[nodiscard]] const AudioClipRef& OptionBlip() const { return optionBlip; }
-    [[nodiscard]] const AudioClipRef& CloseMenu() const { return closeMenu; }
-    [[nodiscard]] const AudioClipRef& OpenMenu() const { return openMenu; }
-    [[nodiscard]] const AudioClipRef& Select() const { return select; }
-    [[nodiscard]] const AudioClipRef& LaunchSound() const { return launchSound; }
+    [[nodiscard]] const AudioClipRef& GameStart() const { return uiSounds->Clip(UiSound::GameStart); }
+    [[nodiscard]] const AudioClipRef& OptionBlip() const { return uiSounds->Clip(UiSound::OptionBlip); }
+    [[nodiscard]] const AudioClipRef& CloseMenu() const { return uiSounds->Clip(UiSound::CloseMenu); }
+    [[nodiscard]] const AudioClipRef& OpenMenu() const { return uiSounds->Clip(UiSound::OpenMenu); }
+    [[nodiscard]] const AudioClipRef& Select() const { return uiSounds->Clip(UiSound::Select); }
+    [[nodiscard]] const AudioClipRef& LaunchSound() const { return uiSounds->Clip(UiSound::Launch); }
     [[nodiscard]] oink::TutorialWindow* GetTutorialWindow() const { return tutorialWindow.Get(); }
-    [[nodiscard]] int PurchaseAmount() const { return PURCHASE_AMOUNT; }
-    [[nodiscard]] int UpgradeAmount() const { return UPGRADE_AMOUNT; }
+    /// The price of a roll and of a rank step: the wallet's.
+    [[nodiscard]] int PurchaseAmount() const;
+    [[nodiscard]] int UpgradeAmount() const;
     /// Coinks picked up since the current (or last) run started: the game-over plaque's number.
     [[nodiscard]] int CoinksThisRun() const;
 

@@ -2,7 +2,7 @@
 // character changes, and the whole display stretches on multiples of ten.
 #include "flow/Score.h"
 
-#include "flow/AnimatorParameters.h"
+#include "model/AnimatorParameters.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
 #include "platform/ui/Graphic.h"

@@ -4,29 +4,35 @@
 
 #include <algorithm>
 
-#include "flow/AnimatorParameters.h"
 #include "flow/Manager.h"
+#include "model/AnimatorParameters.h"
+#include "model/Wallet.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
 #include "platform/math/MathHelpers.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
-#include "save/SaveManager.h"
 
 namespace oink {
 
-float CoinkProgressBar::RefreshWidth(int balance) {
-    return COINK_BAR_MIN + (COINK_BAR_MAX - COINK_BAR_MIN) * Clamp01(static_cast<float>(balance) / 99.0f);
+float CoinkProgressBar::RefreshWidth(int balance, int price) {
+    const float full = static_cast<float>(std::max(price - 1, 1));
+    return COINK_BAR_MIN + (COINK_BAR_MAX - COINK_BAR_MIN) * Clamp01(static_cast<float>(balance) / full);
 }
 
-float CoinkProgressBar::RollWidth(int balance) {
-    if (balance >= BAR_PRICE) return COINK_BAR_MAX;
-    return COINK_BAR_MIN + (COINK_BAR_MAX - COINK_BAR_MIN) * Clamp01(static_cast<float>(balance) / 100.0f);
+float CoinkProgressBar::RollWidth(int balance, int price) {
+    if (balance >= price) return COINK_BAR_MAX;
+    const float share = Clamp01(static_cast<float>(balance) / static_cast<float>(price));
+    return COINK_BAR_MIN + (COINK_BAR_MAX - COINK_BAR_MIN) * share;
 }
 
-std::string CoinkProgressBar::Label(int balance) { return std::to_string(balance) + LABEL_SUFFIX; }
+std::string CoinkProgressBar::Label(int balance, int price) {
+    return std::to_string(balance) + " / " + std::to_string(price);
+}
 
-int CoinkProgressBar::Balance() { return SaveManager::Instance().Coinks(); }
+int CoinkProgressBar::Balance() const { return wallet->Balance(); }
+
+int CoinkProgressBar::Price() const { return wallet->Prices().rollPrice; }
 
 float CoinkProgressBar::Width() const {
     const RectTransform* fill = coinkFillBar.Get();
@@ -42,7 +48,7 @@ void CoinkProgressBar::SetLabel(const std::string& text) {
 }
 
 void CoinkProgressBar::SetLabel(int balance) {
-    SetLabel(Label(balance));
+    SetLabel(Label(balance, Price()));
     labelled = balance;
 }
 
@@ -51,7 +57,7 @@ void CoinkProgressBar::SetFull(bool full) {
 }
 
 void CoinkProgressBar::OnEnable() {
-    balance.Listen([this] { BalanceChanged(); });
+    balance.Listen(*wallet, [this] { BalanceChanged(); });
     // Changes made while the page was away are shown now.
     if (labelled != Balance()) BalanceChanged();
 }
@@ -67,7 +73,7 @@ void CoinkProgressBar::BalanceChanged() {
 
 void CoinkProgressBar::Follow() {
     RefreshCoinkBar();
-    SetFull(Balance() >= BAR_PRICE && !Manager::Instance().AreAllPigsUnlocked());
+    SetFull(Balance() >= Price() && !Manager::Instance().AreAllPigsUnlocked());
 }
 
 void CoinkProgressBar::Initialize() {
@@ -77,15 +83,15 @@ void CoinkProgressBar::Initialize() {
 
 void CoinkProgressBar::RefreshCoinkBar() {
     const int balance = Balance();
-    SetWidth(RefreshWidth(balance));
+    SetWidth(RefreshWidth(balance, Price()));
     SetLabel(balance);
 }
 
 bool CoinkProgressBar::RollRefresh() {
     const int balance = Balance();
-    SetWidth(RollWidth(balance));
+    SetWidth(RollWidth(balance, Price()));
     SetLabel(balance);
-    const bool full = balance >= BAR_PRICE;
+    const bool full = balance >= Price();
     SetFull(full);
     return full;
 }
@@ -98,11 +104,12 @@ void CoinkProgressBar::UpdateCoinks() {
 }
 
 Routine CoinkProgressBar::Fill() {
-    if (Balance() < BAR_PRICE) {
+    const int price = Price();
+    if (Balance() < price) {
         SetFull(false);
     } else {
         if (!Manager::Instance().AreAllPigsUnlocked()) SetFull(true);
-        if (lastCoinkAmount > BAR_PRICE) {
+        if (lastCoinkAmount > price) {
             SetWidth(COINK_BAR_MAX);
             SetLabel(Balance());
             fillRoutine.Clear();
@@ -111,25 +118,26 @@ Routine CoinkProgressBar::Fill() {
     }
     co_await WaitForSecondsRealtime(1.0);
     if (Balance() <= lastCoinkAmount) {
-        SetWidth(RollWidth(Balance()));
+        SetWidth(RollWidth(Balance(), price));
         SetLabel(Balance());
         lastCoinkAmount = Balance();
         fillRoutine.Clear();
         co_return;
     }
-    if (lastCoinkAmount >= BAR_PRICE) {
+    if (lastCoinkAmount >= price) {
         lastCoinkAmount = Balance();
         fillRoutine.Clear();
         co_return;
     }
-    const float target = RollWidth(Balance());
+    const float target = RollWidth(Balance(), price);
     double t = 0.0;
     while (t <= static_cast<double>(coinkFillTime)) {
         // Each frame eases from the width reached so far, so the fill slows as it arrives.
         const float width = SmoothStep(Width(), target, static_cast<float>(t));
         SetWidth(width);
-        const int shown = static_cast<int>(MathHelpers::Map(width, COINK_BAR_MIN, COINK_BAR_MAX, 0.0f, 100.0f));
-        SetLabel(Label(shown));
+        const int shown =
+            static_cast<int>(MathHelpers::Map(width, COINK_BAR_MIN, COINK_BAR_MAX, 0.0f, static_cast<float>(price)));
+        SetLabel(Label(shown, price));
         t += GetWorld().GetTime().DeltaTimeExact();
         co_await WaitForFrame();
     }
@@ -138,5 +146,7 @@ Routine CoinkProgressBar::Fill() {
     lastCoinkAmount = Balance();
     fillRoutine.Clear();
 }
+
+void CoinkProgressBar::ListEmptyReferences(ReferenceList& out) const { out.Need(wallet, "wallet"); }
 
 }  // namespace oink

@@ -6,35 +6,37 @@
 
 #include <string>
 
+#include "model/CoinksListener.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "save/CoinksListener.h"
+#include "platform/core/Required.h"
+#include "platform/wiring/ReferenceCheck.h"
 
 namespace oink {
 
 class Animator;
 class RectTransform;
 class Text;
+class Wallet;
 
-class CoinkProgressBar : public Component {
+class CoinkProgressBar : public Component, public WiredComponent {
 public:
     static constexpr float COINK_BAR_MIN = 20.0f;   ///< the fill's width at 0 coins
     static constexpr float COINK_BAR_MAX = 760.0f;  ///< the fill's width when full
-    static constexpr int BAR_PRICE = 100;           ///< the price of one roll
-    static constexpr const char* LABEL_SUFFIX = " / 100";
 
     // Set with the scene.
+    Required<Wallet> wallet;             ///< the balance, and the price of a roll the bar fills towards
     Ref<RectTransform> coinkFillBar;     ///< only its width changes
     Ref<Text> currentCoinks;             ///< the label
     Ref<Animator> coinkFillBarPigAnimator;  ///< bool "Full"
     float coinkFillTime = 1.0f;          ///< seconds of the fill animation's window
 
-    /// Refresh form: full width already at 99 coins.
-    [[nodiscard]] static float RefreshWidth(int balance);
-    /// Roll form: full (COINK_BAR_MAX) at 100 coins or more.
-    [[nodiscard]] static float RollWidth(int balance);
-    /// The label for a balance: "37 / 100".
-    [[nodiscard]] static std::string Label(int balance);
+    /// Refresh form: full width already one coin short of the price (at 99 of 100).
+    [[nodiscard]] static float RefreshWidth(int balance, int price);
+    /// Roll form: full (COINK_BAR_MAX) at the price or more.
+    [[nodiscard]] static float RollWidth(int balance, int price);
+    /// The label for a balance: "37 / 100" for a price of 100.
+    [[nodiscard]] static std::string Label(int balance, int price);
 
     /// Start-up, once the pig list is built: settles on the balance in the refresh form.
     void Initialize();
@@ -51,6 +53,8 @@ public:
     [[nodiscard]] float Width() const;
     [[nodiscard]] bool Filling() const { return fillRoutine.IsRunning(); }
 
+    void ListEmptyReferences(ReferenceList& out) const override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -65,7 +69,8 @@ private:
     void SetLabel(const std::string& text);
     void SetLabel(int balance);
     void SetFull(bool full);
-    [[nodiscard]] static int Balance();
+    [[nodiscard]] int Balance() const;
+    [[nodiscard]] int Price() const;
 
     int lastCoinkAmount = 0;
     int labelled = 0;  // the balance the label shows (the fill's counting frames aside)

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "collection/PigIDList.h"
-#include "collection/Rarity.h"
+#include "model/Rarity.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "play/PigIDList.h"
 
 namespace oink {
 

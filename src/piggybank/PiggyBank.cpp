@@ -10,10 +10,12 @@
 #include "collection/PigSelectMenu.h"
 #include "collection/UIListEntry.h"
 #include "entities/EntityManager.h"
-#include "entities/SoundPlayer.h"
-#include "flow/AnimatorParameters.h"
-#include "flow/Feedback.h"
 #include "flow/Manager.h"
+#include "model/AnimatorParameters.h"
+#include "model/Feedback.h"
+#include "model/SoundPlayer.h"
+#include "model/UiSounds.h"
+#include "model/Wallet.h"
 #include "piggybank/CoinkProgressBar.h"
 #include "piggybank/GachaManager.h"
 #include "piggybank/PiggyBankPurchase.h"
@@ -47,8 +49,6 @@ void Play(const Ref<ParticleEmitter>& fx) {
     if (ParticleEmitter* p = fx.Get()) p->Play();
 }
 
-int Balance() { return SaveManager::Instance().Coinks(); }
-
 PigSelectMenu* PigSelect(const Ref<UIScript>& menu) {
     const UIScript* ui = menu.Get();
     return ui != nullptr ? ui->PigSelect() : nullptr;
@@ -78,7 +78,11 @@ void PiggyBank::SetEquipSelected(bool selected) {
 
 // ---- Opening and closing ----
 
-void PiggyBank::OnEnable() { balance.Listen([this] { BalanceChanged(); }); }
+int PiggyBank::Balance() const { return wallet->Balance(); }
+
+int PiggyBank::RollPrice() const { return wallet->Prices().rollPrice; }
+
+void PiggyBank::OnEnable() { balance.Listen(*wallet, [this] { BalanceChanged(); }); }
 
 void PiggyBank::OnDisable() { balance.Stop(); }
 
@@ -86,7 +90,7 @@ void PiggyBank::BalanceChanged() {
     // A roll's result offers another roll exactly while one can be paid (the first win's gift may
     // make it so); an untouched bank follows the balance; a payment under way is left alone.
     if (resultShown) {
-        SetShown(rollAgainButton, Balance() >= PiggyBankPurchase::PRICE);
+        SetShown(rollAgainButton, Balance() >= RollPrice());
     } else if (TapCount() == 0) {
         ShowAffordability();
     }
@@ -96,14 +100,14 @@ void PiggyBank::OpenPiggyBankCanvas() {
     SetShown(piggyBankCanvas, true);
     UpdatePiggyBankCanvas();
     if (UIScript* ui = menu.Get()) ui->BringCoinkCanvasForward();
-    PlaySound(Manager::Instance().OpenMenu());
+    sounds->Play(UiSound::OpenMenu);
     FireHaptic(HapticKind::Selection);
 }
 
 void PiggyBank::ClosePiggyBankCanvas() {
     SetShown(piggyBankCanvas, false);
     if (UIScript* ui = menu.Get()) ui->ResetCoinkLayerAndOrder();
-    PlaySound(Manager::Instance().CloseMenu());
+    sounds->Play(UiSound::CloseMenu);
     FireHaptic(HapticKind::Selection);
 }
 
@@ -125,7 +129,7 @@ void PiggyBank::UpdatePiggyBankCanvas() {
 
 void PiggyBank::ShowAffordability() {
     const int coinks = Balance();
-    const bool affordable = coinks >= PiggyBankPurchase::PRICE;
+    const bool affordable = coinks >= RollPrice();
     SetShown(notAvailableDescription, !affordable);
     if (Animator* bank = piggyBankAnimator.Get()) bank->SetBool(AnimParams::IS_ACTIVE, affordable);
     // The odds table lies over the card's prompt: the prompt waits under it, and comes back with it.
@@ -136,7 +140,7 @@ void PiggyBank::ShowAffordability() {
     }
     if (Text* shortOf = shortOfCoinksText.Get()) {
         if (affordable) shortOf->GetObject().SetActive(false);
-        shortOf->text = ShortOfCoinksLine(PiggyBankPurchase::PRICE - coinks);
+        shortOf->text = ShortOfCoinksLine(RollPrice() - coinks);
     }
     // Short of coinks the bank still takes a tap, to say what is missing (TapPig refuses it).
     SetTapButton(true);
@@ -152,7 +156,7 @@ void PiggyBank::RefuseTap() {
     FireHaptic(HapticKind::Warning);
     if (Animator* bank = piggyBankAnimator.Get()) bank->SetTrigger(AnimParams::SHORT);
     if (Text* shortOf = shortOfCoinksText.Get()) {
-        shortOf->text = ShortOfCoinksLine(PiggyBankPurchase::PRICE - Balance());
+        shortOf->text = ShortOfCoinksLine(RollPrice() - Balance());
         shortOf->GetObject().SetActive(true);
     }
     if (Animator* pop = shortOfCoinksAnimator.Get()) pop->SetTrigger(AnimParams::SHORT);
@@ -164,7 +168,7 @@ void PiggyBank::TapPig() {
     if (tapIsBusy) return;
     const int n = TapCount();
     // The payment never starts without the coinks for the whole roll.
-    if (n == 0 && Balance() < PiggyBankPurchase::PRICE) {
+    if (n == 0 && Balance() < RollPrice()) {
         RefuseTap();
         return;
     }
@@ -249,7 +253,7 @@ bool PiggyBank::Roll() {
         if (pool) tier->color = tierColours[static_cast<std::size_t>(*pool)];
     }
     if (PigSelectMenu* page = PigSelect(menu)) page->RefreshEntriesState();
-    const bool full = coinkBar ? coinkBar->RollRefresh() : Balance() >= PiggyBankPurchase::PRICE;
+    const bool full = coinkBar ? coinkBar->RollRefresh() : Balance() >= RollPrice();
     SetShown(rollAgainButton, full);
     StopRoutine(controlsRoutine);
     controlsRoutine = StartRoutine(ControlsReturn());
@@ -262,7 +266,7 @@ Routine PiggyBank::CoinDispense() {
     Play(coinSparkle);
     Play(coinGlow);
     int c = Balance();
-    const int target = c - PiggyBankPurchase::PRICE;
+    const int target = c - RollPrice();
     Manager& manager = Manager::Instance();
     while (target < c) {
         c -= DISPENSE_STEP;
@@ -352,7 +356,7 @@ void PiggyBank::EquipButton() {
             picture->sprite = pig->Sprite()->sprite;
         ghost->SetHalo();
     }
-    PlaySound(Manager::Instance().Select());
+    sounds->Play(UiSound::Select);
 }
 
 void PiggyBank::UnlockScreenOinkButton() {
@@ -374,9 +378,9 @@ void PiggyBank::ToggleOdds() {
     if (show) {
         SetShown(tapPigText, false);
     } else if (TapCount() == 0 && !resultShown) {
-        SetShown(tapPigText, Balance() >= PiggyBankPurchase::PRICE);
+        SetShown(tapPigText, Balance() >= RollPrice());
     }
-    PlaySound(show ? Manager::Instance().OpenMenu() : Manager::Instance().CloseMenu());
+    sounds->Play(show ? UiSound::OpenMenu : UiSound::CloseMenu);
     FireHaptic(HapticKind::Selection);
 }
 
@@ -406,11 +410,12 @@ std::string PiggyBank::OddsDescription() const {
     }
     text += "<size=75%>";
     text += GachaManager::NextRollIsCommon() ? "Your first pig is always Common.\n" : "";
-    text += "A pig you own gives " + std::to_string(PiggyBankPurchase::DUPLICATE_REFUND) + " coinks back.</size>";
+    text += "A pig you own gives " + std::to_string(wallet->Prices().duplicateRefund) + " coinks back.</size>";
     return text;
 }
 
 void PiggyBank::ListEmptyReferences(ReferenceList& out) const {
+    out.NeedAll(wallet, "wallet", sounds, "sounds");
     out.Need(menu, "menu");
     out.Need(coinkBar, "coinkBar");
     out.Need(piggyBankCanvas, "piggyBankCanvas");

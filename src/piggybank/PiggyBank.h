@@ -8,16 +8,17 @@
 #include <array>
 #include <vector>
 
-#include "flow/StringList.h"
+#include "model/CoinksListener.h"
+#include "model/StringList.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Required.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector.h"
 #include "platform/render/Sprite.h"
 #include "platform/wiring/ReferenceCheck.h"
-#include "save/CoinksListener.h"
 
 namespace oink {
 
@@ -31,6 +32,8 @@ class Pig;
 class RectTransform;
 class Text;
 class UIScript;
+class UiSounds;
+class Wallet;
 
 class PiggyBank : public Component, public WiredComponent {
 public:
@@ -44,6 +47,8 @@ public:
     static constexpr double CONTROLS_RETURN_TIME = 4.3;
 
     // Set with the scene.
+    Required<Wallet> wallet;
+    Required<UiSounds> sounds;
     Ref<UIScript> menu;
     Ref<CoinkProgressBar> coinkBar;
     Ref<Object> piggyBankCanvas, piggyBankBackButton, notAvailableDescription;
@@ -121,6 +126,8 @@ private:
     /// Whether the odds table is up over the card.
     [[nodiscard]] bool OddsOpen() const;
     void BalanceChanged();
+    [[nodiscard]] int Balance() const;
+    [[nodiscard]] int RollPrice() const;
     /// A tap without the coinks for a roll: the bank shakes its head and says what is missing.
     void RefuseTap();
     /// Steps 1 to 12 of a roll, shared by the third tap and the roll-again button. False when

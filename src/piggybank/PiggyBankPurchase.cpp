@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "model/Wallet.h"
 #include "piggybank/GachaManager.h"
 #include "platform/io/Log.h"
 #include "play/Pig.h"
@@ -12,10 +13,12 @@ namespace oink::PiggyBankPurchase {
 
 RollOutcome BuyRoll(GachaManager& gacha, SaveManager& save) {
     RollOutcome outcome;
-    const int balance = save.Coinks();
-    if (balance < PRICE) {
+    Wallet& wallet = save.GetWallet();
+    const Economy& economy = wallet.Prices();
+    const int balance = wallet.Balance();
+    if (balance < economy.rollPrice) {
         Log::Line("Piggy bank roll refused: " + std::to_string(balance) + " coinks, a roll costs " +
-                  std::to_string(PRICE) + ".");
+                  std::to_string(economy.rollPrice) + ".");
         return outcome;
     }
     Pig* pig = gacha.RollForPig();
@@ -24,12 +27,12 @@ RollOutcome BuyRoll(GachaManager& gacha, SaveManager& save) {
         return outcome;
     }
     // Checked above, with nothing between: the price is there to take.
-    if (!save.TrySpendCoinks(PRICE)) return outcome;
+    if (!wallet.TrySpend(economy.rollPrice)) return outcome;
     outcome.pig = pig;
     outcome.duplicate = save.IsPigUnlocked(pig->PigID());
     // Price, then the pig or the refund, all in memory; the file sees them together or not at all.
     if (outcome.duplicate) {
-        save.AddCoinks(DUPLICATE_REFUND);
+        wallet.Add(economy.duplicateRefund);
     } else {
         PigSaveData record;
         record.PigID = pig->PigID();

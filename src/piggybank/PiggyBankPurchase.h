@@ -13,18 +13,14 @@ class Pig;
 
 struct RollOutcome {
     Ref<Pig> pig;            ///< empty when the roll was refused
-    bool duplicate = false;  ///< the pig was owned: DUPLICATE_REFUND came back
+    bool duplicate = false;  ///< the pig was owned: the duplicate refund came back
     bool written = false;    ///< the save file holds the outcome
 };
 
 namespace PiggyBankPurchase {
-/// The coins a roll costs (the game manager's PurchaseAmount).
-inline constexpr int PRICE = 100;
-/// The coins a duplicate gives back, so it costs 80 net.
-inline constexpr int DUPLICATE_REFUND = 20;
-
-/// Rolls one pig and pays for it. Refused (nothing changes, nothing is written) when the balance
-/// is below PRICE or the pool drawn is empty.
+/// Rolls one pig and pays for it at the wallet's prices (the roll's price, less the duplicate
+/// refund for a pig already owned). Refused (nothing changes, nothing is written) when the balance
+/// is below the roll's price or the pool drawn is empty.
 RollOutcome BuyRoll(GachaManager& gacha, SaveManager& save);
 }  // namespace PiggyBankPurchase
 

@@ -3,9 +3,10 @@
 
 #include "coins/Coink.h"
 #include "entities/EntityManager.h"
-#include "flow/AnimatorParameters.h"
-#include "flow/Feedback.h"
 #include "flow/Manager.h"
+#include "model/AnimatorParameters.h"
+#include "model/Feedback.h"
+#include "model/UiSounds.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -70,13 +71,13 @@ void Boat::Update() {
             manager.SetBoatHitScreenRightMenu(true);
             if (Object* t = moveLeftText.Get()) t->SetActive(true);
             if (Object* t = moveRightText.Get()) t->SetActive(false);
-            PlaySound(manager.GameStart());
+            sounds->Play(UiSound::GameStart);
             manager.HideLogo();
             FireHaptic(HapticKind::MediumImpact);
         } else if (manager.BoatHitScreenRightOnMenu() && x < START_GESTURE_LEFT) {
             manager.StartGame();
             if (Object* t = moveLeftText.Get()) t->SetActive(false);
-            PlaySound(manager.GameStart());
+            sounds->Play(UiSound::GameStart);
         }
     }
 
@@ -168,6 +169,7 @@ void Boat::OnTriggerEnter(Collider& other) {
 }
 
 void Boat::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(sounds, "sounds");
     out.Need(spriteTransform, "spriteTransform");
     out.Need(moveRightText, "moveRightText");
     out.Need(moveLeftText, "moveLeftText");

@@ -8,6 +8,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Required.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/Vector.h"
 #include "platform/wiring/ReferenceCheck.h"
@@ -20,6 +21,7 @@ class SpriteRenderer;
 class Animator;
 class Manager;
 class UIScript;
+class UiSounds;
 
 class Boat : public Component, public WiredComponent {
 public:
@@ -35,6 +37,7 @@ public:
     AnimationCurve bobAnimation = AnimationCurve::Constant(0.0f);
 
     // Scene references set with the scene.
+    Required<UiSounds> sounds;
     Ref<Object> spriteTransform;
     Ref<Object> moveRightText;
     Ref<Object> moveLeftText;

@@ -1,13 +1,13 @@
 // The falling dead pig and the rising ghost.
 #include "play/DeadPig.h"
 
-#include "collection/PigIDList.h"
-#include "flow/AnimatorParameters.h"
 #include "flow/Manager.h"
+#include "model/AnimatorParameters.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
 #include "platform/render/SpriteRenderer.h"
 #include "play/Pig.h"
+#include "play/PigIDList.h"
 #include "save/SaveManager.h"
 #include "ui/UIScript.h"
 

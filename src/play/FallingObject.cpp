@@ -3,8 +3,8 @@
 
 #include "coins/Coink.h"
 #include "entities/EntityManager.h"
-#include "flow/Feedback.h"
 #include "flow/Manager.h"
+#include "model/Feedback.h"
 #include "platform/core/World.h"
 #include "platform/math/Random.h"
 #include "platform/physics/RigidBody.h"

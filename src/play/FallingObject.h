@@ -47,9 +47,9 @@ private:
 
     Ref<oink::PhysicsBody> physicsBody;
     int hitsCache = 5;
-    Event::Token otherBodyToken{};
-    Event::Token boatToken{};
-    Event::Token unInitToken{};
+    EventToken otherBodyToken{};
+    EventToken boatToken{};
+    EventToken unInitToken{};
 };
 
 }  // namespace oink

@@ -2,8 +2,8 @@
 #include "play/PhysicsBody.h"
 
 #include "entities/EntityManager.h"
-#include "entities/SoundPlayer.h"
 #include "flow/Manager.h"
+#include "model/SoundPlayer.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
 #include "platform/math/Random.h"

@@ -4,7 +4,7 @@
 // Uninitialize.
 #pragma once
 
-#include "flow/AnimatorParameters.h"
+#include "model/AnimatorParameters.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
@@ -40,10 +40,10 @@ public:
     float maxVelocity = 10.0f;  // the cap in force; starts with the template's value
 
     // After the fields every physics step reads, which then share the component's first lines.
-    Event CollidedWithOtherPhysicsBody;
-    Event CollidedWithBoat;
-    Event OnInit;
-    Event OnUnInit;
+    Event<> CollidedWithOtherPhysicsBody;
+    Event<> CollidedWithBoat;
+    Event<> OnInit;
+    Event<> OnUnInit;
 
     // Accessors share their type's name, so types are qualified inside this class.
     [[nodiscard]] oink::PhysicsBodyType PhysicsBodyType() const { return physicsBodyType; }

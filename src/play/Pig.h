@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "collection/Rarity.h"
-#include "collection/Trail.h"
 #include "entities/Oink.h"
+#include "model/Rarity.h"
+#include "model/Trail.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Prefab.h"
@@ -72,8 +72,8 @@ private:
     void OnBounce(bool offBoat);
     void Lose();
 
-    Event::Token otherBodyToken = 0;
-    Event::Token boatToken = 0;
+    EventToken otherBodyToken = 0;
+    EventToken boatToken = 0;
     Ref<Object> trailCopy;
     Ref<oink::Boat> ridingBoat;
     float rideOffset = 0.0f;  // the pig's x minus the boat's while riding

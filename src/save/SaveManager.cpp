@@ -78,7 +78,7 @@ void SaveManager::Start() {
     ResolveSavePath();
     LoadFile();
     // A new record: every view of the balance takes it, whatever it held before.
-    CoinksChanged.Raise();
+    wallet.Announce();
 }
 
 void SaveManager::ResolveSavePath() {
@@ -317,7 +317,7 @@ void SaveManager::FirstTimeCheck() {
         prefs.SetInt(key, 0);
         preferencesSavePending = true;
     };
-    takeOver(LEGACY_COINKS, saveFile.coinksValue, "coinksValue", [this](int value) { SetCoinks(value); });
+    takeOver(LEGACY_COINKS, saveFile.coinksValue, "coinksValue", [this](int value) { wallet.Set(value); });
     takeOver(LEGACY_HIGH_SCORE, saveFile.HighScore, "HighScore", [this](int value) { saveFile.HighScore = value; });
     if (!taken.empty()) Log::Line("Took over the earlier release's progress: " + taken + ".");
 }
@@ -367,7 +367,7 @@ void SaveManager::ApplyField(SaveFields field, FieldValue data, bool saveGameOnC
     switch (field) {
         case SaveFields::COINKS_VALUE:
             if (const int* v = std::get_if<int>(&data)) {
-                SetCoinks(*v);
+                wallet.Set(*v);
                 typed = true;
             }
             break;
@@ -396,46 +396,11 @@ void SaveManager::ApplyField(SaveFields field, FieldValue data, bool saveGameOnC
     if (saveGameOnComplete) SaveGame();
 }
 
-void SaveManager::CoinksMovedFrom(int before) {
-    if (saveFile.coinksValue != before) CoinksChanged.Raise();
-}
-
-void SaveManager::AddCoinks(int amount) {
-    if (amount < 0) {
-        Log::Line("Coinks not added: " + std::to_string(amount) + " is below 0 (a spend is all or nothing).");
-        return;
-    }
-    const int before = saveFile.coinksValue;
-    // In 64 bits, so a large balance stops at the most it holds instead of wrapping below 0.
-    saveFile.coinksValue = static_cast<std::int32_t>(std::min<std::int64_t>(
-        static_cast<std::int64_t>(before) + amount, MAX_COINKS));
-    CoinksMovedFrom(before);
-}
-
-bool SaveManager::TrySpendCoinks(int price) {
-    if (price < 0) {
-        Log::Line("Coinks not spent: a price of " + std::to_string(price) + " is below 0.");
-        return false;
-    }
-    const int before = saveFile.coinksValue;
-    if (before < price) return false;
-    saveFile.coinksValue = before - price;
-    CoinksMovedFrom(before);
-    return true;
-}
-
-void SaveManager::SetCoinks(int value) {
-    if (value < 0) Log::Line("Coinks set to 0 instead of " + std::to_string(value) + ": a balance is never below 0.");
-    const int before = saveFile.coinksValue;
-    saveFile.coinksValue = std::max(value, 0);
-    CoinksMovedFrom(before);
-}
-
-void SaveManager::IncrementCoinks() { AddCoinks(1); }
+void SaveManager::IncrementCoinks() { wallet.Add(1); }
 
 void SaveManager::DecrementCoinks(int value) {
-    if (!TrySpendCoinks(value))
-        Log::Line("Coinks not spent: " + std::to_string(value) + " asked for, " + std::to_string(saveFile.coinksValue) +
+    if (!wallet.TrySpend(value))
+        Log::Line("Coinks not spent: " + std::to_string(value) + " asked for, " + std::to_string(wallet.Balance()) +
                   " held.");
     SaveGame();
 }
@@ -494,21 +459,21 @@ void SaveManager::UpdatePlayerProgress(int Score, int MelonsSmashed, int CratesS
 }
 
 void SaveManager::ResetSaveData() {
-    const int before = saveFile.coinksValue;
+    const int before = wallet.Balance();
     saveFile = SaveFile{};
-    CoinksMovedFrom(before);
+    if (wallet.Balance() != before) wallet.Announce();
     SaveGame();
 }
 
 void SaveManager::DebugSetCoinks() {
-    SetCoinks(debugNumberOfCoinks);
+    wallet.Set(debugNumberOfCoinks);
     SaveGame();
 }
 
 void SaveManager::GachaTest() {
     const std::int32_t highScore = saveFile.HighScore;
     ResetSaveData();
-    SetCoinks(GACHA_TEST_COINKS);
+    wallet.Set(GACHA_TEST_COINKS);
     saveFile.HighScore = highScore;
     SaveGame();
     GetWorld().GetApplication().LoadScene(FIRST_SCENE);
@@ -516,7 +481,7 @@ void SaveManager::GachaTest() {
 
 void SaveManager::NewSaveZeroCoinks() {
     ResetSaveData();
-    SetCoinks(debugNumberOfCoinks);
+    wallet.Set(debugNumberOfCoinks);
     saveFile.HighScore = 0;
     SaveGame();
     GetWorld().GetApplication().LoadScene(FIRST_SCENE);

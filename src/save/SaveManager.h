@@ -1,16 +1,17 @@
-// The save manager: owns the one live SaveFile, loads "save.json" from the persistent data folder
-// on its first frame, and rewrites the whole file, atomically, whenever progress changes.
+// The save manager: owns the one live SaveFile (and the wallet over its balance), loads "save.json"
+// from the persistent data folder on its first frame, and rewrites the whole file, atomically,
+// whenever progress changes.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "model/Wallet.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "save/SaveFile.h"
@@ -66,7 +67,7 @@ public:
         return sessionNotKept.empty() ? writeFailure : sessionNotKept;
     }
     /// Raised each time progress stops being kept (NotKeptReason turns non-empty).
-    Event ProgressNotKept;
+    Event<> ProgressNotKept;
     /// Stores the running application's version in the record and writes the file.
     void UpdateVersion();
 
@@ -78,23 +79,11 @@ public:
     void SetSaveField(SaveFields fieldToSave, const char* data, bool saveGameOnComplete);
     void SetSaveField(SaveFields fieldToSave, const PigSaveData& data, bool saveGameOnComplete);
 
-    // The balance. Every change of coinksValue goes through AddCoinks, TrySpendCoinks or SetCoinks,
-    // which keep it within 0..MAX_COINKS and raise CoinksChanged; none of them writes the file, so
-    // a change that must last is written with whatever goes with it, in one write.
-    /// The most a balance holds: the save stores a 32-bit integer.
-    static constexpr int MAX_COINKS = std::numeric_limits<std::int32_t>::max();
-    [[nodiscard]] int Coinks() const { return saveFile.coinksValue; }
-    /// Adds coins (a pick-up, a reward, a refund, a gift); a sum past MAX_COINKS stops there. A
-    /// negative amount changes nothing and is logged: spending goes through TrySpendCoinks.
-    void AddCoinks(int amount);
-    /// Takes the whole price if the balance holds it: true when taken; otherwise false and nothing
-    /// changes. A negative price is refused and logged.
-    [[nodiscard]] bool TrySpendCoinks(int price);
-    /// Sets the balance (a take-over, a debug value); a value below 0 is 0, logged.
-    void SetCoinks(int value);
-    /// Raised after every change of the balance, and after a load or a reset replaced the record:
-    /// the views of the balance listen here instead of being refreshed by whoever changed it.
-    Event CoinksChanged;
+    /// The balance and the prices. Every change of coinksValue goes through it, and none of its
+    /// operations writes the file: a change that must last is written with whatever goes with it,
+    /// in one write.
+    [[nodiscard]] Wallet& GetWallet() { return wallet; }
+    [[nodiscard]] const Wallet& GetWallet() const { return wallet; }
 
     /// One more coin in memory; no write (the run's end writes).
     void IncrementCoinks();
@@ -152,8 +141,6 @@ protected:
 
 private:
     using FieldValue = std::variant<int, bool, std::string, PigSaveData>;
-    /// The balance moved from `before`: CoinksChanged, if it really did.
-    void CoinksMovedFrom(int before);
     void ApplyField(SaveFields field, FieldValue data, bool saveGameOnComplete);
     [[nodiscard]] const PigSaveData* FindPig(const std::string& PigID) const;
     void ResolveSavePath();
@@ -174,6 +161,7 @@ private:
 
     std::string savePath;
     SaveFile saveFile;
+    Wallet wallet{saveFile.coinksValue};  // after the record it keeps the balance of
     PigSaveData detachedPig;
     std::string unreadableReason;  // why the file at savePath was not loaded
     bool loaded = false;

@@ -43,7 +43,7 @@ private:
     void Show();
     Routine ShowForAWhile();
 
-    Event::Token token = 0;
+    EventToken token = 0;
     RoutineHandle showing;
 };
 

@@ -13,6 +13,8 @@ namespace oink {
 AdParts BuildAds(SceneContext& ctx, Manager& manager) {
     AdParts parts;
     AdManager& ads = MakeChild(ctx.world, nullptr, "AdManager").AddComponent<AdManager>();
+    ads.wallet = ctx.wallet;
+    ads.sounds = ctx.sounds;
     const Content& content = ctx.content;
     ads.pigThoughts = content.pigThoughts;
     ads.coinJingle = content.sounds.Find(BankSoundNames::COIN_JINGLE);

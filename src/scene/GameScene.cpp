@@ -12,11 +12,14 @@
 #include "enemy/EnemyBoat.h"
 #include "environment/CameraShake.h"
 #include "entities/EntityManager.h"
-#include "entities/SoundPlayer.h"
 #include "flow/CameraMovement.h"
 #include "flow/CanvasFader.h"
 #include "flow/Manager.h"
 #include "flow/Score.h"
+#include "model/RunState.h"
+#include "model/SoundPlayer.h"
+#include "model/UiSounds.h"
+#include "model/Wallet.h"
 #include "piggybank/GachaManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
@@ -52,13 +55,15 @@
 namespace oink {
 
 namespace {
+void WireUiSounds(const SoundLibrary& sounds, UiSounds& ui) {
+    ui.SetClip(UiSound::GameStart, sounds.Find(SoundNames::GAME_START));
+    ui.SetClip(UiSound::CloseMenu, sounds.Find(SoundNames::CLOSE_MENU));
+    ui.SetClip(UiSound::OpenMenu, sounds.Find(SoundNames::OPEN_MENU));
+    ui.SetClip(UiSound::Select, sounds.Find(SoundNames::SELECT));
+    ui.SetClip(UiSound::OptionBlip, sounds.Find(SoundNames::OPTION_BLIP));
+    ui.SetClip(UiSound::Launch, sounds.Find(SoundNames::LAUNCH));
+}
 void WireSounds(const SoundLibrary& sounds, Manager& manager) {
-    manager.gameStart = sounds.Find(SoundNames::GAME_START);
-    manager.closeMenu = sounds.Find(SoundNames::CLOSE_MENU);
-    manager.openMenu = sounds.Find(SoundNames::OPEN_MENU);
-    manager.select = sounds.Find(SoundNames::SELECT);
-    manager.optionBlip = sounds.Find(SoundNames::OPTION_BLIP);
-    manager.launchSound = sounds.Find(SoundNames::LAUNCH);
     manager.newHighScoreSound = sounds.Find(SoundNames::NEW_HIGH_SCORE);
     manager.newHighScoreApplause = sounds.Find(SoundNames::APPLAUSE);
     manager.pauseSound = sounds.Find(SoundNames::PAUSE);
@@ -164,8 +169,25 @@ GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) 
     // A stored current pig that the catalogue lacks could never be put on the boat.
     scene.save->knownPig = [ids = PigIds(content)](std::string_view id) { return ids->contains(id); };
 
+    // The model's services, which every builder hands on: the wallet (its balance lives in the
+    // save's record), the run's state and the interface sounds.
+    Wallet& wallet = scene.save->GetWallet();
+    wallet.SetPrices(content.tuning.economy);
+    Object& modelObject = MakeChild(world, nullptr, "Model");
+    RunState& runState = modelObject.AddComponent<RunState>();
+    UiSounds& uiSounds = modelObject.AddComponent<UiSounds>();
+    WireUiSounds(content.sounds, uiSounds);
+    ctx.wallet = &wallet;
+    ctx.sounds = &uiSounds;
+    ctx.runState = &runState;
+    scene.runState = &runState;
+    scene.uiSounds = &uiSounds;
+
     Object& managerObject = MakeChild(world, nullptr, "Manager");
     Manager& manager = managerObject.AddComponent<Manager>();
+    manager.runState = &runState;
+    manager.wallet = &wallet;
+    manager.uiSounds = &uiSounds;
     const Tuning& t = content.tuning;
     manager.gameOverScreenDelay = t.manager.gameOverScreenDelay;
     manager.ghostPigDelay = t.manager.ghostPigDelay;
@@ -214,6 +236,8 @@ GameScene BuildGameScene(World& world, const Content& content, ArtLibrary& art) 
     sounds.audioSourceTemplate = Prefab{"PooledAudioSource", [](Object& root) { root.AddComponent<AudioSource>(); }};
     sounds.defaultAudioSourceNumber = t.pools.defaultAudioSourceNumber;
     sounds.ambience = &LoopingSource(world, soundObject, "Ambience", content.sounds.Find(SoundNames::AMBIENCE), 0.35f);
+    sounds.sourcesAt = playfield.offscreen;
+    uiSounds.player = &sounds;
     scene.sounds = &sounds;
 
     Object& entitiesObject = MakeChild(world, nullptr, "EntityManager");

@@ -23,6 +23,8 @@ class CanvasFader;
 class EnvironmentManager;
 class GachaManager;
 class AdManager;
+class RunState;
+class UiSounds;
 
 struct GameScene {
     Ref<Manager> manager;
@@ -39,6 +41,8 @@ struct GameScene {
     Ref<EnvironmentManager> environment;
     Ref<GachaManager> gacha;
     Ref<AdManager> ads;
+    Ref<RunState> runState;
+    Ref<UiSounds> uiSounds;
 };
 
 /// Builds into an empty world; every component wakes once the whole scene is wired.

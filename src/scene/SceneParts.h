@@ -4,6 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "model/RunState.h"
+#include "model/UiSounds.h"
+#include "model/Wallet.h"
 #include "platform/core/World.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector.h"
@@ -20,11 +23,15 @@ class Canvas;
 class ParticleSystem;
 class ParticleEmitter;
 
-/// What every part of the scene is built from.
+/// What every part of the scene is built from. The model's services are made first, so each
+/// builder hands them to the components it makes.
 struct SceneContext {
     World& world;
     const Content& content;
     ArtLibrary& art;
+    Wallet* wallet = nullptr;
+    UiSounds* sounds = nullptr;
+    RunState* runState = nullptr;
 };
 
 // Sorting layers, back to front.

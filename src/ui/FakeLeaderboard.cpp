@@ -6,9 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "flow/AnimatorParameters.h"
-#include "flow/Feedback.h"
 #include "flow/Manager.h"
+#include "model/AnimatorParameters.h"
+#include "model/Feedback.h"
+#include "model/UiSounds.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
 #include "platform/ui/Graphic.h"
@@ -113,12 +114,12 @@ void FakeLeaderboard::OpenFakeLeaderboard() {
     GetObject().SetActive(true);
     if (Animator* pig = pigAnimator.Get()) pig->SetBool(AnimParams::ROLL, rollRandom.Range(0, 2) == 0);
     if (RectTransform* list = content.Get()) list->anchoredPosition = {0.0f, 0.0f};
-    PlaySound(Manager::Instance().OpenMenu());
+    sounds->Play(UiSound::OpenMenu);
     FireHaptic(HapticKind::Selection);
 }
 
 void FakeLeaderboard::CloseFakeLeaderboard() {
-    PlaySound(Manager::Instance().CloseMenu());
+    sounds->Play(UiSound::CloseMenu);
     FireHaptic(HapticKind::Selection);
     GetObject().SetActive(false);
 }
@@ -126,6 +127,7 @@ void FakeLeaderboard::CloseFakeLeaderboard() {
 bool FakeLeaderboard::IsShowing() const { return GetObject().ActiveInHierarchy(); }
 
 void FakeLeaderboard::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(sounds, "sounds");
     out.Need(names, "names");
     out.NeedAll(playerNames, "playerNames", playerScores, "playerScores", pigAnimator, "pigAnimator", content, "content");
 }

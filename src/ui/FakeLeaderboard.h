@@ -10,6 +10,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Required.h"
 #include "platform/math/Random.h"
 #include "platform/wiring/ReferenceCheck.h"
 #include "ui/LeaderboardNameContainer.h"
@@ -20,6 +21,7 @@ class Animator;
 class RectTransform;
 class Text;
 class TextMetrics;
+class UiSounds;
 
 class FakeLeaderboard : public Component, public WiredComponent {
 public:
@@ -31,6 +33,7 @@ public:
     static constexpr float NAME_SLACK = 0.08f;
 
     // Set with the scene.
+    Required<UiSounds> sounds;
     LeaderboardNamesRef names;
     Ref<Text> playerNames;   // the names column, one line per row
     Ref<Text> playerScores;  // the points column, line for line

@@ -1,7 +1,7 @@
 // Pressed, shine, selected and flashing looks of a menu button.
 #include "ui/GenericButton.h"
 
-#include "flow/AnimatorParameters.h"
+#include "model/AnimatorParameters.h"
 #include "platform/core/Time.h"
 #include "platform/animation/Animator.h"
 #include "platform/math/MathHelpers.h"

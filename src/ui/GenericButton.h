@@ -78,8 +78,8 @@ private:
     bool isPressed = false;
     bool isFlashed = false;
     RoutineHandle sweep;
-    Event::Token downToken = 0;
-    Event::Token upToken = 0;
+    EventToken downToken = 0;
+    EventToken upToken = 0;
 };
 
 }  // namespace oink

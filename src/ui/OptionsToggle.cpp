@@ -2,9 +2,10 @@
 // events: raising them would write the save file once per switch and fire a haptic each time.
 #include "ui/OptionsToggle.h"
 
-#include "entities/SoundPlayer.h"
-#include "flow/Feedback.h"
-#include "flow/Manager.h"
+#include "model/Feedback.h"
+#include "model/RunState.h"
+#include "model/SoundPlayer.h"
+#include "model/UiSounds.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
@@ -65,8 +66,7 @@ Routine OptionsToggle::VibrationShutOff() {
 
 void OptionsToggle::ToggleOptionsFieldButton(bool newValue) {
     ToggleOptionsField(newValue);
-    Manager& manager = Manager::Instance();
-    if (manager.GS() != Manager::GameState::SplashScreen) PlaySound(manager.Select());
+    if (runState->State() != GameState::SplashScreen) sounds->Play(UiSound::Select);
     FireHaptic(HapticKind::Selection);
 }
 
@@ -85,6 +85,10 @@ void OptionsToggle::ApplyLook(bool on) {
     if (Image* image = buttonImage.Get()) image->material = on ? Material::Normal : desaturationMaterial;
     SetShown(activeIcon, on);
     SetShown(inactiveIcon, !on);
+}
+
+void OptionsToggle::ListEmptyReferences(ReferenceList& out) const {
+    out.NeedAll(sounds, "sounds", runState, "runState");
 }
 
 }  // namespace oink

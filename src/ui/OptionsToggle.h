@@ -6,17 +6,23 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Required.h"
 #include "platform/render/Sprite.h"
+#include "platform/wiring/ReferenceCheck.h"
 #include "save/SaveFile.h"
 
 namespace oink {
 
 class Toggle;
 class Image;
+class RunState;
+class UiSounds;
 
-class OptionsToggle : public Component {
+class OptionsToggle : public Component, public WiredComponent {
 public:
     // Set with the scene.
+    Required<UiSounds> sounds;
+    Required<RunState> runState;  ///< the splash screen's switches make no sound
     /// MUSIC_ON, SFX_ON, SCREENSHAKE_ON or VIBRATION_ON.
     SaveFields fieldToToggle = SaveFields::MUSIC_ON;
     /// Each may be absent.
@@ -36,6 +42,8 @@ public:
     /// The flag's value in the save file.
     [[nodiscard]] bool StoredValue() const;
 
+    void ListEmptyReferences(ReferenceList& out) const override;
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -48,7 +56,7 @@ private:
     Routine VibrationShutOff();
 
     Ref<Toggle> toggleButton;
-    Event::Token changed = 0;
+    EventToken changed = 0;
 };
 
 }  // namespace oink

@@ -28,7 +28,7 @@ private:
     void Listen();
 
     Ref<Toggle> toggle;
-    Event::Token changed = 0;
+    EventToken changed = 0;
 };
 
 }  // namespace oink

@@ -3,9 +3,10 @@
 // press while the window fades out does nothing.
 #include "ui/TutorialWindow.h"
 
-#include "flow/AnimatorParameters.h"
-#include "flow/Feedback.h"
 #include "flow/Manager.h"
+#include "model/AnimatorParameters.h"
+#include "model/Feedback.h"
+#include "model/UiSounds.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
 #include "platform/ui/Graphic.h"
@@ -80,7 +81,7 @@ void TutorialWindow::NextButton() {
         TransitionMovingWindow(false);
         SetShown(nextButton, false);
         SetShown(closeButton, true);
-        PlaySound(Manager::Instance().OpenMenu());
+        sounds->Play(UiSound::OpenMenu);
     }
     FireHaptic(HapticKind::Selection);
 }
@@ -100,7 +101,7 @@ void TutorialWindow::CloseButton() {
         save.MutableSaveFile().newGame = false;
         save.SaveGame();
     }
-    PlaySound(Manager::Instance().OpenMenu());
+    sounds->Play(UiSound::OpenMenu);
     FireHaptic(HapticKind::Success);
 }
 
@@ -117,7 +118,7 @@ void TutorialWindow::BackButton() {
         if (!MenuOpened() && SaveManager::Instance().CurrentSaveFile().newGame) Manager::Instance().ShowLogo();
     }
     FireHaptic(kind);
-    PlaySound(Manager::Instance().CloseMenu());
+    sounds->Play(UiSound::CloseMenu);
 }
 
 void TutorialWindow::ChangePointer() { ShowPointer(!isHand); }
@@ -137,6 +138,7 @@ Routine TutorialWindow::ClosingRoutine() {
 }
 
 void TutorialWindow::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(sounds, "sounds");
     out.Need(movingWindow, "movingWindow");
     out.Need(!movementCurve.Empty(), "movementCurve");
     out.Need(popupAnimator, "popupAnimator");

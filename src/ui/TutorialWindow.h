@@ -7,6 +7,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Required.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/render/Sprite.h"
 #include "platform/wiring/ReferenceCheck.h"
@@ -16,10 +17,12 @@ namespace oink {
 class Animator;
 class Image;
 class RectTransform;
+class UiSounds;
 
 class TutorialWindow : public Component, public WiredComponent {
 public:
     // Set with the scene.
+    Required<UiSounds> sounds;
     /// The sliding strip; its anchored x tells the page: above 0 the first, below 0 the second.
     Ref<RectTransform> movingWindow;
     /// From progress (1 the first page, 0 the second) to the strip's x.

@@ -5,9 +5,10 @@
 #include <algorithm>
 
 #include "collection/PigSelectMenu.h"
-#include "flow/AnimatorParameters.h"
-#include "flow/Feedback.h"
 #include "flow/Manager.h"
+#include "model/AnimatorParameters.h"
+#include "model/Feedback.h"
+#include "model/UiSounds.h"
 #include "piggybank/CoinkProgressBar.h"
 #include "piggybank/PiggyBank.h"
 #include "platform/core/Time.h"
@@ -133,7 +134,7 @@ void UIScript::Hide(bool fade, bool playSound) {
     Shown(rightTabArrow, false);
     Shown(pigSelectFill, false);
     Shown(optionsFill, false);
-    if (playSound) PlaySound(Manager::Instance().CloseMenu());
+    if (playSound) sounds->Play(UiSound::CloseMenu);
     animState = AnimState::Hiding;
 }
 
@@ -243,10 +244,10 @@ void UIScript::PigSelectButton() {
         Shown(pigSelectObject, true);
         Shown(optionsObject, false);
         if (animState == AnimState::Options) {
-            PlaySound(Manager::Instance().OptionBlip());
+            sounds->Play(UiSound::OptionBlip);
         } else {
             Show(true);
-            PlaySound(Manager::Instance().OpenMenu());
+            sounds->Play(UiSound::OpenMenu);
             if (page != nullptr) page->RefreshEntriesState();
         }
         animState = AnimState::PigSelect;
@@ -269,10 +270,10 @@ void UIScript::OptionsButton() {
         Shown(optionsObject, true);
         Shown(pigSelectObject, false);
         if (animState == AnimState::PigSelect) {
-            PlaySound(Manager::Instance().OptionBlip());
+            sounds->Play(UiSound::OptionBlip);
         } else {
             Show(true);
-            PlaySound(Manager::Instance().OpenMenu());
+            sounds->Play(UiSound::OpenMenu);
         }
         animState = AnimState::Options;
         SetTabs(false);
@@ -324,6 +325,7 @@ void UIScript::Shown(const Ref<Object>& object, bool shown) {
 }
 
 void UIScript::ListEmptyReferences(ReferenceList& out) const {
+    out.Need(sounds, "sounds");
     out.Need(pigs, "pigs");
     out.Need(pigSelectMenu, "pigSelectMenu");
     out.Need(showcase, "showcase");

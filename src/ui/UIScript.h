@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "collection/PigIDList.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Required.h"
 #include "platform/math/Color.h"
 #include "platform/wiring/ReferenceCheck.h"
+#include "play/PigIDList.h"
 #include "ui/Credits.h"
 
 namespace oink {
@@ -30,6 +31,7 @@ class PiggyBank;
 class RectTransform;
 class ScreenKeys;
 class Showcase;
+class UiSounds;
 
 class UIScript : public Component, public WiredComponent {
 public:
@@ -41,6 +43,7 @@ public:
     static constexpr int COINK_CANVAS_DARKEN_ORDER = 22;
 
     // Set with the scene.
+    Required<UiSounds> sounds;
     PigIDListRef pigs;
     Ref<PigSelectMenu> pigSelectMenu;  // the pig-select page's operations
     Ref<oink::Showcase> showcase;

@@ -2,10 +2,11 @@
 // Links go out through the device's link opener, which takes web links only.
 #include <string>
 
-#include "flow/AnimatorParameters.h"
-#include "flow/Feedback.h"
 #include "flow/Manager.h"
-#include "entities/SoundPlayer.h"
+#include "model/AnimatorParameters.h"
+#include "model/Feedback.h"
+#include "model/SoundPlayer.h"
+#include "model/UiSounds.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
 #include "platform/device/LinkOpener.h"
@@ -32,7 +33,7 @@ bool UIScript::HasLink(const std::string& linkName) const {
 void UIScript::OpenCredits() {
     Shown(credits, true);
     Release(closeCreditsButton);
-    PlaySound(Manager::Instance().OpenMenu());
+    sounds->Play(UiSound::OpenMenu);
     ResetCoinkLayerAndOrder();
     // Reopened, the credits read from the top again.
     if (RectTransform* scroll = creditsScroll.Get()) scroll->anchoredPosition = {0.0f, 0.0f};
@@ -43,7 +44,7 @@ void UIScript::CloseCredits() {
     BringCoinkCanvasForward();
     Release(closeCreditsButton);
     Shown(credits, false);
-    PlaySound(Manager::Instance().CloseMenu());
+    sounds->Play(UiSound::CloseMenu);
     FireHaptic(HapticKind::Selection);
 }
 
@@ -77,7 +78,7 @@ void UIScript::HowToPlayButton() {
         window->GetObject().SetActive(true);
         window->OpenWindow();
     }
-    PlaySound(Manager::Instance().OpenMenu());
+    sounds->Play(UiSound::OpenMenu);
     FireHaptic(HapticKind::Selection);
 }
 

@@ -3,7 +3,7 @@
 
 #include "ads/AdTestGame.h"
 #include "ads/HouseAdPanel.h"
-#include "flow/AnimatorParameters.h"
+#include "model/AnimatorParameters.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/io/Files.h"
@@ -174,7 +174,7 @@ TEST(RewardKept, AWatchedAdsRewardOutlivesAGameThatDiesBeforeCollect) {
         ASSERT_TRUE(ads.RewardWindowShown());
         const SaveFile file = onDisk();
         EXPECT_EQ(file.showAdState, ShowAdState::WatchedAd) << "the ad's state and its reward, in one write";
-        EXPECT_EQ(file.adRewardCoinks, AdManager::REWARD_COINKS);
+        EXPECT_EQ(file.adRewardCoinks, game.Prices().adReward);
         EXPECT_EQ(file.coinksValue, 80) << "not paid before the player collects";
     }  // the game dies here, the window still up
 

@@ -7,7 +7,7 @@
 #include "app/ScreenShow.h"
 #include "collection/MenuTestKit.h"
 #include "collection/PigRankScript.h"
-#include "collection/Rarity.h"
+#include "model/Rarity.h"
 #include "platform/io/Files.h"
 #include "play/Pig.h"
 #include "piggybank/PiggyBank.h"

@@ -19,7 +19,7 @@
 namespace oink {
 namespace {
 
-constexpr int MAX = SaveManager::MAX_COINKS;
+constexpr int MAX = Wallet::MAX_COINKS;
 
 void WatchAndCollectAReward(GameHarness& h) {
     SaveFile& s = h.GetSave().MutableSaveFile();
@@ -82,14 +82,14 @@ TEST(BalanceLimit, CoinksAddedToALargeBalanceStopAtTheMostASaveHoldsAndSurviveTh
             GameHarness h(options);
             ASSERT_TRUE(h.ReachMenu());
             c.add(h);
-            EXPECT_EQ(h.GetSave().Coinks(), MAX);
+            EXPECT_EQ(h.GetSave().GetWallet().Balance(), MAX);
             EXPECT_EQ(OnDisk(h), MAX);
         }
         HarnessOptions again;
         again.dataFolder = folder;
         GameHarness next(again);
         ASSERT_TRUE(next.ReachMenu());
-        EXPECT_EQ(next.GetSave().Coinks(), MAX) << "the next start keeps every coink";
+        EXPECT_EQ(next.GetSave().GetWallet().Balance(), MAX) << "the next start keeps every coink";
         EXPECT_EQ(next.GetManager().coinkText->text, std::to_string(MAX));
         RemoveFolder(folder);
     }

@@ -48,9 +48,9 @@ TEST(CoinkCounter, OnTheMenuItFollowsEveryChangeOfTheBalance) {
         std::function<void(SaveManager&)> change;
         const char* shown;
     } cases[] = {
-        {"a spend", [](SaveManager& s) { EXPECT_TRUE(s.TrySpendCoinks(50)); }, "70"},
-        {"a spend refused", [](SaveManager& s) { EXPECT_FALSE(s.TrySpendCoinks(500)); }, "70"},
-        {"a gift", [](SaveManager& s) { s.AddCoinks(35); }, "105"},
+        {"a spend", [](SaveManager& s) { EXPECT_TRUE(s.GetWallet().TrySpend(50)); }, "70"},
+        {"a spend refused", [](SaveManager& s) { EXPECT_FALSE(s.GetWallet().TrySpend(500)); }, "70"},
+        {"a gift", [](SaveManager& s) { s.GetWallet().Add(35); }, "105"},
         {"a set", [](SaveManager& s) { s.SetSaveField(SaveFields::COINKS_VALUE, 1234567, false); }, "1234567"},
     };
     for (const auto& c : cases) {
@@ -61,17 +61,17 @@ TEST(CoinkCounter, OnTheMenuItFollowsEveryChangeOfTheBalance) {
     // A number of its own (a count-down) lasts until the balance moves.
     m.h.GetManager().FakeCoinkCounter(7);
     EXPECT_EQ(Counter(m.h), "7");
-    m.save().AddCoinks(3);
+    m.save().GetWallet().Add(3);
     EXPECT_EQ(Counter(m.h), "1234570");
 }
 
 TEST(CoinkCounter, ACoinOnItsWayIsShownWhenItLandsAndOneTakenBackLetsTheCounterGo) {
     GameHarness h;
     ASSERT_TRUE(h.ReachMenu() && h.StartRun() && h.RunUntilState(State::GameStarted, 1.0));
-    const int before = h.GetSave().Coinks();
+    const int before = h.GetSave().GetWallet().Balance();
     const Ref<Coink> first = CollectACoin(h);
     ASSERT_TRUE(first);
-    EXPECT_EQ(h.GetSave().Coinks(), before + 1) << "counted at the touch";
+    EXPECT_EQ(h.GetSave().GetWallet().Balance(), before + 1) << "counted at the touch";
     EXPECT_EQ(Counter(h), std::to_string(before)) << "shown when it lands";
     ASSERT_TRUE(h.RunUntil([&] { return !first->IsInUse(); }, 2.0));
     EXPECT_EQ(Counter(h), std::to_string(before + 1));
@@ -85,7 +85,7 @@ TEST(CoinkCounter, ACoinOnItsWayIsShownWhenItLandsAndOneTakenBackLetsTheCounterG
     EXPECT_FALSE(second->IsInUse());
     EXPECT_EQ(h.GetManager().CoinkCounter()->CoinsOnTheirWay(), 0);
     EXPECT_EQ(Counter(h), std::to_string(before + 2));
-    h.GetSave().AddCoinks(10);
+    h.GetSave().GetWallet().Add(10);
     EXPECT_EQ(Counter(h), std::to_string(before + 12)) << "later changes show at once again";
 }
 

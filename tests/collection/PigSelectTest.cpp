@@ -184,8 +184,8 @@ TEST(PigSelect, TheFirstWinPopupPaysItsGiftOnceAndShowsOncePerSave) {
         Object& button = *m.h.Find("CollectButton");
         m.h.Tap(button);
         m.h.Tap(button);  // a second tap while the popup closes
-        EXPECT_EQ(m.save().CurrentSaveFile().coinksValue, coins + PigSelectMenu::POPUP_GIFT) << "paid once";
-        EXPECT_EQ(OnDisk(m.h).coinksValue, coins + PigSelectMenu::POPUP_GIFT) << "and written";
+        EXPECT_EQ(m.save().CurrentSaveFile().coinksValue, coins + m.h.Prices().firstWinGift) << "paid once";
+        EXPECT_EQ(OnDisk(m.h).coinksValue, coins + m.h.Prices().firstWinGift) << "and written";
         EXPECT_TRUE(OnDisk(m.h).hasWonPigOnGacha);
         EXPECT_TRUE(m.page().upgradePromptMenuTab->ActiveSelf());
         EXPECT_EQ(m.h.CountPlayed("sploshe"), 1);

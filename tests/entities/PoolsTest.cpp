@@ -132,7 +132,7 @@ TEST(Pools, ABodyHandedOutRightAfterItsExitStaysInPlay) {
         PhysicsBody* melon = h.PutInPlay(PhysicsBodyType::Melon, {3.0f, c.sinks ? below + 0.1f : 10.0f, 0.0f});
         ASSERT_NE(melon, nullptr);
         int exits = 0;
-        Event::Token token = melon->OnUnInit.Subscribe([&] { ++exits; });
+        EventToken token = melon->OnUnInit.Subscribe([&] { ++exits; });
         if (c.sinks) {
             ASSERT_TRUE(h.RunUntil([&] { return !Contains(pools.PhysicsBodiesInUse(), melon); }, 2.0));
         } else {

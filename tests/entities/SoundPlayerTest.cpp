@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "entities/SoundPlayer.h"
 #include "harness/GameHarness.h"
+#include "model/SoundPlayer.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"

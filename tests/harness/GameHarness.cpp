@@ -124,6 +124,7 @@ FakeAdService& GameHarness::Ads() {
 Manager& GameHarness::GetManager() { return *session->Scene().manager; }
 Boat& GameHarness::GetBoat() { return *session->Scene().boat; }
 SaveManager& GameHarness::GetSave() { return *session->Scene().save; }
+Wallet& GameHarness::GetWallet() { return session->Scene().save->GetWallet(); }
 EntityManager& GameHarness::GetEntities() { return *session->Scene().entities; }
 UIScript& GameHarness::GetUI() { return *session->Scene().ui; }
 std::string GameHarness::SavePath() const { return Files::Join(dataFolder, "save.json"); }

@@ -9,6 +9,7 @@
 
 #include "app/Session.h"
 #include "flow/Manager.h"
+#include "model/Wallet.h"
 #include "platform/device/AdService.h"
 #include "platform/device/Haptics.h"
 #include "platform/device/Network.h"
@@ -77,6 +78,9 @@ public:
     [[nodiscard]] Manager& GetManager();
     [[nodiscard]] Boat& GetBoat();
     [[nodiscard]] SaveManager& GetSave();
+    /// The balance and the prices the content gave.
+    [[nodiscard]] Wallet& GetWallet();
+    [[nodiscard]] const Economy& Prices() { return GetWallet().Prices(); }
     [[nodiscard]] EntityManager& GetEntities();
     [[nodiscard]] UIScript& GetUI();
     /// The pig in play, or nullptr.

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "flow/AnimatorParameters.h"
 #include "collection/MenuTestKit.h"
 #include "flow/Manager.h"
 #include "harness/GameHarness.h"
+#include "model/AnimatorParameters.h"
 #include "piggybank/CoinkProgressBar.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
@@ -18,6 +18,7 @@ namespace oink {
 namespace {
 
 TEST(CoinkProgressBar, WidthsOfTheRefreshAndTheRollForms) {
+    constexpr int PRICE = 100;  // the rules' own figures below are for a roll of 100
     struct Case {
         int balance;
         float refresh, roll;
@@ -27,27 +28,31 @@ TEST(CoinkProgressBar, WidthsOfTheRefreshAndTheRollForms) {
         {100, 760.0f, 760.0f}, {150, 760.0f, 760.0f},                        {-5, 20.0f, 20.0f},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(CoinkProgressBar::RefreshWidth(c.balance), c.refresh, 0.01f) << c.balance;
-        EXPECT_NEAR(CoinkProgressBar::RollWidth(c.balance), c.roll, 0.01f) << c.balance;
+        EXPECT_NEAR(CoinkProgressBar::RefreshWidth(c.balance, PRICE), c.refresh, 0.01f) << c.balance;
+        EXPECT_NEAR(CoinkProgressBar::RollWidth(c.balance, PRICE), c.roll, 0.01f) << c.balance;
     }
-    EXPECT_EQ(CoinkProgressBar::Label(37), "37 / 100");
+    EXPECT_EQ(CoinkProgressBar::Label(37, PRICE), "37 / 100");
 }
 
 class CoinkBarFill : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.ReachMenu());
+        // Wired before it wakes, as the scene builder wires it: it listens to the wallet at once.
+        World::BuildScope build(game.GetWorld());
         Object& o = game.GetWorld().CreateObject("TestCoinBar");
         fill = &o.AddComponent<RectTransform>();
         label = &o.AddComponent<Text>();
         pig = &o.AddComponent<Animator>();
         bar = &o.AddComponent<CoinkProgressBar>();
+        bar->wallet = &game.GetWallet();
         bar->coinkFillBar = fill;
         bar->currentCoinks = label;
         bar->coinkFillBarPigAnimator = pig;
     }
     void Balance(int coinks) { game.GetSave().MutableSaveFile().coinksValue = coinks; }
     [[nodiscard]] bool Full() const { return pig->GetBool(AnimParams::FULL); }
+    [[nodiscard]] int Price() { return game.Prices().rollPrice; }
 
     GameHarness game;
     RectTransform* fill = nullptr;
@@ -60,7 +65,7 @@ TEST_F(CoinkBarFill, ARiseFrom40To70WaitsASecondThenCountsUpAndSettles) {
     Balance(40);
     bar->Initialize();
     const float start = fill->sizeDelta.x;
-    EXPECT_NEAR(start, CoinkProgressBar::RefreshWidth(40), 0.01f);
+    EXPECT_NEAR(start, CoinkProgressBar::RefreshWidth(40, Price()), 0.01f);
     Balance(70);
     bar->UpdateCoinks();
     EXPECT_FALSE(Full());
@@ -103,7 +108,7 @@ TEST_F(CoinkBarFill, ABalanceThatWentDownJumpsAfterTheWaitWithoutAnimation) {
     Balance(50);
     bar->UpdateCoinks();
     game.Seconds(0.5);
-    EXPECT_NEAR(fill->sizeDelta.x, CoinkProgressBar::RefreshWidth(80), 0.01f);
+    EXPECT_NEAR(fill->sizeDelta.x, CoinkProgressBar::RefreshWidth(80, Price()), 0.01f);
     game.Seconds(0.55);
     EXPECT_FALSE(bar->Filling());
     EXPECT_NEAR(fill->sizeDelta.x, 390.0f, 0.01f);
@@ -115,7 +120,7 @@ TEST_F(CoinkBarFill, TheRollFormSaysWhetherAnotherRollCanBePaid) {
         Balance(coinks);
         EXPECT_EQ(bar->RollRefresh(), full) << coinks;
         EXPECT_EQ(Full(), full) << coinks;
-        EXPECT_NEAR(fill->sizeDelta.x, CoinkProgressBar::RollWidth(coinks), 0.01f);
+        EXPECT_NEAR(fill->sizeDelta.x, CoinkProgressBar::RollWidth(coinks, Price()), 0.01f);
     }
 }
 
@@ -156,9 +161,9 @@ TEST(CoinkBarOnTheMenu, RanksBoughtShowAtOnceOnTheBarAndItsPig) {
     low.OpenPage();
     low.Inspect(PigOf(Rarity::Common));
     low.BuyRank();
-    ASSERT_EQ(low.save().Coinks(), 90);
+    ASSERT_EQ(low.save().GetWallet().Balance(), 90);
     EXPECT_EQ(low.label(), "90 / 100");
-    EXPECT_NEAR(low.bar().Width(), CoinkProgressBar::RefreshWidth(90), 0.01f);
+    EXPECT_NEAR(low.bar().Width(), CoinkProgressBar::RefreshWidth(90, low.h.Prices().rollPrice), 0.01f);
     EXPECT_FALSE(low.full());
 }
 
@@ -166,14 +171,14 @@ TEST(CoinkBarOnTheMenu, ARunsCoinksReachTheBarWithTheFillAfterIt) {
     MenuBar m(40);
     ASSERT_EQ(m.label(), "40 / 100");
     ASSERT_TRUE(m.h.StartRun() && m.h.RunUntilState(Manager::GameState::GameStarted, 1.0));
-    m.save().AddCoinks(30);  // as the coins of the run do
+    m.save().GetWallet().Add(30);  // as the coins of the run do
     m.h.Frames(2);
     EXPECT_EQ(m.label(), "40 / 100") << "the run's coinks wait for the fill";
     ASSERT_TRUE(m.h.ReachGameOverScreen());
     ASSERT_TRUE(m.h.RunUntil([&] { return m.bar().Filling(); }, 2.0));
     ASSERT_TRUE(m.h.RunUntil([&] { return !m.bar().Filling(); }, 4.0));
-    EXPECT_EQ(m.label(), CoinkProgressBar::Label(m.save().Coinks()));
-    EXPECT_EQ(m.bar().LastCoinkAmount(), m.save().Coinks());
+    EXPECT_EQ(m.label(), CoinkProgressBar::Label(m.save().GetWallet().Balance(), m.h.Prices().rollPrice));
+    EXPECT_EQ(m.bar().LastCoinkAmount(), m.save().GetWallet().Balance());
 }
 
 }  // namespace

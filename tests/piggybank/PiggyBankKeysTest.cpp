@@ -125,12 +125,12 @@ TEST(PiggyBankKeys, TheFirstWinsPopupTakesEscAndEnterAsItsButton) {
         EXPECT_EQ(m.focused(), "CollectButton");
         const int before = m.save().CurrentSaveFile().coinksValue;
         m.key(k);
-        EXPECT_EQ(m.save().CurrentSaveFile().coinksValue, before + PigSelectMenu::POPUP_GIFT)
+        EXPECT_EQ(m.save().CurrentSaveFile().coinksValue, before + m.h.Prices().firstWinGift)
             << "the gift is collected";
         m.key(Key::Escape);  // while the popup closes, Esc stays with it
         m.h.Seconds(2.0);
         EXPECT_FALSE(m.h.Shown("UpgradePopupNotice"));
-        EXPECT_EQ(m.save().CurrentSaveFile().coinksValue, before + PigSelectMenu::POPUP_GIFT) << "and only once";
+        EXPECT_EQ(m.save().CurrentSaveFile().coinksValue, before + m.h.Prices().firstWinGift) << "and only once";
         EXPECT_TRUE(m.bankShown()) << "the bank under the popup stays";
         EXPECT_EQ(m.ui().GetAnimState(), UIScript::AnimState::PigSelect) << "and the panel under the bank";
     }

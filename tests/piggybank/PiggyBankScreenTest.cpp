@@ -132,10 +132,10 @@ TEST(PiggyBankScreen, WhileOpenTheBankFollowsTheBalance) {
     Bank b(60);
     b.tap();
     ASSERT_EQ(b.bank().shortOfCoinksText->text, "40 more coinks");
-    b.save().AddCoinks(15);
+    b.save().GetWallet().Add(15);
     EXPECT_EQ(b.bank().shortOfCoinksText->text, "25 more coinks");
     EXPECT_TRUE(b.shown(b.bank().notAvailableDescription));
-    b.save().AddCoinks(25);
+    b.save().GetWallet().Add(25);
     EXPECT_FALSE(b.shown(b.bank().notAvailableDescription));
     EXPECT_FALSE(b.bank().shortOfCoinksText->GetObject().ActiveInHierarchy());
     EXPECT_TRUE(b.shown(b.bank().tapPigText));
@@ -224,7 +224,7 @@ TEST(PiggyBankScreen, TheControlsComeBackAfterTheRevealAndOnlyTheFirstWinShowsTh
     ASSERT_FALSE(b.page().upgradePopupNotice->ActiveSelf());
     const int before = b.balance();
     b.ui().RollAgainButton();
-    EXPECT_LE(b.balance(), before - PiggyBankPurchase::PRICE + PiggyBankPurchase::DUPLICATE_REFUND);
+    EXPECT_LE(b.balance(), before - b.h.Prices().rollPrice + b.h.Prices().duplicateRefund);
     b.h.Seconds(PiggyBank::CONTROLS_RETURN_TIME + 0.5);
     EXPECT_FALSE(b.page().upgradePopupNotice->ActiveSelf()) << "later rolls show no popup";
 }
@@ -291,7 +291,7 @@ TEST(PiggyBankScreen, TheFirstWinsPopupEquipsThePigAndTheBarShowsItsGift) {
     EXPECT_TRUE(b.page().UpgradePopupClosing()) << "the popup took the tap";
     EXPECT_EQ(b.save().CurrentPig(), won);
     EXPECT_GT(b.balance(), b.bank().LastRollWasDuplicate() ? 20 : 0) << "the popup's gift";
-    EXPECT_EQ(b.ui().CoinkBar()->currentCoinks->text, CoinkProgressBar::Label(b.balance()));
+    EXPECT_EQ(b.ui().CoinkBar()->currentCoinks->text, CoinkProgressBar::Label(b.balance(), b.h.Prices().rollPrice));
 }
 
 TEST(PiggyBankScreen, TheResultOffersAnotherRollOnceTheFirstWinsGiftPaysForIt) {
@@ -315,7 +315,7 @@ TEST(PiggyBankScreen, AtTheMenuTheFirstWinsGiftWakesTheBarsPigButShowsNoBubbles)
     ASSERT_TRUE(b.page().upgradePopupNotice->ActiveSelf());
     b.page().HideUpgradePopupNotice();
     b.h.Seconds(1.0);
-    ASSERT_GE(b.balance(), PiggyBankPurchase::PRICE);
+    ASSERT_GE(b.balance(), b.h.Prices().rollPrice);
     EXPECT_TRUE(b.ui().CoinkBar()->coinkFillBarPigAnimator->GetBool("Full"));
     for (const char* bubble : {"ThotBubble", "GachaBubble", "AdBubble"}) EXPECT_FALSE(b.h.Shown(bubble)) << bubble;
 }

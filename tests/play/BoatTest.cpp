@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "collection/PigSelectMenu.h"
-#include "flow/AnimatorParameters.h"
 #include "flow/Manager.h"
 #include "harness/GameHarness.h"
+#include "model/AnimatorParameters.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"

@@ -162,7 +162,7 @@ TEST(FallingObject, BouncingOnTheBoatCostsNoHit) {
     ASSERT_NE(melon, nullptr);
     FallingObject& object = *melon->GetComponent<FallingObject>();
     int boatBounces = 0;
-    Event::Token token = melon->CollidedWithBoat.Subscribe([&] { ++boatBounces; });
+    EventToken token = melon->CollidedWithBoat.Subscribe([&] { ++boatBounces; });
     // Keep the boat under the melon: it bounces on the deck again and again.
     for (int f = 0; f < 60 * 6 && Contains(h.GetEntities().PhysicsBodiesInUse(), melon); ++f) {
         const float dx = melon->GetTransform().Position().x - h.GetBoat().GetTransform().Position().x;

@@ -52,8 +52,8 @@ struct BounceLog {
     }
 
     Ref<PhysicsBody> body;
-    Event::Token boatToken = 0;
-    Event::Token otherToken = 0;
+    EventToken boatToken = 0;
+    EventToken otherToken = 0;
     Bounce offBoat;
     Bounce offBody;
 };

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "collection/PigIDList.h"
 #include "environment/CameraShake.h"
 #include "flow/Manager.h"
 #include "flow/Score.h"
@@ -19,6 +18,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "play/DeadPig.h"
 #include "play/Pig.h"
+#include "play/PigIDList.h"
 #include "play/TrailModFX.h"
 #include "save/SaveManager.h"
 #include "ui/UIScript.h"
@@ -78,8 +78,8 @@ struct PigBounces {
 
     GameHarness& h;
     Ref<PhysicsBody> body;
-    Event::Token boat = 0;
-    Event::Token other = 0;
+    EventToken boat = 0;
+    EventToken other = 0;
     std::vector<State> states;  // the game state at each bounce
 };
 

@@ -155,7 +155,7 @@ TEST_F(SaveManagerTest, CoinksCollectedInARunNeverTouchTheFile) {
 }
 
 TEST_F(SaveManagerTest, EveryBalanceChangeStaysWithinZeroAndTheMostASaveHoldsAndIsAnnounced) {
-    constexpr int MAX = SaveManager::MAX_COINKS;
+    constexpr int MAX = Wallet::MAX_COINKS;
     struct Case {
         const char* name;
         int start;
@@ -164,17 +164,18 @@ TEST_F(SaveManagerTest, EveryBalanceChangeStaysWithinZeroAndTheMostASaveHoldsAnd
         const char* logged;  // nullptr: nothing is logged
     };
     const Case cases[] = {
-        {"a reward on a large balance stops at the most", MAX - 7, [](SaveManager& m) { m.AddCoinks(25); }, MAX, nullptr},
+        {"a reward on a large balance stops at the most", MAX - 7, [](SaveManager& m) { m.GetWallet().Add(25); }, MAX,
+         nullptr},
         {"a coin at the most is no change", MAX, [](SaveManager& m) { m.IncrementCoinks(); }, MAX, nullptr},
         {"a coin below it counts", MAX - 1, [](SaveManager& m) { m.IncrementCoinks(); }, MAX, nullptr},
-        {"a negative add is refused", 30, [](SaveManager& m) { m.AddCoinks(-5); }, 30, "Coinks not added: -5"},
-        {"a spend of all there is", 50, [](SaveManager& m) { EXPECT_TRUE(m.TrySpendCoinks(50)); }, 0, nullptr},
-        {"a spend of one more than there is", 49, [](SaveManager& m) { EXPECT_FALSE(m.TrySpendCoinks(50)); }, 49,
+        {"a negative add is refused", 30, [](SaveManager& m) { m.GetWallet().Add(-5); }, 30, "Coinks not added: -5"},
+        {"a spend of all there is", 50, [](SaveManager& m) { EXPECT_TRUE(m.GetWallet().TrySpend(50)); }, 0, nullptr},
+        {"a spend of one more than there is", 49, [](SaveManager& m) { EXPECT_FALSE(m.GetWallet().TrySpend(50)); }, 49,
          nullptr},
-        {"a spend of the most", MAX, [](SaveManager& m) { EXPECT_TRUE(m.TrySpendCoinks(MAX)); }, 0, nullptr},
-        {"a negative price is refused", 10, [](SaveManager& m) { EXPECT_FALSE(m.TrySpendCoinks(-100)); }, 10,
+        {"a spend of the most", MAX, [](SaveManager& m) { EXPECT_TRUE(m.GetWallet().TrySpend(MAX)); }, 0, nullptr},
+        {"a negative price is refused", 10, [](SaveManager& m) { EXPECT_FALSE(m.GetWallet().TrySpend(-100)); }, 10,
          "a price of -100"},
-        {"a set below 0 is 0", 10, [](SaveManager& m) { m.SetCoinks(-3); }, 0, "instead of -3"},
+        {"a set below 0 is 0", 10, [](SaveManager& m) { m.GetWallet().Set(-3); }, 0, "instead of -3"},
         {"the field set below 0 is 0", 10, [](SaveManager& m) { m.SetSaveField(SaveFields::COINKS_VALUE, -7, false); },
          0, "instead of -7"},
         {"the field set to the most", 10,
@@ -183,16 +184,16 @@ TEST_F(SaveManagerTest, EveryBalanceChangeStaysWithinZeroAndTheMostASaveHoldsAnd
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SaveManager& save = StartGame();
-        save.SetCoinks(c.start);
+        save.GetWallet().Set(c.start);
         int heard = 0;
         int heardBalance = -1;
-        Event::Token token = save.CoinksChanged.Subscribe([&] {
+        EventToken token = save.GetWallet().Changed.Subscribe([&] {
             ++heard;
-            heardBalance = save.Coinks();
+            heardBalance = save.GetWallet().Balance();
         });
         log.Clear();
         c.change(save);
-        EXPECT_EQ(save.Coinks(), c.end);
+        EXPECT_EQ(save.GetWallet().Balance(), c.end);
         EXPECT_EQ(heard, c.end != c.start ? 1 : 0) << "one announcement per change, none without";
         if (heard > 0) {
             EXPECT_EQ(heardBalance, c.end) << "announced once the balance holds its new value";
@@ -203,7 +204,7 @@ TEST_F(SaveManagerTest, EveryBalanceChangeStaysWithinZeroAndTheMostASaveHoldsAnd
             EXPECT_TRUE(log.Lines().empty());
         }
         EXPECT_FALSE(FileText().has_value()) << "none of them writes";
-        save.CoinksChanged.Unsubscribe(token);
+        save.GetWallet().Changed.Unsubscribe(token);
     }
 }
 
@@ -211,11 +212,11 @@ TEST_F(SaveManagerTest, ALoadAndAResetAnnounceTheBalanceTheyBring) {
     WriteSaveFile(R"({"coinksValue":2147483647,"lastSavedVersion":"1.0"})");
     SaveManager& save = CreateGame();
     int heard = 0;
-    save.CoinksChanged.Subscribe([&] { heard += save.Coinks() == SaveManager::MAX_COINKS ? 1 : 100; });
+    save.GetWallet().Changed.Subscribe([&] { heard += save.GetWallet().Balance() == Wallet::MAX_COINKS ? 1 : 100; });
     world->Frame(FRAME);
     EXPECT_EQ(heard, 1) << "the loaded record, once";
     save.ResetSaveData();
-    EXPECT_EQ(save.Coinks(), 0);
+    EXPECT_EQ(save.GetWallet().Balance(), 0);
     EXPECT_EQ(heard, 101) << "and the new record of a reset";
 }
 

@@ -6,12 +6,12 @@
 #include <set>
 #include <string>
 
-#include "collection/PigIDList.h"
 #include "harness/GameHarness.h"
 #include "platform/core/World.h"
 #include "platform/io/Files.h"
 #include "platform/io/Log.h"
 #include "play/Pig.h"
+#include "play/PigIDList.h"
 #include "save/SaveManager.h"
 #include "ui/UIScript.h"
 

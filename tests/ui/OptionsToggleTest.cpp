@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "entities/SoundPlayer.h"
 #include "environment/CameraShake.h"
-#include "flow/Feedback.h"
 #include "harness/GameHarness.h"
+#include "model/Feedback.h"
+#include "model/SoundPlayer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/io/Files.h"
 #include "platform/io/Json.h"

@@ -1,5 +1,6 @@
-// Multicast callbacks without arguments. Subscribers attach when enabled, detach when disabled;
-// raising while a subscriber detaches (or attaches) is safe.
+// Multicast callbacks, with what happened as their arguments (Event<const Bounce&>) or without
+// (Event<>). Subscribers attach when enabled, detach when disabled; raising while a subscriber
+// detaches (or attaches) is safe.
 #pragma once
 
 #include <cstdint>
@@ -9,12 +10,16 @@
 
 namespace oink {
 
+/// What Subscribe hands back, to Unsubscribe with; never 0.
+using EventToken = std::uint32_t;
+
+template <class... Args>
 class Event {
 public:
-    using Token = std::uint32_t;
+    using Token = EventToken;
 
     /// Adds a callback; keep the token to remove it. Tokens are never 0.
-    Token Subscribe(std::function<void()> callback) {
+    Token Subscribe(std::function<void(Args...)> callback) {
         const Token token = ++lastToken;
         entries.push_back({token, std::move(callback)});
         return token;
@@ -32,15 +37,16 @@ public:
         if (depth == 0) Compact();
     }
 
-    /// Calls every subscriber in subscription order. Subscribers added during the call wait for the next one.
-    void Raise() {
+    /// Calls every subscriber in subscription order with the arguments. Subscribers added during
+    /// the call wait for the next one.
+    void Raise(Args... args) {
         ++depth;
         const std::size_t count = entries.size();
         for (std::size_t i = 0; i < count; ++i) {
             if (entries[i].token != 0) {
                 // A deque keeps this element in place if the callback subscribes more.
                 const auto& fn = entries[i].callback;
-                if (fn) fn();
+                if (fn) fn(args...);
             }
         }
         --depth;
@@ -56,7 +62,7 @@ public:
 private:
     struct Entry {
         Token token;
-        std::function<void()> callback;
+        std::function<void(Args...)> callback;
     };
     void Compact() {
         if (!dirty) return;

@@ -13,10 +13,10 @@ namespace oink {
 class Button : public Component {
 public:
     bool interactable = true;
-    Event onPointerDown;
-    Event onPointerUp;
+    Event<> onPointerDown;
+    Event<> onPointerUp;
     /// Raised on pointer up over the control after a pointer down on it.
-    Event onClick;
+    Event<> onClick;
 
     /// True if this control can take pointer events now: its flag, active and enabled, and every
     /// CanvasGroup above.
@@ -38,7 +38,7 @@ private:
 class Toggle : public Component {
 public:
     bool interactable = true;
-    Event onValueChanged;
+    Event<> onValueChanged;
 
     [[nodiscard]] bool IsOn() const { return on; }
     /// Sets the value and raises onValueChanged if it changed.

@@ -11,8 +11,9 @@
 //   };
 //   for (const std::string& line : FindEmptyReferences(world)) ADD_FAILURE() << line;
 //
-// Only references the component cannot do without belong in the list; optional ones (a button's
-// shine stripe) are left out. Listing allocates: it is for tests and tools, not for the frame.
+// Only references the component cannot do without belong in the list (a Required<T> is one);
+// optional ones (a button's shine stripe, an Optional<T>) are left out. Listing allocates: it is
+// for tests and tools, not for the frame.
 #pragma once
 
 #include <memory>
@@ -22,6 +23,7 @@
 
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Required.h"
 
 namespace oink {
 
@@ -33,6 +35,10 @@ public:
     template <class T>
     void Need(const Ref<T>& ref, std::string_view field) {
         if (!ref) Missing(field);
+    }
+    template <class T>
+    void Need(const Required<T>& ref, std::string_view field) {
+        if (!ref.IsSet()) Missing(field);
     }
     /// Shared assets: sounds, lists, state machines.
     template <class T>

@@ -1,7 +1,7 @@
 // Reading the state machines and holding them to the parameters the code sets.
 #include "scene/content/AnimationLibrary.h"
 
-#include "flow/AnimatorParameters.h"
+#include "model/AnimatorParameters.h"
 #include "platform/animation/AnimationJson.h"
 #include "platform/animation/AnimatorStateMachine.h"
 #include "scene/content/ContentReader.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "entities/Oink.h"
-#include "flow/StringList.h"
+#include "model/StringList.h"
 #include "scene/content/AnimationLibrary.h"
 #include "scene/content/PigCatalogueFile.h"
 #include "scene/content/ScenarioFile.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "collection/Rarity.h"
+#include "model/Rarity.h"
 #include "platform/math/Color.h"
 
 namespace oink {

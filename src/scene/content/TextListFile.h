@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "flow/StringList.h"
+#include "model/StringList.h"
 
 namespace oink {
 

@@ -112,6 +112,21 @@ Tuning::BoatSpeedFX ReadBoatSpeedFX(const ContentNode& n) {
     return t;
 }
 
+Economy ReadEconomy(const ContentNode& n) {
+    Economy e;
+    n.OnlyKeys({"rollPrice", "rankPrice", "duplicateRefund", "adReward", "firstWinGift"});
+    // A price of 0 would make the bank or a rank free; the ad's reward is counted up one coink a
+    // frame, so past a thousand the count would run for half a minute.
+    e.rollPrice = n["rollPrice"].Integer(1, 100000);
+    e.rankPrice = n["rankPrice"].Integer(1, 100000);
+    e.duplicateRefund = n["duplicateRefund"].Integer(0, 100000);
+    if (e.duplicateRefund > e.rollPrice)
+        n["duplicateRefund"].Fail("is above rollPrice: a roll that gives a pig already owned would pay");
+    e.adReward = n["adReward"].Integer(1, 1000);
+    e.firstWinGift = n["firstWinGift"].Integer(0, 100000);
+    return e;
+}
+
 std::vector<Vec2> ReadPoints(const ContentNode& n, Range each) {
     std::vector<Vec2> points;
     for (std::size_t i = 0; i < n.Size(); ++i) points.push_back(n.At(i).Vector2(each));
@@ -122,7 +137,7 @@ std::vector<Vec2> ReadPoints(const ContentNode& n, Range each) {
 Tuning Tuning::Read(const ContentNode& root) {
     Tuning t;
     root.OnlyKeys({"world", "markers", "camera", "manager", "splash", "boat", "pig", "bodies", "pools", "enemy",
-                   "figures", "coin", "scenery", "boatSpeedFX", "colours"});
+                   "figures", "coin", "scenery", "boatSpeedFX", "colours", "economy"});
     const ContentNode w = root["world"];
     w.OnlyKeys({"gravity", "wallX", "wallHeight"});
     t.world.gravity = w["gravity"].Number(-100.0f, -1.0f);
@@ -233,6 +248,7 @@ Tuning Tuning::Read(const ContentNode& root) {
     t.skyTop = colours["skyTop"].Colour();
     t.skyBottom = colours["skyBottom"].Colour();
     t.sea = colours["sea"].Colour();
+    t.economy = ReadEconomy(root["economy"]);
     return t;
 }
 

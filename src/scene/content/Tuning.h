@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Economy.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector.h"
@@ -105,6 +106,7 @@ struct Tuning {
         float foamMaxEmissionRate, baseMaxEmissionRate, sprayMaxEmissionRate, speedMultiplier, pootThreshold;
     } boatSpeedFX{};
     Color skyTop, skyBottom, sea;
+    Economy economy;
 
     /// Reads every key; a missing or bad value throws ContentError naming it.
     static Tuning Read(const ContentNode& root);

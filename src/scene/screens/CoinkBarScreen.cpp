@@ -56,7 +56,8 @@ CoinkBarScreen BuildCoinkBar(SceneContext& ctx, Object& parent, Vec2 position, s
     fill.AddComponent<RectMask>();
     Object& gold = MakeUi(w, fill, "Gold", LEFT, LEFT, LEFT, {}, {CoinkProgressBar::COINK_BAR_MAX, FILL_HEIGHT});
     AddImage(gold, ctx.art.UiSprite("coinbar_fill", {CoinkProgressBar::COINK_BAR_MAX, FILL_HEIGHT})).raycastTarget = false;
-    Text& label = MenuLabel(w, bar, "CurrentCoinks", CENTER, LABEL_AT, LABEL, "0 / 100", LABEL_FONT,
+    Text& label = MenuLabel(w, bar, "CurrentCoinks", CENTER, LABEL_AT, LABEL,
+                            CoinkProgressBar::Label(0, ctx.wallet->Prices().rollPrice), LABEL_FONT,
                             MenuColors::CREAM, TextAlign::Center, MenuColors::INK);
     label.raycastTarget = false;
 
@@ -67,6 +68,7 @@ CoinkBarScreen BuildCoinkBar(SceneContext& ctx, Object& parent, Vec2 position, s
     full.SetStateMachine(ctx.content.animations.Machine("coin_bar_pig"));
 
     CoinkProgressBar& progress = row.AddComponent<CoinkProgressBar>();
+    progress.wallet = ctx.wallet;
     progress.coinkFillBar = fill.GetComponent<RectTransform>();
     progress.currentCoinks = &label;
     progress.coinkFillBarPigAnimator = &full;

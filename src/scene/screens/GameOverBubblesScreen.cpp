@@ -116,8 +116,8 @@ GameOverBubblesScreen BuildGameOverBubbles(SceneContext& ctx, AdManager& ads) {
 
     const Bubble ad = MakeBubble(ctx, canvas, "AdBubble");
     Icon(ctx, *ad.content, "icon_video");
-    BubbleText(w, *ad.content, TEXT_BESIDE_ICON_AT, TEXT_BESIDE_ICON_BOX, "Watch a video\nfor 25 coinks!").fontSize =
-        TEXT_BESIDE_ICON;
+    const std::string offer = "Watch a video\nfor " + std::to_string(ctx.wallet->Prices().adReward) + " coinks!";
+    BubbleText(w, *ad.content, TEXT_BESIDE_ICON_AT, TEXT_BESIDE_ICON_BOX, offer).fontSize = TEXT_BESIDE_ICON;
     AdManager* manager = &ads;
     Button& watch = ad.object->AddComponent<Button>();
     watch.onClick.Subscribe([manager] { manager->ShowRewardedVideo(); });

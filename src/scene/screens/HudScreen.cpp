@@ -82,6 +82,7 @@ CoinCounterScreen BuildCoinCounter(SceneContext& ctx) {
     pulse.SetStateMachine(ctx.content.animations.Machine("coin_counter"));
     coins.animator = &pulse;
     CoinkCounter& view = counter.AddComponent<CoinkCounter>();
+    view.wallet = ctx.wallet;
     view.label = coins.text;
     view.animator = &pulse;
     coins.view = &view;

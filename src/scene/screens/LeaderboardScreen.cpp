@@ -57,6 +57,7 @@ LeaderboardScreen BuildLeaderboardScreen(SceneContext& ctx, Object& menuPanel) {
     LeaderboardScreen screen;
     Object& canvas = MakeCanvas(w, "LeaderboardCanvas", Layers::UI, CANVAS_ORDER);
     FakeLeaderboard& board = canvas.AddComponent<FakeLeaderboard>();
+    board.sounds = ctx.sounds;
     board.names = ctx.content.leaderboardNames;
     screen.leaderboard = &board;
     AddImage(MakeUi(w, canvas, "Backdrop", {0.0f, 0.0f}, {1.0f, 1.0f}, CENTER, {}, {}), nullptr, DIM);

@@ -3,6 +3,7 @@
 #include "scene/screens/ListEntryScreen.h"
 
 #include "collection/UIListEntry.h"
+#include "model/UiSounds.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -46,7 +47,8 @@ ListEntryArt LoadListEntryArt(SceneContext& ctx) {
             a.UiSprite("notch_slot", NOTCH),
             a.UiSprite("notch", NOTCH),
             a.UiSprite("level_badge", BADGE),
-            ctx.content.animations.Machine("list_entry")};
+            ctx.content.animations.Machine("list_entry"),
+            ctx.sounds};
 }
 
 ListEntryScreen BuildListEntry(Object& root, const ListEntryArt& art) {
@@ -55,6 +57,7 @@ ListEntryScreen BuildListEntry(Object& root, const ListEntryArt& art) {
     AddImage(root, art.plank);
     Button& plank = root.AddComponent<Button>();
     UIListEntry& entry = root.AddComponent<UIListEntry>();
+    entry.sounds = art.sounds;
     entry.plankButton = &plank;
     entry.darkBrown = MenuColors::DARK_BROWN;
     entry.lightBrown = MenuColors::LIGHT_BROWN;

@@ -14,12 +14,14 @@ class Object;
 struct AnimatorStateMachine;
 class Button;
 class UIListEntry;
+class UiSounds;
 struct SceneContext;
 
 /// What a plank is made of, looked up once when the scene is built.
 struct ListEntryArt {
     SpriteRef plank, overlay, backing, magnifier, circle, check, lock, notchSlot, notch, badge;
     std::shared_ptr<const AnimatorStateMachine> animation;
+    Ref<UiSounds> sounds;  // its taps' blips
 };
 ListEntryArt LoadListEntryArt(SceneContext& ctx);
 

@@ -110,13 +110,19 @@ void BuildUpgradePopup(SceneContext& ctx, PigSelectMenu& menu, MenuPanelScreen& 
               TextAlign::Center, MenuColors::INK);
     MenuPicture(w, window, "Coins", CENTER, {0.0f, 190.0f}, {300.0f, 200.0f},
                 ctx.art.UiSprite("coin_pile", {300.0f, 200.0f}));
+    const std::string gift = std::to_string(ctx.wallet->Prices().firstWinGift);
     MenuLabel(w, window, "Text", CENTER, {0.0f, -50.0f}, {740.0f, 280.0f},
-              "Rank your pigs up with coinks: they earn their own oinks and trails. Here are 50 coinks to start!",
+              "Rank your pigs up with coinks: they earn their own oinks and trails. Here are " + gift +
+                  " coinks to start!",
               46.0f, MenuColors::PAPER_TEXT);
     PigSelectMenu* page = &menu;
     ChunkyButton collect = MakeChunkyButton(
         ctx, window, "CollectButton", BOTTOM, {0.0f, 190.0f}, POPUP_BUTTON, WideButtonFaces(ctx.art, POPUP_BUTTON),
-        {.text = "Collect 50", .fontSize = 62.0f, .withShine = true, .shineFromStart = true, .withBounce = true},
+        {.text = "Collect " + gift,
+         .fontSize = 62.0f,
+         .withShine = true,
+         .shineFromStart = true,
+         .withBounce = true},
         [page] { page->HideUpgradePopupNotice(); });
     screen.upgradePopupButton = collect.button;
     for (const float side : {-1.0f, 1.0f}) {
@@ -147,7 +153,10 @@ MenuPanelScreen BuildMenuPanel(SceneContext& ctx, const PigIDListRef& catalogue,
     screen.canvas = &shell;
     // The page's operations are added first: the shell's start-up starts its list builder.
     PigSelectMenu& menu = shell.AddComponent<PigSelectMenu>();
+    menu.wallet = ctx.wallet;
+    menu.sounds = ctx.sounds;
     UIScript& ui = shell.AddComponent<UIScript>();
+    ui.sounds = ctx.sounds;
     menu.menu = &ui;
     ui.pigs = catalogue;
     ui.pigSelectMenu = &menu;

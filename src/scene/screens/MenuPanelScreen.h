@@ -2,8 +2,8 @@
 // popup after the first piggy-bank win. Builds the pig-select page inside it.
 #pragma once
 
-#include "collection/PigIDList.h"
 #include "platform/core/Ref.h"
+#include "play/PigIDList.h"
 #include "scene/screens/CoinkBarScreen.h"
 #include "scene/screens/OptionsScreen.h"
 #include "scene/screens/PigSelectScreen.h"

@@ -58,6 +58,8 @@ OptionsToggle& MakeSwitch(SceneContext& ctx, Object& column, const SwitchRow& ro
     Image& off = MenuPicture(w, root, "Off", RIGHT, {SWITCH_X, 0.0f}, SWITCH,
                              ctx.art.UiSprite("switch_off", SWITCH));
     OptionsToggle& toggle = root.AddComponent<OptionsToggle>();
+    toggle.sounds = ctx.sounds;
+    toggle.runState = ctx.runState;
     toggle.fieldToToggle = row.field;
     toggle.buttonImage = &face;
     toggle.activeIcon = &on.GetObject();

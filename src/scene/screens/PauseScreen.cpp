@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "flow/AnimatorParameters.h"
 #include "flow/Manager.h"
+#include "model/AnimatorParameters.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScreenKeys.h"

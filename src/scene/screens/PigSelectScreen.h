@@ -2,8 +2,8 @@
 // and the scrolling list. Wires the PigSelectMenu it is given.
 #pragma once
 
-#include "collection/PigIDList.h"
 #include "platform/core/Ref.h"
+#include "play/PigIDList.h"
 
 namespace oink {
 

@@ -3,9 +3,9 @@
 // equip and roll again. piggy_bank.json plays the bank's shakes, its breaking and the result.
 #include "scene/screens/PiggyBankScreen.h"
 
+#include "model/Wallet.h"
 #include "piggybank/GachaManager.h"
 #include "piggybank/PiggyBank.h"
-#include "piggybank/PiggyBankPurchase.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenKeys.h"
@@ -103,6 +103,7 @@ Button& RoundButton(SceneContext& ctx, Object& parent, const char* name, Vec2 at
 }
 
 void BuildBank(SceneContext& ctx, Object& stage, PiggyBank& bank, PiggyBankScreen& screen) {
+    const Economy& prices = ctx.wallet->Prices();
     World& w = ctx.world;
     Object& body = MakeUiAt(w, stage, "Bank", CENTER, {}, BANK);
     Image& picture = AddImage(body, ctx.art.UiSprite("piggybank", BANK));
@@ -118,7 +119,7 @@ void BuildBank(SceneContext& ctx, Object& stage, PiggyBank& bank, PiggyBankScree
     Object& price = MakeUiAt(w, stage, "PriceGroup", CENTER, PRICE_AT, PRICE);
     MenuPicture(w, price, "Tag", CENTER, {}, PRICE, ctx.art.UiSprite("price_tag", PRICE));
     MenuPicture(w, price, "Coin", CENTER, PRICE_COIN_AT, PRICE_COIN, ctx.art.UiSprite("coin_icon", PRICE_COIN));
-    MenuLabel(w, price, "Price", CENTER, PRICE_TEXT_AT, PRICE_TEXT, std::to_string(PiggyBankPurchase::PRICE), PRICE_FONT,
+    MenuLabel(w, price, "Price", CENTER, PRICE_TEXT_AT, PRICE_TEXT, std::to_string(prices.rollPrice), PRICE_FONT,
               MenuColors::DARK_BROWN);
     Animator& swing = price.AddComponent<Animator>();
     swing.SetStateMachine(ctx.content.animations.Machine("price_tag"));
@@ -168,6 +169,7 @@ void BuildBank(SceneContext& ctx, Object& stage, PiggyBank& bank, PiggyBankScree
 }
 
 void BuildResult(SceneContext& ctx, Object& stage, PiggyBank& bank, PiggyBankScreen& screen) {
+    const Economy& prices = ctx.wallet->Prices();
     World& w = ctx.world;
     Object& result = MakeUiAt(w, stage, "Result", CENTER, {}, STAGE);
     screen.result = &result;
@@ -192,7 +194,7 @@ void BuildResult(SceneContext& ctx, Object& stage, PiggyBank& bank, PiggyBankScr
                            .GetObject();
     bank.dupePigText =
         &MenuLabel(w, result, "DupePigText", CENTER, HEADLINE_AT, {880.0f, 170.0f},
-                   "Already yours!\n<size=60%>" + std::to_string(PiggyBankPurchase::DUPLICATE_REFUND) + " coinks back</size>",
+                   "Already yours!\n<size=60%>" + std::to_string(prices.duplicateRefund) + " coinks back</size>",
                    96.0f, MenuColors::CREAM, TextAlign::Center, MenuColors::INK)
              .GetObject();
     bank.pigUnlockName = &MenuLabel(w, result, "PigUnlockName", CENTER, NAME_AT, {860.0f, 120.0f}, "", 80.0f,
@@ -237,10 +239,13 @@ void BuildOdds(SceneContext& ctx, Object& card, PiggyBank& bank) {
 }  // namespace
 
 PiggyBankScreen BuildPiggyBank(SceneContext& ctx, UIScript& menu) {
+    const Economy& prices = ctx.wallet->Prices();
     World& w = ctx.world;
     PiggyBankScreen screen;
     Object& canvas = MakeCanvas(w, "PiggyBankCanvas", Layers::UI, CANVAS_ORDER);
     PiggyBank& bank = canvas.AddComponent<PiggyBank>();
+    bank.wallet = ctx.wallet;
+    bank.sounds = ctx.sounds;
     screen.canvas = &canvas;
     screen.bank = &bank;
     bank.menu = &menu;
@@ -292,7 +297,7 @@ PiggyBankScreen BuildPiggyBank(SceneContext& ctx, UIScript& menu) {
 
     bank.notAvailableDescription =
         &MenuLabel(w, card, "NotAvailableDescription", CENTER, SHORT_AT, {860.0f, 220.0f},
-                   "Break the bank with " + std::to_string(PiggyBankPurchase::PRICE) +
+                   "Break the bank with " + std::to_string(prices.rollPrice) +
                        " coinks! Catch them at sea, or watch a video after a run.",
                    52.0f, MenuColors::PAPER_TEXT)
              .GetObject();

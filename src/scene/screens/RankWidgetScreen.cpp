@@ -4,7 +4,7 @@
 
 #include "collection/PigRankScript.h"
 #include "collection/Showcase.h"
-#include "flow/Manager.h"
+#include "model/Wallet.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -74,6 +74,8 @@ RankWidgetScreen BuildRankWidget(SceneContext& ctx, Object& parent, Vec2 positio
     Object& group = MakeUiAt(w, parent, "PigRankGroup", CENTER, position, GROUP);
     screen.group = &group;
     PigRankScript& widget = group.AddComponent<PigRankScript>();
+    widget.wallet = ctx.wallet;
+    widget.sounds = ctx.sounds;
     widget.SetShowcase(&showcase);
     screen.widget = &widget;
 
@@ -118,8 +120,9 @@ RankWidgetScreen BuildRankWidget(SceneContext& ctx, Object& parent, Vec2 positio
     Text& label = MenuLabel(w, *upgrade.info, "UpgradeLabel", CENTER, UPGRADE_LABEL_AT, UPGRADE_LABEL, "Upgrade",
                             UPGRADE_FONT, TEXT_ACTIVE, TextAlign::Center, MenuColors::INK);
     Image& coin = MenuPicture(w, *upgrade.info, "Coin", CENTER, COIN_AT, COIN, ctx.art.UiSprite("coin_icon", COIN));
-    Text& price = MenuLabel(w, *upgrade.info, "Price", CENTER, PRICE_AT, PRICE, std::to_string(Manager::UPGRADE_AMOUNT),
-                            PRICE_FONT, TEXT_ACTIVE, TextAlign::Left, MenuColors::INK);
+    Text& price = MenuLabel(w, *upgrade.info, "Price", CENTER, PRICE_AT, PRICE,
+                            std::to_string(ctx.wallet->Prices().rankPrice), PRICE_FONT, TEXT_ACTIVE, TextAlign::Left,
+                            MenuColors::INK);
     price.GetObject().GetComponent<RectTransform>()->pivot = LEFT;
     widget.upgradeButtonObj = &upgrade.button->GetObject();
     widget.upgradeButtonAnimator = upgrade.bounce;

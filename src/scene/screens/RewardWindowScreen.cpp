@@ -3,6 +3,7 @@
 #include "scene/screens/RewardWindowScreen.h"
 
 #include "ads/AdManager.h"
+#include "model/Wallet.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -65,8 +66,8 @@ RewardWindowScreen BuildRewardWindow(SceneContext& ctx, AdManager& ads) {
               MenuColors::GOLD, TextAlign::Center, MenuColors::INK);
     MenuPicture(w, panel, "CoinPile", CENTER, PILE_AT, PILE_SIZE, ctx.art.UiSprite("reward_coins", PILE_SIZE));
     MenuLabel(w, panel, "Amount", CENTER, AMOUNT_AT, {700.0f, 130.0f},
-              "+" + std::to_string(AdManager::REWARD_COINKS) + " coinks", 100.0f, MenuColors::GOLD, TextAlign::Center,
-              MenuColors::INK);
+              "+" + std::to_string(ctx.wallet->Prices().adReward) + " coinks", 100.0f, MenuColors::GOLD,
+              TextAlign::Center, MenuColors::INK);
     Object& stamp = MakeUiAt(w, panel, "Collected", CENTER, {0.0f, PILE_AT.y - 30.0f}, STAMP);
     AddText(stamp, "Collected!", 96.0f, MenuColors::CREAM, TextAlign::Center, MenuColors::INK).raycastTarget = false;
     stamp.GetTransform().SetLocalRotation(STAMP_TILT);

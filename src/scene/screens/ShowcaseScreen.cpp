@@ -130,6 +130,8 @@ ShowcaseScreen BuildShowcase(SceneContext& ctx, UIScript& menu) {
     ShowcaseScreen screen;
     Object& canvas = MakeCanvas(w, "ShowcaseCanvas", Layers::UI, SHOWCASE_ORDER);
     Showcase& showcase = canvas.AddComponent<Showcase>();
+    showcase.wallet = ctx.wallet;
+    showcase.sounds = ctx.sounds;
     screen.showcase = &showcase;
     showcase.menu = &menu;
     showcase.pigNameColor = NAME_COLOUR;

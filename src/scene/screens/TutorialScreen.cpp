@@ -3,7 +3,7 @@
 // the centre.
 #include "scene/screens/TutorialScreen.h"
 
-#include "flow/AnimatorParameters.h"
+#include "model/AnimatorParameters.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectMask.h"
@@ -116,6 +116,7 @@ TutorialScreen BuildTutorialScreen(SceneContext& ctx) {
     TutorialScreen screen;
     Object& canvas = MakeCanvas(w, "TutorialCanvas", Layers::UI, WINDOW_ORDER);
     TutorialWindow& window = canvas.AddComponent<TutorialWindow>();
+    window.sounds = ctx.sounds;
     window.phoneChime = ctx.content.sounds.Find(SoundNames::PHONE_CHIME);
     window.animationSpeed = SLIDE_SPEED;
     screen.window = &window;

@@ -4,8 +4,8 @@
 #include <array>
 #include <memory>
 
-#include "collection/PigIDList.h"
 #include "platform/core/Ref.h"
+#include "play/PigIDList.h"
 #include "scene/SceneParts.h"
 
 namespace oink {

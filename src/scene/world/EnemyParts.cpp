@@ -138,6 +138,7 @@ EnemyBoat& BuildEnemyBoat(SceneContext& ctx) {
     const SoundLibrary& sounds = ctx.content.sounds;
     Object& root = MakeChild(w, nullptr, "EnemyBoat", {t.position.x, t.position.y, 0.0f});
     EnemyBoat& enemy = root.AddComponent<EnemyBoat>();
+    enemy.sounds = ctx.sounds;
     enemy.initialWait = t.initialWait;
     enemy.difficultyIncrease = t.difficultyIncrease;
     enemy.debugStartingScenarioDifficulty = DifficultyNamed(t.startingDifficulty);

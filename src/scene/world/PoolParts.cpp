@@ -7,6 +7,7 @@
 #include "entities/BackgroundObject.h"
 #include "entities/EntityManager.h"
 #include "entities/FXObject.h"
+#include "model/Wallet.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorStateMachine.h"
 #include "platform/audio/AudioSource.h"
@@ -162,10 +163,12 @@ void BuildPools(SceneContext& ctx, EntityManager& em) {
     const SpriteRef coinPicture = art.Sprite("coin", {0.8f, 0.8f});
     const SpriteRef sparkle = art.Sprite("particle_star", {0.3f, 0.3f});
     const auto coinAnimation = ctx.content.animations.Machine("coin");
-    em.coinkTemplate = Prefab{"Coink", [coin, coinPicture, sparkle, coinAnimation](Object& root) {
+    const Ref<Wallet> wallet = ctx.wallet;
+    em.coinkTemplate = Prefab{"Coink", [coin, coinPicture, sparkle, coinAnimation, wallet](Object& root) {
                                   World& w = root.GetWorld();
                                   AddSprite(root, coinPicture, Layers::FOREGROUND, 0);
                                   Coink& c = root.AddComponent<Coink>();
+                                  c.wallet = wallet;
                                   c.fallSpeed = coin.fallSpeed;
                                   c.coinkCollectedSpeedMultiplier = coin.collectedSpeedMultiplier;
                                   c.flyUpCurve = coin.flyUp;

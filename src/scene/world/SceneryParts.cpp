@@ -8,7 +8,7 @@
 #include "environment/BoatSpeedFX.h"
 #include "environment/EnvironmentManager.h"
 #include "environment/OceanScroller.h"
-#include "flow/AnimatorParameters.h"
+#include "model/AnimatorParameters.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/PlayArea.h"

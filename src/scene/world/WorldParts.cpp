@@ -4,7 +4,7 @@
 
 #include "environment/CameraShake.h"
 #include "flow/CameraMovement.h"
-#include "flow/AnimatorParameters.h"
+#include "model/AnimatorParameters.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
@@ -112,6 +112,7 @@ Boat& BuildBoat(SceneContext& ctx) {
     rb.SetFreezePosition(false, true);
     rb.SetSleepingAllowed(false);
     Boat& boat = root.AddComponent<Boat>();
+    boat.sounds = ctx.sounds;
     boat.boatSpeed = t.boatSpeed;
     boat.brakeForcePercentageReduction = t.brakeForcePercentageReduction;
     boat.rotationMax = t.rotationMax;

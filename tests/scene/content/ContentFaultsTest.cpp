@@ -74,6 +74,24 @@ TEST(ContentFaults, TuningOutsideItsRangeIsRefusedWithTheFileTheKeyAndTheRange) 
     ExpectRefused(faults, false);
 }
 
+// Prices and rewards that would give coinks away or take a player's all: refused like any tuning.
+TEST(ContentFaults, AnEconomyThatCannotHoldIsRefusedWithItsKey) {
+    const std::vector<Fault> faults{
+        {"no economy", Tune([](Json& j) { j.erase("economy"); }), {"tuning.json", "economy"}},
+        {"a free roll", Tune([](Json& j) { j["economy"]["rollPrice"] = 0; }),
+         {"tuning.json", "economy.rollPrice", "between 1 and 100000", "found 0"}},
+        {"a rank that pays", Tune([](Json& j) { j["economy"]["rankPrice"] = -50; }), {"economy.rankPrice"}},
+        {"a duplicate that pays", Tune([](Json& j) { j["economy"]["duplicateRefund"] = 120; }),
+         {"economy.duplicateRefund", "above rollPrice"}},
+        {"a reward counted for minutes", Tune([](Json& j) { j["economy"]["adReward"] = 5000; }),
+         {"economy.adReward", "between 1 and 1000"}},
+        {"a price as text", Tune([](Json& j) { j["economy"]["firstWinGift"] = "50"; }), {"economy.firstWinGift"}},
+        {"a misspelt price", Tune([](Json& j) { j["economy"]["rolPrice"] = 100; }),
+         {"economy.rolPrice", "unknown key"}},
+    };
+    ExpectRefused(faults, false);
+}
+
 std::function<void(const ContentCopy&)> EditFile(std::string file, std::function<void(Json&)> edit) {
     return [file, edit](const ContentCopy& c) { c.Edit(file, edit); };
 }

@@ -6,8 +6,8 @@
 
 #include "enemy/EnemyBoat.h"
 #include "environment/EnvironmentManager.h"
-#include "flow/AnimatorParameters.h"
 #include "harness/GameHarness.h"
+#include "model/AnimatorParameters.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/World.h"
 #include "scene/world/EnemyAnimations.h"

@@ -1,7 +1,7 @@
 // Haptics and one-shot sounds behind the options: the sound player gates on SFXOn itself.
-#include "flow/Feedback.h"
+#include "model/Feedback.h"
 
-#include "entities/SoundPlayer.h"
+#include "model/SoundPlayer.h"
 #include "platform/core/World.h"
 #include "save/SaveManager.h"
 

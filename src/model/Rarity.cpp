@@ -1,5 +1,5 @@
 // Rarity names as content files spell them.
-#include "collection/Rarity.h"
+#include "model/Rarity.h"
 
 #include <array>
 #include <utility>

@@ -1,8 +1,7 @@
 // The pool of sources is walked from the first: the earliest idle source plays, so the pool only
 // grows when sounds really overlap.
-#include "entities/SoundPlayer.h"
+#include "model/SoundPlayer.h"
 
-#include "flow/Manager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Singleton.h"
 #include "platform/core/World.h"
@@ -17,11 +16,6 @@ void SoundPlayer::Awake() { RegisterSingleton(*this); }
 
 void SoundPlayer::Start() { StartRoutine(SpawnAudioSourcesAsync()); }
 
-Vec3 SoundPlayer::SpawnPosition() const {
-    const Object* marker = Manager::Instance().Offscreen();
-    return marker != nullptr ? marker->GetTransform().Position() : Vec3{0.0f, 20.0f, 0.0f};
-}
-
 void SoundPlayer::PlaySFX(const AudioClipRef& sound, bool randomPitch, float minPitch, float maxPitch) {
     if (!SaveManager::Instance().CurrentSaveFile().SFXOn) return;
     AudioSource* source = nullptr;
@@ -34,7 +28,7 @@ void SoundPlayer::PlaySFX(const AudioClipRef& sound, bool randomPitch, float min
     bool isNew = false;
     if (source == nullptr) {
         if (!audioSourceTemplate) return;
-        Object& made = GetWorld().Instantiate(audioSourceTemplate, SpawnPosition(), 0.0f);
+        Object& made = GetWorld().Instantiate(audioSourceTemplate, sourcesAt->GetTransform().Position(), 0.0f);
         source = made.GetComponent<AudioSource>();
         if (source == nullptr) return;
         isNew = true;
@@ -47,7 +41,7 @@ void SoundPlayer::PlaySFX(const AudioClipRef& sound, bool randomPitch, float min
 
 Routine SoundPlayer::SpawnAudioSourcesAsync() {
     for (int i = 0; i < defaultAudioSourceNumber && audioSourceTemplate; ++i) {
-        Object& made = GetWorld().Instantiate(audioSourceTemplate, SpawnPosition(), 0.0f);
+        Object& made = GetWorld().Instantiate(audioSourceTemplate, sourcesAt->GetTransform().Position(), 0.0f);
         if (AudioSource* s = made.GetComponent<AudioSource>()) audioSources.emplace_back(s);
         co_await WaitForFrame();
     }
@@ -57,6 +51,7 @@ Routine SoundPlayer::SpawnAudioSourcesAsync() {
 void SoundPlayer::ListEmptyReferences(ReferenceList& out) const {
     out.Need(audioSourceTemplate, "audioSourceTemplate");
     out.Need(ambience, "ambience");
+    out.Need(sourcesAt, "sourcesAt");
 }
 
 }  // namespace oink

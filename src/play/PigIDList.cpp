@@ -1,5 +1,5 @@
 // Catalogue dictionary.
-#include "collection/PigIDList.h"
+#include "play/PigIDList.h"
 
 #include "play/Pig.h"
 #include "platform/io/Log.h"

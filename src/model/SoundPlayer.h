@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/RefList.h"
+#include "platform/core/Required.h"
 #include "platform/wiring/ReferenceCheck.h"
 
 namespace oink {
@@ -20,6 +21,8 @@ public:
     Prefab audioSourceTemplate;
     int defaultAudioSourceNumber = 8;
     Ref<AudioSource> ambience;
+    /// Where new sources are made: the offscreen marker above the play area.
+    Required<Object> sourcesAt;
 
     /// The scene's sound player (registered when it is created), or nullptr.
     [[nodiscard]] static SoundPlayer* Instance();
@@ -41,8 +44,6 @@ protected:
 
 private:
     Routine SpawnAudioSourcesAsync();
-    [[nodiscard]] Vec3 SpawnPosition() const;
-
     RefList<AudioSource> audioSources;
 };
 
